@@ -1,0 +1,15 @@
+#pragma once
+// The commands of lexaro-cli. Each writes UTF-8 to out, complaints to err, and returns the exit code.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lexaro::cli {
+
+using Arguments = std::vector<std::string>;
+
+int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+
+}  // namespace lexaro::cli

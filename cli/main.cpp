@@ -1,0 +1,44 @@
+// lexaro-cli: the terminal companion of the reader, over the same core.
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace {
+
+void printUsage(std::ostream& out) {
+    out << "usage: lexaro-cli COMMAND [ARGUMENTS]\n"
+           "commands:\n"
+           "  where OFFSET   the status bar and caption for a caret at a text offset\n"
+           "  books          the book table: number, title, abbreviation, start offset, chapters\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using Command = std::function<int(const lexaro::cli::Arguments&, std::ostream&, std::ostream&)>;
+    const std::map<std::string, Command> commands = {
+        {"where", lexaro::cli::whereCommand},
+        {"books", lexaro::cli::booksCommand},
+    };
+    if (argc < 2) {
+        printUsage(std::cerr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        printUsage(std::cout);
+        return 0;
+    }
+    auto command = commands.find(name);
+    if (command == commands.end()) {
+        std::cerr << "lexaro-cli: unknown command '" << name << "'\n";
+        printUsage(std::cerr);
+        return 2;
+    }
+    const lexaro::cli::Arguments args(argv + 2, argv + argc);
+    return command->second(args, std::cout, std::cerr);
+}

@@ -1,0 +1,72 @@
+// End-to-end checks of lexaro-cli: the real binary, its output and exit codes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+
+#include "text/scripture.h"
+
+namespace {
+
+struct CliRun {
+    std::string out;
+    int exitCode;
+};
+
+CliRun runCli(const std::string& arguments) {
+    const std::string command = std::string(LEXARO_CLI_PATH) + " " + arguments + " 2>/dev/null";
+    CliRun run{"", -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(Cli, WherePrintsThePanelsAndTheCaption) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    struct Case {
+        long long offset;
+        std::string expected;
+    } cases[] = {
+        {0, "Быт.\t\t\t\tБытие\n"},
+        {bible.line(1).start, "Быт.\tГл.1  \tСт.\t\tБытие\n"},
+        {bible.line(2).start, "Быт.\tГл.1  \tСт.1\t\tБытие\n"},
+        {bible.size() - 1, "Откр.\tГл.22 \tСт.21\t\tОткровение Иоанна Богослова (Апокалипсис)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli("where " + std::to_string(c.offset));
+        EXPECT_EQ(run.exitCode, 0) << c.offset;
+        EXPECT_EQ(run.out, c.expected) << c.offset;
+    }
+}
+
+TEST(Cli, BooksPrintsTheTable) {
+    const CliRun run = runCli("books");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "1\tБытие\tБыт.\t0\t50\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 77);
+    const auto& bible = lexaro::text::Scripture::bible();
+    EXPECT_NE(run.out.find("22\tПсалтырь\tПс.\t" + std::to_string(bible.books().start(22)) + "\t150\n"),
+              std::string::npos);
+}
+
+TEST(Cli, BadArgumentsAreRefusedWithANonZeroExit) {
+    const auto size = lexaro::text::Scripture::bible().size();
+    const std::vector<std::string> refused = {"where", "where abc", "where -1", "where 12x", "where " + std::to_string(size),
+                                        "where 99999999999999999999", "where 1 2", "books extra", "nonsense", ""};
+    for (const auto& arguments : refused) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace

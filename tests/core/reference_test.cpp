@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/fixture_text.h"
+#include "tests/support/line_scan_reference.h"
+#include "text/reference.h"
+
+namespace lexaro {
+namespace {
+
+using text::ReferenceState;
+using text::Scripture;
+
+struct Shown {
+    std::string book, chapter, verse, note, caption;
+    bool ranToEnd;
+};
+
+// What a fresh program's status bar and caption show for a caret at offset.
+Shown showFresh(const Scripture& scripture, text::Offset offset) {
+    ReferenceState state;
+    const auto reference = text::referenceAt(scripture, offset);
+    const bool ranToEnd = state.show(reference, scripture.books());
+    return {cp1251::toUtf8(state.panel(ReferenceState::BookPanel)),
+            cp1251::toUtf8(state.panel(ReferenceState::ChapterPanel)),
+            cp1251::toUtf8(state.panel(ReferenceState::VersePanel)),
+            cp1251::toUtf8(state.panel(ReferenceState::NotePanel)),
+            reference.book ? cp1251::toUtf8(scripture.books().book(reference.book).title) : "", ranToEnd};
+}
+
+void expectShown(const Shown& shown, const char* book, const char* chapter, const char* verse, const char* caption) {
+    EXPECT_EQ(shown.book, book);
+    EXPECT_EQ(shown.chapter, chapter);
+    EXPECT_EQ(shown.verse, verse);
+    EXPECT_EQ(shown.caption, caption);
+}
+
+struct FixtureCase {
+    int line;  // 1-based line of the fixture
+    const char* book;
+    const char* chapter;
+    const char* verse;
+};
+
+TEST(Reference, EveryLineKindOfTheFixture) {
+    testing::FixtureScripture fixture(testing::joinLines(testing::fixtureLines()));
+    const FixtureCase cases[] = {
+        {1, "Перв.", "", ""},              // book heading
+        {2, "Перв.", "Гл.1  ", "Ст."},     // marker line: no verse
+        {3, "Перв.", "Гл.1  ", "Ст.1"},
+        {6, "Перв.", "Гл.2  ", "Ст.1"},    // second verse form
+        {8, "Перв.", "Гл.2  ", "Ст.2"},    // empty line: the book before, its last verse
+        {9, "Пс.", "", ""},
+        {10, "Пс.", "Пс.1  ", "Ст."},
+        {14, "Пс.", "Пс.2  ", "Ст.2"},
+        {15, "Пс.", "", ""},               // inner heading
+        {17, "Пс.", "Пс.2  ", "Ст.2"},     // after the inner heading: still the last psalm
+        {20, "Тр.", "", ""},               // preface line
+        {22, "Тр.", "Гл.", "Ст.2"},        // preface verse: no chapter of the book before
+        {23, "Тр.", "Гл.1  ", "Ст."},      // marker with trailing blanks
+        {25, "Тр.", "Гл.1  ", "Ст.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line));
+        const auto& line = fixture.scripture.line(c.line - 1);
+        // Any byte of the line, its CR and its LF give the same reference.
+        for (text::Offset offset : {line.start, fixture.scripture.lineEnd(c.line - 1),
+                                    fixture.scripture.lineEnd(c.line - 1) + 1}) {
+            const Shown shown = showFresh(fixture.scripture, offset);
+            EXPECT_EQ(shown.book, c.book);
+            EXPECT_EQ(shown.chapter, c.chapter);
+            EXPECT_EQ(shown.verse, c.verse);
+            EXPECT_EQ(shown.ranToEnd, std::string(c.chapter) != "");
+        }
+    }
+}
+
+TEST(Reference, AHeadingKeepsTheShownReferenceAndTheNote) {
+    testing::FixtureScripture fixture(testing::joinLines(testing::fixtureLines()));
+    const auto& scripture = fixture.scripture;
+    ReferenceState state;
+    state.show(text::referenceAt(scripture, scripture.line(13).start), scripture.books());  // psalm 2:2
+    state.setNote("note");
+    EXPECT_FALSE(state.show(text::referenceAt(scripture, scripture.line(14).start), scripture.books()));
+    EXPECT_EQ(state.current().chapter, "1");  // a heading resets the chapter to "1"
+    EXPECT_EQ(state.current().verse, "2");    // and leaves the verse
+    EXPECT_EQ(state.shown().chapter, "2  ");
+    EXPECT_EQ(state.panel(ReferenceState::NotePanel), "note");
+    EXPECT_TRUE(state.show(text::referenceAt(scripture, scripture.line(16).start), scripture.books()));
+    EXPECT_EQ(state.panel(ReferenceState::NotePanel), "");
+}
+
+int findLine(const Scripture& bible, int fromLine, text::LineKind kind, int number) {
+    for (int i = fromLine; i < bible.lineCount(); ++i)
+        if (bible.line(i).kind == kind && bible.line(i).number == number) return i;
+    return -1;
+}
+
+TEST(Reference, PlacesInTheBible) {
+    const Scripture& bible = Scripture::bible();
+    expectShown(showFresh(bible, 0), "Быт.", "", "", "Бытие");
+    expectShown(showFresh(bible, bible.line(1).start), "Быт.", "Гл.1  ", "Ст.", "Бытие");
+    expectShown(showFresh(bible, bible.line(2).start), "Быт.", "Гл.1  ", "Ст.1", "Бытие");
+    expectShown(showFresh(bible, bible.size() - 1), "Откр.", "Гл.22 ", "Ст.21",
+                "Откровение Иоанна Богослова (Апокалипсис)");
+
+    const int psalms = bible.lineOf(bible.books().start(text::kPsalmsBook));
+    const int psalm22 = findLine(bible, psalms, text::LineKind::PsalmMarker, 22);
+    expectShown(showFresh(bible, bible.line(psalm22 + 1).start + 5), "Пс.", "Пс.22 ", "Ст.1", "Псалтырь");
+
+    const int psalm150 = findLine(bible, psalms, text::LineKind::PsalmMarker, 150);
+    const int inner = psalm150 + 7;
+    ASSERT_EQ(bible.line(inner).kind, text::LineKind::Heading);
+    expectShown(showFresh(bible, bible.line(inner).start + 3), "Пс.", "", "", "Псалтырь");
+    expectShown(showFresh(bible, bible.line(inner + 7).start), "Пс.", "Пс.150", "Ст.7", "Псалтырь");
+
+    // The empty line in front of Exodus still belongs to Genesis 50:26.
+    expectShown(showFresh(bible, bible.books().start(2) - 2), "Быт.", "Гл.50 ", "Ст.26", "Бытие");
+    expectShown(showFresh(bible, bible.books().start(2)), "Исх.", "", "", "Исход");
+
+    const int sirach = bible.lineOf(bible.books().start(text::kSirachBook));
+    const char* sirachTitle = "Книга Премудрости Иисуса, сына Сирахова *";
+    expectShown(showFresh(bible, bible.line(sirach + 1).start), "Сир.", "", "", sirachTitle);  // "Предисловие:"
+    expectShown(showFresh(bible, bible.line(sirach + 3).start), "Сир.", "Гл.", "Ст.2", sirachTitle);
+}
+
+// The indexed computation agrees with the straightforward upward scans on every line of the
+// Bible; the one place it departs from them on purpose is the preface of Sirach, where the
+// scans would run into the book before and show its last chapter.
+TEST(Reference, AgreesWithTheLineScansOnEveryLineOfTheBible) {
+    const Scripture& bible = Scripture::bible();
+    const int sirach = bible.lineOf(bible.books().start(text::kSirachBook));
+    int prefaceVerses = 0;
+    for (int i = 0; i < bible.lineCount(); ++i) {
+        const text::Offset offset = bible.line(i).start + (i % 3);  // vary the column a little
+        const auto indexed = text::referenceAt(bible, offset);
+        const auto scanned = testing::scanReference(bible.text(), bible.books(), offset);
+        ASSERT_EQ(indexed.book, scanned.book) << "line " << i;
+        ASSERT_EQ(indexed.onHeading, scanned.onHeading) << "line " << i;
+        if (indexed.onHeading) continue;
+        ASSERT_EQ(indexed.verse, scanned.verse) << "line " << i;
+        if (indexed.book == text::kSirachBook && i > sirach && i < sirach + 8 && indexed.chapter.empty()) {
+            EXPECT_EQ(scanned.chapter, "19 ");
+            ++prefaceVerses;
+            continue;
+        }
+        ASSERT_EQ(indexed.chapter, scanned.chapter) << "line " << i;
+    }
+    EXPECT_GT(prefaceVerses, 0);
+}
+
+}  // namespace
+}  // namespace lexaro

@@ -1,0 +1,69 @@
+#include "text/reference.h"
+
+#include <algorithm>
+
+#include "text/cp1251.h"
+
+namespace lexaro::text {
+namespace {
+
+constexpr auto kPsalmsAbbreviation = cp1251::literal("Пс.");
+constexpr auto kPsalmLabel = cp1251::literal("Пс.");
+constexpr auto kChapterLabel = cp1251::literal("Гл.");
+constexpr auto kVerseLabel = cp1251::literal("Ст.");
+
+// A marker's number as the three characters after its prefix, blanks filling up.
+std::string chapterText(int number) {
+    std::string text = std::to_string(number);
+    if (text.size() < 3) text.resize(3, ' ');
+    return text;
+}
+
+}  // namespace
+
+CaretReference referenceAt(const Scripture& scripture, Offset caret) {
+    CaretReference reference;
+    const int lineIndex = scripture.lineOf(std::clamp<Offset>(caret, 0, std::max<Offset>(scripture.size() - 1, 0)));
+    const Offset lineStart = scripture.line(lineIndex).start;
+    reference.book = scripture.books().bookOfOffset(lineStart);
+    reference.chapter = "1";
+
+    const int anchor = scripture.anchorLineAtOrAbove(lineIndex);
+    if (anchor < 0 || scripture.line(anchor).kind == LineKind::Heading) {
+        reference.onHeading = true;
+        return reference;
+    }
+    const LineRecord& anchorLine = scripture.line(anchor);
+    reference.verse = isMarker(anchorLine.kind) ? std::string() : std::to_string(anchorLine.number);
+
+    const int marker = scripture.markerLineAtOrAbove(lineIndex);
+    if (marker >= 0) {
+        const bool markerInOtherBook = reference.book > 0 && scripture.line(marker).start < scripture.books().start(reference.book);
+        reference.chapter = markerInOtherBook ? std::string() : chapterText(scripture.line(marker).number);
+    }
+    return reference;
+}
+
+bool ReferenceState::show(const CaretReference& reference, const BookTable& books) {
+    if (reference.book > 0) {
+        current_.chapter = "1";
+        current_.book = books.book(reference.book).abbreviation;
+    }
+    if (reference.onHeading) {
+        panels_[BookPanel] = current_.book;
+        panels_[ChapterPanel].clear();
+        panels_[VersePanel].clear();
+        return false;
+    }
+    current_.chapter = reference.chapter;
+    current_.verse = reference.verse;
+    shown_ = current_;
+    panels_[BookPanel] = current_.book;
+    const auto label = current_.book == kPsalmsAbbreviation.view() ? kPsalmLabel.view() : kChapterLabel.view();
+    panels_[ChapterPanel] = std::string(label) + current_.chapter;
+    panels_[VersePanel] = std::string(kVerseLabel.view()) + current_.verse;
+    panels_[NotePanel].clear();
+    return true;
+}
+
+}  // namespace lexaro::text

@@ -1,0 +1,50 @@
+#pragma once
+// The book, chapter and verse of a caret, as the status bar shows them.
+
+#include <array>
+#include <string>
+
+#include "text/scripture.h"
+
+namespace lexaro::text {
+
+// What the caret's line says about the reader's place.
+struct CaretReference {
+    int book = 0;            // 0 when the line lies in no book
+    bool onHeading = false;  // the line is a heading or the preface line below one: only the book is known
+    std::string chapter;     // "1" by default, else the marker's number padded to 3 ("5  ", "12 ", "150");
+                             // empty for the preface verses of Sirach, which stand before any chapter
+    std::string verse;       // the verse number, empty on a marker line; meaningless on a heading
+};
+
+// caret: where the caret's line is (the selection start when text is selected).
+CaretReference referenceAt(const Scripture& scripture, Offset caret);
+
+// The current reference in its three texts (cp1251).
+struct Reference {
+    std::string book;
+    std::string chapter;
+    std::string verse;
+};
+
+// The reader's place as last shown: the current and shown references and the four status panels.
+class ReferenceState {
+public:
+    enum Panel { BookPanel = 0, ChapterPanel = 1, VersePanel = 2, NotePanel = 3 };
+
+    // Takes in a freshly derived reference. Returns true when the showing ran to its end;
+    // on a heading only the book panel changes and the shown reference and the note stay.
+    bool show(const CaretReference& reference, const BookTable& books);
+
+    const Reference& current() const { return current_; }
+    const Reference& shown() const { return shown_; }
+    const std::string& panel(Panel panel) const { return panels_[panel]; }
+    void setNote(std::string note) { panels_[NotePanel] = std::move(note); }
+
+private:
+    Reference current_;
+    Reference shown_;
+    std::array<std::string, 4> panels_;
+};
+
+}  // namespace lexaro::text

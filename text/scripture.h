@@ -1,0 +1,49 @@
+#pragma once
+// A scripture text with its line index and book table: everything positions are computed from.
+
+#include <string_view>
+#include <vector>
+
+#include "text/book_table.h"
+#include "text/scripture_layout.h"
+
+namespace lexaro::text {
+
+class Scripture {
+public:
+    // text must outlive the Scripture; layout must be the checker's result for it.
+    Scripture(std::string_view text, ScriptureLayout layout, std::vector<BookEntry> books);
+
+    // The Bible carried inside the program.
+    static const Scripture& bible();
+
+    std::string_view text() const { return text_; }
+    Offset size() const { return layout_.textSize; }
+    const BookTable& books() const { return books_; }
+    const ScriptureLayout& layout() const { return layout_; }
+
+    int lineCount() const { return static_cast<int>(layout_.lines.size()); }
+    const LineRecord& line(int index) const { return layout_.lines[index]; }
+    // The line holding offset; offsets past the text count as its last line.
+    int lineOf(Offset offset) const;
+    // Offset of the line's CR: its text runs from line(index).start up to here.
+    Offset lineEnd(int index) const;
+    std::string_view lineText(int index) const;
+
+    // The nearest marker line at or above a line, -1 when there is none.
+    int markerLineAtOrAbove(int index) const { return markerAbove_[index]; }
+    // The nearest heading, marker or verse line at or above a line, -1 when there is none.
+    int anchorLineAtOrAbove(int index) const { return anchorAbove_[index]; }
+
+    // 0 when the book or chapter does not exist.
+    int verseCount(int book, int chapter) const;
+
+private:
+    std::string_view text_;
+    ScriptureLayout layout_;
+    BookTable books_;
+    std::vector<int> markerAbove_;
+    std::vector<int> anchorAbove_;
+};
+
+}  // namespace lexaro::text

@@ -1,0 +1,140 @@
+// Build step: checks the Bible text against its grammar and writes a C++ source that
+// embeds the text (through the assembler's .incbin) together with its derived layout.
+//
+//   lexaro-embed-bible BIBLE_TXT OUTPUT_CPP
+//
+// A text that breaks the grammar fails the build with the line and offset of each fault.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "text/grammar.h"
+
+namespace {
+
+std::string readFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// The path goes into an assembler string inside a C++ string; refuse what would need escaping twice.
+bool plainPath(const std::string& path) {
+    for (char c : path)
+        if (c == '\\' || c == '"' || c == '\n' || c == '\r') return false;
+    return true;
+}
+
+template <typename Values>
+void writeArray(std::ostream& out, const char* type, const char* name, const Values& values) {
+    out << "constexpr " << type << ' ' << name << "[] = {";
+    int column = 0;
+    for (auto value : values) {
+        out << (column++ % 16 == 0 ? "\n    " : " ") << static_cast<long long>(value) << ',';
+    }
+    out << "\n};\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: lexaro-embed-bible BIBLE_TXT OUTPUT_CPP\n";
+        return 2;
+    }
+    const std::string input = argv[1];
+    bool readable = false;
+    const std::string text = readFile(input, readable);
+    if (!readable) {
+        std::cerr << input << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
+        return 1;
+    }
+
+    if (!plainPath(input)) {
+        std::cerr << input << ": error: the path of the Bible text may not hold backslashes, quotes or line breaks\n";
+        return 1;
+    }
+
+    const auto result = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
+    if (!result.ok()) {
+        for (const auto& error : result.errors)
+            std::cerr << input << ':' << error.line << ": error: " << error.message << " (offset " << error.offset
+                      << ")\n";
+        std::cerr << input << ": the text breaks the scripture grammar; nothing was embedded\n";
+        return 1;
+    }
+
+    const auto& layout = result.layout;
+    std::vector<long long> starts, kinds, numbers, verseCounts;
+    for (const auto& line : layout.lines) {
+        starts.push_back(line.start);
+        kinds.push_back(static_cast<int>(line.kind));
+        numbers.push_back(line.number);
+    }
+    for (const auto& book : layout.verseCounts) verseCounts.insert(verseCounts.end(), book.begin(), book.end());
+
+    std::ostringstream out;
+    out << "// Generated at build time by lexaro-embed-bible from the checked Bible text. Do not edit.\n"
+           "#include <cstdint>\n\n#include \"text/embedded_bible.h\"\n\n"
+           "__asm__(\".pushsection .rodata\\n\"\n"
+           "        \".balign 16\\n\"\n"
+           "        \".global lexaro_bible_bytes\\n\"\n"
+           "        \".hidden lexaro_bible_bytes\\n\"\n"
+           "        \"lexaro_bible_bytes:\\n\"\n"
+           "        \".incbin \\\""
+        << input
+        << "\\\"\\n\"\n"
+           "        \".popsection\\n\");\n\n"
+           "extern \"C\" const char lexaro_bible_bytes[];\n\n"
+           "namespace {\n\n"
+           "constexpr std::int32_t kTextSize = "
+        << text.size() << ";\n\n";
+    writeArray(out, "std::int32_t", "kLineStarts", starts);
+    writeArray(out, "std::uint8_t", "kLineKinds", kinds);
+    writeArray(out, "std::uint16_t", "kLineNumbers", numbers);
+    writeArray(out, "std::int32_t", "kBookStarts", layout.bookStarts);
+    writeArray(out, "std::uint16_t", "kVerseCounts", verseCounts);
+    std::vector<long long> chapterCounts;
+    for (const auto& book : layout.verseCounts) chapterCounts.push_back(static_cast<long long>(book.size()));
+    writeArray(out, "std::uint16_t", "kChapterCounts", chapterCounts);
+    out << "}  // namespace\n\n"
+           "namespace lexaro::text::embedded {\n\n"
+           "std::string_view bibleText() { return {lexaro_bible_bytes, static_cast<std::size_t>(kTextSize)}; }\n\n"
+           "ScriptureLayout bibleLayout() {\n"
+           "    ScriptureLayout layout;\n"
+           "    layout.textSize = kTextSize;\n"
+           "    const std::size_t lineCount = sizeof kLineStarts / sizeof kLineStarts[0];\n"
+           "    layout.lines.reserve(lineCount);\n"
+           "    for (std::size_t i = 0; i < lineCount; ++i)\n"
+           "        layout.lines.push_back({kLineStarts[i], static_cast<LineKind>(kLineKinds[i]), kLineNumbers[i]});\n"
+           "    layout.bookStarts.assign(std::begin(kBookStarts), std::end(kBookStarts));\n"
+           "    const std::uint16_t* counts = kVerseCounts;\n"
+           "    for (auto chapters : kChapterCounts) {\n"
+           "        layout.verseCounts.emplace_back(counts, counts + chapters);\n"
+           "        counts += chapters;\n"
+           "    }\n"
+           "    return layout;\n"
+           "}\n\n"
+           "}  // namespace lexaro::text::embedded\n";
+
+    const std::string output = argv[2];
+    const std::string temporary = output + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << out.str();
+        if (!file.flush()) {
+            std::cerr << temporary << ": error: cannot write the generated source\n";
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+        std::cerr << output << ": error: cannot write the generated source\n";
+        return 1;
+    }
+    return 0;
+}
