@@ -1,0 +1,44 @@
+#pragma once
+// The contents tree "T": testaments, books, commentaries and supplements, with the current
+// book marked by an open-book image.
+
+#include <QTreeWidget>
+#include <string_view>
+#include <vector>
+
+#include "reader/contents.h"
+
+namespace lexaro::reader {
+
+class ContentsTree : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ContentsTree(QWidget* parent = nullptr);
+
+    int nodeCount() const { return static_cast<int>(nodes_.size()); }
+    QTreeWidgetItem* node(int absoluteIndex) const { return nodes_[absoluteIndex]; }
+    // -1 for no item.
+    int indexOf(const QTreeWidgetItem* item) const;
+
+    NodeImage imageOf(int absoluteIndex) const;
+    void setImage(QTreeWidgetItem* item, NodeImage image);
+
+    // Closes the previously marked node and marks, selects and shows the first node
+    // labelled title (cp1251). Returns its index, or 0 when no node has that label.
+    int markBook(std::string_view title);
+    int markedNode() const { return markedNode_; }
+
+signals:
+    // A double-click anywhere in the tree, or Enter.
+    void nodeActivated();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::vector<QTreeWidgetItem*> nodes_;  // top-to-bottom order
+    int markedNode_ = 0;
+};
+
+}  // namespace lexaro::reader

@@ -1,0 +1,21 @@
+// Lexaro: starts the reader.
+
+#include <QApplication>
+
+#include "reader/main_form.h"
+#include "reader/splash_screen.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+
+    auto* splash = new lexaro::reader::SplashScreen;
+    splash->showNow();
+    QApplication::setApplicationName(QStringLiteral("Lexaro"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lexaro 1.4"));
+
+    lexaro::reader::MainForm mainForm;
+    mainForm.attachSplash(splash);
+    mainForm.showMaximized();
+    splash->raise();
+    return QApplication::exec();
+}

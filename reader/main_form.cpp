@@ -1,0 +1,237 @@
+#include "reader/main_form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "forms/icons.h"
+#include "reader/contents_tree.h"
+#include "reader/font_size_box.h"
+#include "reader/qt_text.h"
+#include "reader/status_panels.h"
+#include "reader/text_view.h"
+
+namespace lexaro::reader {
+namespace {
+
+constexpr QSize kRestoredSize(652, 492);
+constexpr int kLeftPanelWidth = 155;
+constexpr int kLabelLength = 255;  // tree labels are compared up to this length
+
+QWidget* spacer(const char* name, int width, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFixedWidth(width);
+    return label;
+}
+
+}  // namespace
+
+MainForm::MainForm(QWidget* parent) : QMainWindow(parent), scripture_(text::Scripture::bible()) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Священные книги Ветхого и Нового Завета"));
+    setWindowIcon(forms::icon(forms::Icon::Program));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(colours);
+
+    buildToolBar();
+    buildPanels();
+
+    // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
+    resize(kRestoredSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Tm_ = new QTimer(this);
+    Tm_->setObjectName(QStringLiteral("Tm"));
+    Tm_->setInterval(1000);
+    connect(Tm_, &QTimer::timeout, this, &MainForm::TmTimer);
+    Tm_->start();
+
+    // The window's creation, in order.
+    SplashTicks_ = 0;
+    history_.clear();
+    QApplication::processEvents();  // let the splash screen paint while the rest loads
+    r_->loadScripture();
+    QFont statusFont = SB_->font();
+    statusFont.setPointSize(10);
+    statusFont.setBold(true);
+    SB_->setFont(statusFont);
+    const text::Offset startOffset = 0;  // the saved caret offset; the start of Genesis without one
+    ScrollToOffset(startOffset, startOffset);
+    history_.setStart(startOffset);
+}
+
+void MainForm::buildToolBar() {
+    ToolBar1_ = new QToolBar(this);
+    ToolBar1_->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1_->setMovable(false);
+    ToolBar1_->setFloatable(false);
+    ToolBar1_->setIconSize(QSize(16, 16));
+    ToolBar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    QFont barFont = ToolBar1_->font();
+    barFont.setPixelSize(11);
+    ToolBar1_->setFont(barFont);
+    addToolBar(Qt::TopToolBarArea, ToolBar1_);
+
+    Undo_ = ToolBar1_->addAction(forms::icon(forms::Icon::Undo), QStringLiteral("Назад"), this, &MainForm::UndoClick);
+    Undo_->setObjectName(QStringLiteral("Undo"));
+    Redo_ = ToolBar1_->addAction(forms::icon(forms::Icon::Redo), QStringLiteral("Вперед"), this, &MainForm::RedoClick);
+    Redo_->setObjectName(QStringLiteral("Redo"));
+    ToolBar1_->addWidget(spacer("Label1", 24, ToolBar1_));
+
+    FontSize_ = new FontSizeBox(ToolBar1_);
+    ToolBar1_->addWidget(FontSize_);
+    // A pick from the list reformats the text; setting the box from code does not.
+    connect(FontSize_, &QComboBox::activated, this, &MainForm::FontSizeChange);
+}
+
+void MainForm::buildPanels() {
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    splitter->setHandleWidth(3);
+    splitter->setChildrenCollapsible(false);
+
+    auto* panel2 = new QWidget(splitter);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* leftLayout = new QVBoxLayout(panel2);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    T_ = new ContentsTree(panel2);
+    leftLayout->addWidget(T_);
+
+    auto* panel1 = new QWidget(splitter);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* rightLayout = new QVBoxLayout(panel1);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    r_ = new TextView(scripture_, panel1);
+    rightLayout->addWidget(r_);
+
+    splitter->addWidget(panel2);
+    splitter->addWidget(panel1);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kLeftPanelWidth, kRestoredSize.width() - kLeftPanelWidth});
+    setCentralWidget(splitter);
+
+    SB_ = new StatusPanels(this);
+    setStatusBar(SB_);
+
+    connect(T_, &ContentsTree::nodeActivated, this, &MainForm::TDblClick);
+    connect(r_, &TextView::keyDown, this, &MainForm::ShowPosition);
+    connect(r_, &TextView::keyUp, this, &MainForm::ShowPosition);
+    connect(r_, &TextView::mousePressed, this, &MainForm::rMouseDown);
+}
+
+void MainForm::attachSplash(QWidget* splash) { splash_ = splash; }
+
+void MainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    r_->setFocus();
+    ShowPosition();
+}
+
+void MainForm::ScrollToOffset(text::Offset start, text::Offset end) { r_->scrollToOffset(start, end); }
+
+void MainForm::ShowPosition() {
+    const auto reference = text::referenceAt(scripture_, r_->selectionStartOffset());
+    if (reference.book > 0) {
+        const auto& title = scripture_.books().book(reference.book).title;
+        T_->markBook(title);
+        setWindowTitle(toQString(title));
+    }
+    reference_.show(reference, scripture_.books());
+    refreshStatusBar();
+}
+
+void MainForm::refreshStatusBar() {
+    using Panel = text::ReferenceState::Panel;
+    for (Panel panel : {Panel::BookPanel, Panel::ChapterPanel, Panel::VersePanel, Panel::NotePanel})
+        SB_->setPanelText(panel, toQString(reference_.panel(panel)));
+}
+
+void MainForm::UndoClick() {
+    if (auto offset = history_.back()) {
+        ScrollToOffset(*offset, *offset);
+        ShowPosition();
+    }
+}
+
+void MainForm::RedoClick() {
+    if (auto offset = history_.forward()) {
+        ScrollToOffset(*offset, *offset);
+        ShowPosition();
+    }
+}
+
+void MainForm::FontSizeChange() {
+    r_->hide();
+    reference_.setNote(cp1251::literal("Идет форматирование текста").str());
+    refreshStatusBar();
+    QApplication::processEvents();  // let the note show
+    r_->setPointSize(FontSize_->size());
+    r_->show();
+    r_->placeCaret(0);
+    r_->ensureCursorVisible();
+    r_->repaint();
+    reference_.setNote({});
+    refreshStatusBar();
+}
+
+void MainForm::TDblClick() {
+    QTreeWidgetItem* item = T_->currentItem();
+    const int index = item ? T_->indexOf(item) : -1;
+    const std::string label = item ? toCp1251(item->text(0)).substr(0, kLabelLength) : std::string();
+    const ContentsChoice choice = chooseContents(label, index, scripture_.books());
+    // A failure while a node is opened is dropped without a word, the window left as it is.
+    try {
+        switch (choice.action) {
+            case ContentsAction::Nothing:
+            case ContentsAction::ShowMap:   // the modules open maps and texts; nothing here moves
+            case ContentsAction::OpenText:
+                return;
+            case ContentsAction::OpenBook:
+                ReadMat(scripture_.books().start(choice.index));
+                break;
+            case ContentsAction::StayAndPush:
+                break;
+        }
+        history_.resetDepth();
+        history_.push(r_->selectionStartOffset());
+    } catch (...) {
+    }
+}
+
+void MainForm::ReadMat(text::Offset target) {
+    ScrollToOffset(target, target);
+    r_->setFocus();
+    ShowPosition();
+    QApplication::processEvents();  // repaint the view at once
+}
+
+void MainForm::rMouseDown() {
+    ShowPosition();
+    ClickOffset_ = r_->caretOffset();
+}
+
+void MainForm::TmTimer() {
+    if (++SplashTicks_ <= kSplashTicks) return;
+    if (splash_) {
+        splash_->hide();
+        splash_->deleteLater();
+        splash_ = nullptr;
+    }
+    Tm_->stop();
+    Tm_->deleteLater();
+    Tm_ = nullptr;
+}
+
+}  // namespace lexaro::reader

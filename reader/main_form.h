@@ -1,0 +1,84 @@
+#pragma once
+// The main window: tool bar, contents tree, text view and status bar, and the handlers
+// that move the reader through the text.
+
+#include <QMainWindow>
+
+#include "reader/history.h"
+#include "text/reference.h"
+#include "text/scripture.h"
+
+class QAction;
+class QTimer;
+class QToolBar;
+
+namespace lexaro::reader {
+
+class ContentsTree;
+class FontSizeBox;
+class StatusPanels;
+class TextView;
+
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kSplashTicks = 2;  // the splash goes on the tick after this many
+
+    // Builds the window and loads the whole text (the window's creation).
+    explicit MainForm(QWidget* parent = nullptr);
+
+    // The splash screen to remove on the timer's third tick.
+    void attachSplash(QWidget* splash);
+
+    // The two position operations: move the view, then show where the caret is.
+    void ScrollToOffset(text::Offset start, text::Offset end);
+    void ShowPosition();
+
+    TextView* r() const { return r_; }
+    ContentsTree* T() const { return T_; }
+    StatusPanels* SB() const { return SB_; }
+    FontSizeBox* FontSize() const { return FontSize_; }
+    QAction* Undo() const { return Undo_; }
+    QAction* Redo() const { return Redo_; }
+    QToolBar* ToolBar1() const { return ToolBar1_; }
+    const History& history() const { return history_; }
+    const text::ReferenceState& reference() const { return reference_; }
+    text::Offset ClickOffset() const { return ClickOffset_; }
+    std::string_view TextCopy() const { return scripture_.text(); }
+
+public slots:
+    void UndoClick();
+    void RedoClick();
+    void FontSizeChange();
+    void TDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildToolBar();
+    void buildPanels();
+    void ReadMat(text::Offset target);
+    void rMouseDown();
+    void TmTimer();
+    void refreshStatusBar();
+
+    const text::Scripture& scripture_;
+    History history_;
+    text::ReferenceState reference_;
+    text::Offset ClickOffset_ = 0;
+    int SplashTicks_ = 0;
+    bool shown_ = false;
+
+    QToolBar* ToolBar1_ = nullptr;
+    QAction* Undo_ = nullptr;
+    QAction* Redo_ = nullptr;
+    FontSizeBox* FontSize_ = nullptr;
+    ContentsTree* T_ = nullptr;
+    TextView* r_ = nullptr;
+    StatusPanels* SB_ = nullptr;
+    QTimer* Tm_ = nullptr;
+    QWidget* splash_ = nullptr;
+};
+
+}  // namespace lexaro::reader

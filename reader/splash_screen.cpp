@@ -1,0 +1,67 @@
+#include "reader/splash_screen.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+
+#include "forms/icons.h"
+
+namespace lexaro::reader {
+namespace {
+
+constexpr QSize kClientSize(176, 276);
+constexpr QSize kPictureSize(172, 245);
+constexpr int kPanelHeight = 27;
+constexpr int kCaptionPixels = 15;
+
+// 15 px bold, smaller only where the desktop's font is too wide for the panel.
+QFont captionFont(QFont font, const QString& text, int width) {
+    font.setBold(true);
+    for (int pixels = kCaptionPixels; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+    }
+    return font;
+}
+
+}  // namespace
+
+SplashScreen::SplashScreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("SplashScreen"));
+    setFixedSize(kClientSize);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(QRect(QPoint(2, 2), kPictureSize));
+    picture->setPixmap(forms::splashPicture());
+    picture->setScaledContents(true);  // stretched to its place
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(0, kClientSize.height() - kPanelHeight, kClientSize.width(), kPanelHeight);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+
+    auto* caption = new QLabel(QStringLiteral("И Слово стало плотию"), panel);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->setGeometry(panel->rect());
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFont(captionFont(caption->font(), caption->text(), panel->width() - 6));
+    QPalette colours = caption->palette();
+    colours.setColor(QPalette::WindowText, Qt::blue);
+    caption->setPalette(colours);
+}
+
+void SplashScreen::showNow() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+    show();
+    raise();
+    repaint();
+    QApplication::processEvents();
+}
+
+}  // namespace lexaro::reader

@@ -1,0 +1,105 @@
+#include "reader/text_view.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "text/view_position.h"
+
+namespace lexaro::reader {
+namespace {
+
+// A key that would type a character; the view discards these.
+bool typesCharacter(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed.at(0).isPrint();
+}
+
+}  // namespace
+
+TextView::TextView(const text::Scripture& scripture, QWidget* parent)
+    : QPlainTextEdit(parent), scripture_(scripture) {
+    setObjectName(QStringLiteral("r"));
+    setReadOnly(true);
+    // Read-only, but with a caret the keys move and select with.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setUndoRedoEnabled(false);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));  // the 3-D light colour
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    setPalette(colours);
+
+    QFont textFont = font();
+    textFont.setPixelSize(12);
+    textFont.setBold(true);
+    applyFont(textFont);
+}
+
+void TextView::applyFont(const QFont& textFont) {
+    setFont(textFont);
+    // Verse numbers sit between two tabs: keep the stops near the number's width.
+    setTabStopDistance(fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+}
+
+void TextView::loadScripture() {
+    const std::u16string viewText = text::viewTextOf(scripture_.text());
+    setPlainText(QString::fromUtf16(viewText.data(), static_cast<qsizetype>(viewText.size())));
+}
+
+int TextView::viewPosition(text::Offset offset) const { return text::viewPositionOf(scripture_, offset); }
+
+text::Offset TextView::offsetAt(int position) const { return text::offsetOfViewPosition(scripture_, position); }
+
+text::Offset TextView::caretOffset() const { return offsetAt(textCursor().position()); }
+
+text::Offset TextView::selectionStartOffset() const { return offsetAt(textCursor().selectionStart()); }
+
+void TextView::scrollToOffset(text::Offset start, text::Offset end) {
+    // From the end of the text, scrolling the caret into view leaves its line at the top.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+
+    cursor.setPosition(viewPosition(start));
+    cursor.setPosition(viewPosition(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TextView::placeCaret(text::Offset offset) {
+    QTextCursor cursor(document());
+    cursor.setPosition(viewPosition(offset));
+    setTextCursor(cursor);
+}
+
+int TextView::topLine() const { return firstVisibleBlock().blockNumber(); }
+
+void TextView::setPointSize(int points) {
+    QFont textFont = font();
+    textFont.setPointSize(points);
+    applyFont(textFont);
+}
+
+void TextView::keyPressEvent(QKeyEvent* event) {
+    if (typesCharacter(event)) event->accept();
+    else QPlainTextEdit::keyPressEvent(event);
+    emit keyDown();
+}
+
+void TextView::keyReleaseEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyReleaseEvent(event);
+    emit keyUp();
+}
+
+void TextView::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    emit mousePressed();
+}
+
+}  // namespace lexaro::reader

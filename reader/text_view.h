@@ -1,0 +1,53 @@
+#pragma once
+// The main text view "r": the whole Bible in one read-only plain-text view, addressed in
+// text offsets (a line break counting two) while the view itself counts it as one.
+
+#include <QPlainTextEdit>
+
+#include "text/scripture.h"
+
+namespace lexaro::reader {
+
+class TextView : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextView(const text::Scripture& scripture, QWidget* parent = nullptr);
+
+    // Puts the whole text into the view.
+    void loadScripture();
+
+    text::Offset caretOffset() const;
+    // Where the caret's line is: the selection's start, or the caret without a selection.
+    text::Offset selectionStartOffset() const;
+
+    // Selects start..end with the caret at end and scrolls so that the caret's line is the
+    // top line of the view; within the text's last screenful the view stays at the end.
+    void scrollToOffset(text::Offset start, text::Offset end);
+    // Puts the caret at offset without selecting or scrolling.
+    void placeCaret(text::Offset offset);
+
+    // The text line (0-based) shown at the top of the view.
+    int topLine() const;
+
+    void setPointSize(int points);
+
+signals:
+    // On both edges of every key and after every mouse press, once the caret has moved.
+    void keyDown();
+    void keyUp();
+    void mousePressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void applyFont(const QFont& textFont);
+    int viewPosition(text::Offset offset) const;
+    text::Offset offsetAt(int viewPosition) const;
+
+    const text::Scripture& scripture_;
+};
+
+}  // namespace lexaro::reader
