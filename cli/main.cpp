@@ -13,7 +13,12 @@ void printUsage(std::ostream& out) {
     out << "usage: lexaro-cli COMMAND [ARGUMENTS]\n"
            "commands:\n"
            "  where OFFSET   the status bar and caption for a caret at a text offset\n"
-           "  books          the book table: number, title, abbreviation, start offset, chapters\n";
+           "  books          the book table: number, title, abbreviation, start offset, chapters\n"
+           "  goto BOOK CHAPTER VERSE\n"
+           "                 the caret offset and panels 1 to 3 after going to a verse\n"
+           "                 (BOOK: number or abbreviation)\n"
+           "  step next|prev OFFSET\n"
+           "                 the same for a chapter step from a caret at OFFSET; nothing at the ends\n";
 }
 
 }  // namespace
@@ -23,6 +28,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, Command> commands = {
         {"where", lexaro::cli::whereCommand},
         {"books", lexaro::cli::booksCommand},
+        {"goto", lexaro::cli::gotoCommand},
+        {"step", lexaro::cli::stepCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

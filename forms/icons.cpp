@@ -15,6 +15,9 @@ QString sourceOf(Icon which) {
         case Icon::BookOpen: return QStringLiteral(":/forms/icons/book-open.svg");
         case Icon::Map: return QStringLiteral(":/forms/icons/map.svg");
         case Icon::Program: return QStringLiteral(":/forms/icons/lexaro.svg");
+        case Icon::GoTo: return QStringLiteral(":/forms/icons/goto.svg");
+        case Icon::PreviousChapter: return QStringLiteral(":/forms/icons/chapter-previous.svg");
+        case Icon::NextChapter: return QStringLiteral(":/forms/icons/chapter-next.svg");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "reader/main_form.h"
+#include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lexaro 1.4"));
 
-    lexaro::reader::MainForm mainForm;
+    lexaro::reader::ReaderWindows windows;
+    lexaro::reader::MainForm& mainForm = windows.mainForm();
     mainForm.attachSplash(splash);
     mainForm.showMaximized();
     splash->raise();

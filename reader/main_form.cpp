@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "forms/icons.h"
+#include "goto/chapter_step.h"
+#include "goto/verse_address.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
 #include "reader/qt_text.h"
@@ -84,6 +86,17 @@ void MainForm::buildToolBar() {
     Redo_ = ToolBar1_->addAction(forms::icon(forms::Icon::Redo), QStringLiteral("Вперед"), this, &MainForm::RedoClick);
     Redo_->setObjectName(QStringLiteral("Redo"));
     ToolBar1_->addWidget(spacer("Label1", 24, ToolBar1_));
+    ToolBar1_->addWidget(spacer("Label3", 24, ToolBar1_));
+    ToolButton11_ = ToolBar1_->addAction(forms::icon(forms::Icon::GoTo), QStringLiteral("Перейти к стиху"), this,
+                                         &MainForm::ToolButton11Click);
+    ToolButton11_->setObjectName(QStringLiteral("ToolButton11"));
+    ToolButton2_ = ToolBar1_->addAction(forms::icon(forms::Icon::PreviousChapter), QStringLiteral("предыдущая глава"),
+                                        this, &MainForm::ToolButton2Click);
+    ToolButton2_->setObjectName(QStringLiteral("ToolButton2"));
+    ToolButton4_ = ToolBar1_->addAction(forms::icon(forms::Icon::NextChapter), QStringLiteral("следующая глава"),
+                                        this, &MainForm::ToolButton4Click);
+    ToolButton4_->setObjectName(QStringLiteral("ToolButton4"));
+    ToolBar1_->addWidget(spacer("Label5", 24, ToolBar1_));
 
     FontSize_ = new FontSizeBox(ToolBar1_);
     ToolBar1_->addWidget(FontSize_);
@@ -156,6 +169,28 @@ void MainForm::refreshStatusBar() {
     using Panel = text::ReferenceState::Panel;
     for (Panel panel : {Panel::BookPanel, Panel::ChapterPanel, Panel::VersePanel, Panel::NotePanel})
         SB_->setPanelText(panel, toQString(reference_.panel(panel)));
+}
+
+void MainForm::GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset) {
+    const auto hits = go::findChapterVerse(TextCopy(), chapterText, verseText, startOffset);
+    if (!hits) return;  // nothing found: nothing moves and nothing is recorded
+    ScrollToOffset(hits->chapter, hits->chapter);
+    ScrollToOffset(hits->verse, hits->verse);
+    ShowPosition();
+    history_.resetDepth();
+    history_.push(r_->selectionStartOffset());
+}
+
+void MainForm::ToolButton11Click() { emit gotoDialogRequested(); }
+
+void MainForm::ToolButton2Click() {
+    if (const auto target = go::previousChapter(reference_.current(), scripture_.books()))
+        GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));
+}
+
+void MainForm::ToolButton4Click() {
+    if (const auto target = go::nextChapter(reference_.current(), scripture_.books()))
+        GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));
 }
 
 void MainForm::UndoClick() {

@@ -40,13 +40,24 @@ public:
     FontSizeBox* FontSize() const { return FontSize_; }
     QAction* Undo() const { return Undo_; }
     QAction* Redo() const { return Redo_; }
+    QAction* ToolButton11() const { return ToolButton11_; }
+    QAction* ToolButton2() const { return ToolButton2_; }
+    QAction* ToolButton4() const { return ToolButton4_; }
     QToolBar* ToolBar1() const { return ToolBar1_; }
     const History& history() const { return history_; }
     const text::ReferenceState& reference() const { return reference_; }
     text::Offset ClickOffset() const { return ClickOffset_; }
     std::string_view TextCopy() const { return scripture_.text(); }
 
+signals:
+    void gotoDialogRequested();
+
 public slots:
+    // Verse addressing: "." + chapter and then TAB + verse, searched from startOffset.
+    void GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
+    void ToolButton11Click();
+    void ToolButton2Click();
+    void ToolButton4Click();
     void UndoClick();
     void RedoClick();
     void FontSizeChange();
@@ -73,6 +84,9 @@ private:
     QToolBar* ToolBar1_ = nullptr;
     QAction* Undo_ = nullptr;
     QAction* Redo_ = nullptr;
+    QAction* ToolButton11_ = nullptr;
+    QAction* ToolButton2_ = nullptr;
+    QAction* ToolButton4_ = nullptr;
     FontSizeBox* FontSize_ = nullptr;
     ContentsTree* T_ = nullptr;
     TextView* r_ = nullptr;

@@ -70,3 +70,41 @@ TEST(Cli, BadArgumentsAreRefusedWithANonZeroExit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, GotoAndStepPrintTheCaretAndThePanels) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    const std::string genesis1 = std::to_string(bible.line(2).start) + "\tБыт.\tГл.1  \tСт.1\n";
+    EXPECT_EQ(runCli("goto 1 1 1").out, genesis1);
+    EXPECT_EQ(runCli("goto Быт. 1 1").out, genesis1);
+    EXPECT_NE(runCli("goto Пс. 118 176").out.find("\tПс.\tПс.118\tСт.176\n"), std::string::npos);
+
+    // A step lands where going to verse 1 of the target chapter lands.
+    const std::string exodusHeading = std::to_string(bible.books().start(2));
+    const CliRun previous = runCli("step prev " + exodusHeading);
+    EXPECT_EQ(previous.exitCode, 0);
+    EXPECT_EQ(previous.out, runCli("goto 1 50 1").out);
+    EXPECT_NE(previous.out.find("\tБыт.\tГл.50 \tСт.1\n"), std::string::npos);
+
+    const std::string malachi4 = runCli("goto Мал. 4 3").out;
+    const CliRun next = runCli("step next " + malachi4.substr(0, malachi4.find('\t')));
+    EXPECT_EQ(next.out, runCli("goto 47 1 1").out);
+
+    for (const std::string ends : {"step next " + std::to_string(bible.size() - 1), std::string("step prev 0")}) {
+        const CliRun run = runCli(ends);
+        EXPECT_EQ(run.exitCode, 0) << ends;
+        EXPECT_EQ(run.out, "") << ends;
+    }
+}
+
+TEST(Cli, GotoRefusesWhatTheDialogDoesNotOffer) {
+    for (const std::string arguments : {"goto 0 1 1", "goto 78 1 1", "goto Иона 1 17", "goto 1 51 1", "goto 1 1 0",
+                                        "goto Nope 1 1", "goto 1 1", "step up 5", "step next -1", "step next x"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace

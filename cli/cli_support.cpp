@@ -1,0 +1,59 @@
+#include "cli/cli_support.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+namespace {
+
+bool allDigits(const std::string& word) {
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<text::Offset> parseOffset(const std::string& word, text::Offset size, std::ostream& err) {
+    const std::string range = "offsets run from 0 to " + std::to_string(size - 1);
+    if (word.size() > 1 && word[0] == '-' && allDigits(word.substr(1))) {
+        err << "lexaro-cli: offset " << word << " is negative; " << range << "\n";
+        return std::nullopt;
+    }
+    if (!allDigits(word)) {
+        err << "lexaro-cli: '" << word << "' is not an offset; " << range << "\n";
+        return std::nullopt;
+    }
+    long long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || value >= size) {
+        err << "lexaro-cli: offset " << word << " is past the end of the text; " << range << "\n";
+        return std::nullopt;
+    }
+    return static_cast<text::Offset>(value);
+}
+
+std::optional<int> parseNumber(const std::string& word, int low, int high, const char* what, std::ostream& err) {
+    int value = 0;
+    const bool digits = allDigits(word);
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (!digits || error != std::errc() || value < low || value > high) {
+        err << "lexaro-cli: " << what << " '" << word << "' is not a number from " << low << " to " << high << "\n";
+        return std::nullopt;
+    }
+    return value;
+}
+
+text::ReferenceState showFresh(const text::Scripture& scripture, text::Offset offset) {
+    text::ReferenceState state;
+    state.show(text::referenceAt(scripture, offset), scripture.books());
+    return state;
+}
+
+std::string placePanels(const text::ReferenceState& state) {
+    using Panel = text::ReferenceState::Panel;
+    return cp1251::toUtf8(state.panel(Panel::BookPanel)) + '\t' + cp1251::toUtf8(state.panel(Panel::ChapterPanel)) +
+           '\t' + cp1251::toUtf8(state.panel(Panel::VersePanel));
+}
+
+}  // namespace lexaro::cli

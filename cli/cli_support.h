@@ -1,0 +1,28 @@
+#pragma once
+// What the commands of lexaro-cli share: reading arguments and printing the reader's place.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "text/reference.h"
+#include "text/scripture.h"
+
+namespace lexaro::cli {
+
+inline constexpr int kBadArgument = 1;
+inline constexpr int kUsage = 2;
+
+// A text offset: decimal digits only, inside the text; complains to err otherwise.
+std::optional<text::Offset> parseOffset(const std::string& word, text::Offset size, std::ostream& err);
+
+// A whole number from low to high; complains to err, naming what, otherwise.
+std::optional<int> parseNumber(const std::string& word, int low, int high, const char* what, std::ostream& err);
+
+// The reader's state after a fresh program shows a caret at offset.
+text::ReferenceState showFresh(const text::Scripture& scripture, text::Offset offset);
+
+// Panels 1 to 3, tab-separated, in UTF-8.
+std::string placePanels(const text::ReferenceState& state);
+
+}  // namespace lexaro::cli

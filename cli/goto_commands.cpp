@@ -1,0 +1,68 @@
+#include <ostream>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "goto/chapter_step.h"
+#include "goto/goto_tables.h"
+#include "goto/verse_address.h"
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+namespace {
+
+// A book by its number or its abbreviation ("Быт.", "1 Цар.").
+std::optional<int> parseBook(const std::string& word, const text::BookTable& books, std::ostream& err) {
+    if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos)
+        return parseNumber(word, 1, books.count(), "book", err);
+    if (int book = books.bookOfAbbreviation(cp1251::fromUtf8(word))) return book;
+    err << "lexaro-cli: no book has the number or abbreviation '" << word << "'\n";
+    return std::nullopt;
+}
+
+// Moves as verse addressing does and prints where the caret lands; false when nothing was found.
+bool printJump(const text::Scripture& bible, int book, int chapter, int verse, std::ostream& out) {
+    const auto hits = go::findChapterVerse(bible.text(), go::chapterText(chapter), go::verseText(verse),
+                                           bible.books().start(book));
+    if (!hits) return false;
+    out << hits->verse << '\t' << placePanels(showFresh(bible, hits->verse)) << '\n';
+    return true;
+}
+
+}  // namespace
+
+int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 3) {
+        err << "usage: lexaro-cli goto BOOK CHAPTER VERSE   (BOOK: number or abbreviation)\n";
+        return kUsage;
+    }
+    const auto& bible = text::Scripture::bible();
+    const go::GotoTables tables(bible);
+    const auto book = parseBook(args[0], bible.books(), err);
+    if (!book) return kBadArgument;
+    const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "chapter", err);
+    if (!chapter) return kBadArgument;
+    const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "verse", err);
+    if (!verse) return kBadArgument;
+    if (!printJump(bible, *book, *chapter, *verse, out)) {
+        err << "lexaro-cli: the verse was not found in the text\n";
+        return kBadArgument;
+    }
+    return 0;
+}
+
+int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2 || (args[0] != "next" && args[0] != "prev")) {
+        err << "usage: lexaro-cli step next|prev OFFSET\n";
+        return kUsage;
+    }
+    const auto& bible = text::Scripture::bible();
+    const auto offset = parseOffset(args[1], bible.size(), err);
+    if (!offset) return kBadArgument;
+    const text::ReferenceState state = showFresh(bible, *offset);
+    const auto target = args[0] == "next" ? go::nextChapter(state.current(), bible.books())
+                                          : go::previousChapter(state.current(), bible.books());
+    if (target) printJump(bible, target->book, target->chapter, 1, out);
+    return 0;
+}
+
+}  // namespace lexaro::cli

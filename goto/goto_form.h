@@ -1,0 +1,49 @@
+#pragma once
+// The go-to dialog: a book, a chapter and a verse picked from three lists.
+
+#include <QDialog>
+#include <string>
+
+#include "goto/goto_tables.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace lexaro::go {
+
+class GotoForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit GotoForm(const GotoTables& tables, QWidget* parent = nullptr);
+
+    QListWidget* kniga() const { return kniga_; }
+    QListWidget* glava() const { return glava_; }
+    QListWidget* stih() const { return stih_; }
+    QPushButton* GO() const { return GO_; }
+    QPushButton* BitBtn2() const { return BitBtn2_; }
+
+signals:
+    // chapterText: "." + chapter; verseText: TAB + verse (cp1251).
+    void goToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
+
+public slots:
+    // Shows the dialog as it was left, or brings it forward.
+    void showDialog();
+    void knigaClick();
+    void glavaClick();
+    void GOClick();
+    void BitBtn2Click();
+
+private:
+    void buildControls();
+    int selectedBook() const;  // 1-based
+
+    const GotoTables& tables_;
+    QListWidget* kniga_ = nullptr;
+    QListWidget* glava_ = nullptr;
+    QListWidget* stih_ = nullptr;
+    QPushButton* GO_ = nullptr;
+    QPushButton* BitBtn2_ = nullptr;
+};
+
+}  // namespace lexaro::go

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "goto/chapter_step.h"
+#include "goto/goto_tables.h"
+#include "goto/verse_address.h"
+#include "text/cp1251.h"
+#include "text/scripture.h"
+
+namespace lexaro::go {
+namespace {
+
+using text::Scripture;
+
+TEST(GotoTables, OfferTheBooksByTheirOwnNamesWithTheirChapters) {
+    const GotoTables tables(Scripture::bible());
+    ASSERT_EQ(tables.bookCount(), 77);
+    EXPECT_EQ(cp1251::toUtf8(tables.names()[0]), "Бытие");
+    EXPECT_EQ(cp1251::toUtf8(tables.names()[5]), "Иисус Навин");
+    EXPECT_EQ(cp1251::toUtf8(tables.names()[16]), "2-я Ездры*");
+    EXPECT_EQ(cp1251::toUtf8(tables.names()[76]), "Откровение");
+    int chapters = 0;
+    for (int book = 1; book <= 77; ++book) chapters += tables.chapters(book);
+    EXPECT_EQ(chapters, 1360);
+    EXPECT_EQ(tables.chapters(22), 150);
+    EXPECT_EQ(tables.verses(22, 118), 176);
+    EXPECT_EQ(tables.verses(1, 1), 31);
+    // Counted in the text: Jonah 1 has 16 verses here, so 1:17 is not offered.
+    EXPECT_EQ(tables.verses(39, 1), 16);
+    EXPECT_EQ(tables.verses(0, 1), 0);
+    EXPECT_EQ(tables.verses(1, 51), 0);
+}
+
+// Every verse the dialog offers is found by the two searches at exactly its own line.
+TEST(VerseAddress, EveryOfferedVerseLandsOnItsOwnLine) {
+    const Scripture& bible = Scripture::bible();
+    const GotoTables tables(bible);
+    int checked = 0;
+    for (int book = 1; book <= tables.bookCount(); ++book) {
+        for (int chapter = 1; chapter <= tables.chapters(book); ++chapter) {
+            const auto hitsOfVerse1 =
+                findChapterVerse(bible.text(), chapterText(chapter), verseText(1), bible.books().start(book));
+            ASSERT_TRUE(hitsOfVerse1);
+            const int markerLine = bible.lineOf(hitsOfVerse1->chapter);
+            ASSERT_TRUE(text::isMarker(bible.line(markerLine).kind)) << book << ' ' << chapter;
+            ASSERT_EQ(bible.line(markerLine).number, chapter) << book << ' ' << chapter;
+            ASSERT_EQ(bible.books().bookOfOffset(hitsOfVerse1->chapter), book);
+            for (int verse = 1; verse <= tables.verses(book, chapter); ++verse) {
+                const auto hits =
+                    findChapterVerse(bible.text(), chapterText(chapter), verseText(verse), bible.books().start(book));
+                ASSERT_TRUE(hits);
+                const int line = bible.lineOf(hits->verse);
+                ASSERT_EQ(bible.line(line).start, hits->verse) << book << ' ' << chapter << ':' << verse;
+                ASSERT_TRUE(text::isVerse(bible.line(line).kind));
+                ASSERT_EQ(bible.line(line).number, verse);
+                ASSERT_EQ(bible.markerLineAtOrAbove(line), markerLine) << book << ' ' << chapter << ':' << verse;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 37000);
+}
+
+TEST(VerseAddress, ChapterOneIsItsOwnHeadingNotTenOrEleven) {
+    const Scripture& bible = Scripture::bible();
+    const auto hits = findChapterVerse(bible.text(), ".1", "\t1", bible.books().start(1));
+    ASSERT_TRUE(hits);
+    EXPECT_EQ(hits->chapter, bible.line(1).start + 2);  // "Гл.1": the "." after two letters
+    EXPECT_EQ(hits->verse, bible.line(2).start);
+}
+
+TEST(VerseAddress, ASearchThatFindsNothingGivesNothing) {
+    const std::string text = "\t\tA\r\nX.1\r\n\t1\tb\r\n";
+    EXPECT_FALSE(findChapterVerse(text, ".2", "\t1", 0));
+    EXPECT_FALSE(findChapterVerse(text, ".1", "\t2", 0));
+    EXPECT_FALSE(findChapterVerse(text, ".1", "\t1", -1));
+    EXPECT_FALSE(findChapterVerse(text, ".1", "\t1", 1000));
+    EXPECT_TRUE(findChapterVerse(text, ".1", "\t1", 0));
+}
+
+text::Reference at(const char* book, const char* chapter) {
+    return {cp1251::fromUtf8(book), cp1251::fromUtf8(chapter), "5"};
+}
+
+struct StepCase {
+    const char* book;
+    const char* chapter;
+    int nextBook, nextChapter;  // 0: nothing
+    int prevBook, prevChapter;
+};
+
+TEST(ChapterStep, CrossesBookEndsAndStopsAtTheEndsOfTheBible) {
+    const auto& books = Scripture::bible().books();
+    const StepCase cases[] = {
+        {"Быт.", "1  ", 1, 2, 0, 0},        // Genesis 1: previous does nothing
+        {"Быт.", "1", 1, 2, 0, 0},          // "1" as set on a heading
+        {"Исх.", "1  ", 2, 2, 1, 50},       // Exodus 1: previous is Genesis 50
+        {"Мф.", "1  ", 51, 2, 50, 16},      // Matthew 1: previous is the last chapter of book 50
+        {"Мал.", "4  ", 47, 1, 46, 3},      // Malachi 4: next is book 47
+        {"Авд.", "1  ", 39, 1, 37, 9},      // one chapter: both cross
+        {"Пс.", "150", 23, 1, 22, 149},
+        {"Откр.", "22 ", 0, 0, 77, 21},     // Revelation 22: next does nothing
+        {"Сир.", "", 27, 2, 26, 19},        // an empty chapter counts as 1
+        {"Нет.", "5  ", 0, 0, 0, 0},        // no such abbreviation
+        {"", "", 0, 0, 0, 0},               // before anything was shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.book) + " " + c.chapter);
+        const auto next = nextChapter(at(c.book, c.chapter), books);
+        const auto previous = previousChapter(at(c.book, c.chapter), books);
+        EXPECT_EQ(next.has_value(), c.nextBook != 0);
+        if (next) EXPECT_EQ((std::pair{next->book, next->chapter}), (std::pair{c.nextBook, c.nextChapter}));
+        EXPECT_EQ(previous.has_value(), c.prevBook != 0);
+        if (previous)
+            EXPECT_EQ((std::pair{previous->book, previous->chapter}), (std::pair{c.prevBook, c.prevChapter}));
+    }
+}
+
+}  // namespace
+}  // namespace lexaro::go

@@ -1,0 +1,158 @@
+// The go-to dialog and the chapter buttons, driven as a reader drives them.
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "goto/goto_form.h"
+#include "reader/main_form.h"
+#include "reader/reader_windows.h"
+#include "reader/status_panels.h"
+#include "reader/text_view.h"
+
+using lexaro::reader::ReaderWindows;
+using lexaro::text::Scripture;
+
+namespace {
+
+QStringList panels(const lexaro::reader::MainForm& form) {
+    return {form.SB()->panelText(0), form.SB()->panelText(1), form.SB()->panelText(2)};
+}
+
+void clickRow(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void doubleClickRow(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    const QPoint point = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+}  // namespace
+
+class GotoFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithGenesisAndGoesToItsFirstVerse() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.gotoForm();
+        form.show();
+        QVERIFY(!dialog.isVisible());
+        form.ToolButton11()->trigger();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.windowTitle(), QString("Перейти к ..."));
+        QCOMPARE(dialog.size(), QSize(355, 230));
+        QCOMPARE(dialog.kniga()->count(), 77);
+        QCOMPARE(dialog.kniga()->item(5)->text(), QString("Иисус Навин"));
+        QCOMPARE(dialog.glava()->count(), 50);
+        QCOMPARE(dialog.stih()->count(), 31);
+        QCOMPARE(dialog.kniga()->currentRow(), 0);
+        QCOMPARE(dialog.glava()->currentRow(), 0);
+        QCOMPARE(dialog.stih()->currentRow(), 0);
+
+        QTest::mouseClick(dialog.GO(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(form.r()->caretOffset(), Scripture::bible().line(2).start);
+        QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.1  ", "Ст.1"}));
+        QCOMPARE(form.history().newest(), 1);
+    }
+
+    void choosingABookResetsChapterAndVerse() {
+        ReaderWindows windows;
+        auto& dialog = windows.gotoForm();
+        dialog.showDialog();
+        clickRow(dialog.glava(), 4);
+        clickRow(dialog.stih(), 9);
+        clickRow(dialog.kniga(), 21);  // Псалтырь
+        QCOMPARE(dialog.glava()->count(), 150);
+        QCOMPARE(dialog.glava()->currentRow(), 0);
+        QCOMPARE(dialog.stih()->count(), 6);
+        QCOMPARE(dialog.stih()->currentRow(), 0);
+        clickRow(dialog.glava(), 117);
+        QCOMPARE(dialog.stih()->count(), 176);
+        // Moving with the keys counts as choosing too.
+        QTest::keyClick(dialog.glava(), Qt::Key_Down);
+        QCOMPARE(dialog.glava()->currentRow(), 118);
+        QCOMPARE(dialog.stih()->count(), 7);
+    }
+
+    void doubleClickAndEnterGoAndEscOnlyHides() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.gotoForm();
+        form.show();
+        dialog.showDialog();
+
+        doubleClickRow(dialog.kniga(), 1);  // Исход 1:1
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(panels(form), (QStringList{"Исх.", "Гл.1  ", "Ст.1"}));
+
+        dialog.showDialog();
+        QCOMPARE(dialog.kniga()->currentRow(), 1);  // the selection survives hiding
+        clickRow(dialog.glava(), 2);
+        clickRow(dialog.stih(), 4);
+        const auto before = form.history().newest();
+        QTest::keyClick(dialog.stih(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(panels(form), (QStringList{"Исх.", "Гл.3  ", "Ст.5"}));
+        const auto jumps = form.history().newest();
+        QCOMPARE(jumps, before + 1);  // one jump for one Enter
+
+        dialog.showDialog();
+        clickRow(dialog.kniga(), 76);
+        QTest::keyClick(dialog.kniga(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(panels(form), (QStringList{"Исх.", "Гл.3  ", "Ст.5"}));
+        QCOMPARE(form.history().newest(), jumps);
+        dialog.showDialog();
+        QCOMPARE(dialog.kniga()->currentRow(), 76);
+
+        QTest::mouseClick(dialog.BitBtn2(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(form.history().newest(), jumps);
+    }
+
+    void chapterButtonsStepAcrossBooks() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        form.ToolButton2()->trigger();  // Genesis heading: previous does nothing
+        QCOMPARE(form.r()->caretOffset(), 0);
+        QCOMPARE(form.history().newest(), 0);
+
+        form.ToolButton4()->trigger();  // a heading counts as chapter 1
+        form.ToolButton4()->trigger();  // two quick clicks, two chapters on
+        QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.3  ", "Ст.1"}));
+        QCOMPARE(form.history().newest(), 2);
+
+        form.GoToChapterVerse(".1", "\t7", Scripture::bible().books().start(2));
+        form.ToolButton2()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.50 ", "Ст.1"}));
+
+        form.GoToChapterVerse(".22", "\t3", Scripture::bible().books().start(77));
+        const auto jumps = form.history().newest();
+        const auto offset = form.r()->caretOffset();
+        form.ToolButton4()->trigger();  // the last chapter of the Bible
+        QCOMPARE(form.r()->caretOffset(), offset);
+        QCOMPARE(form.history().newest(), jumps);
+        form.ToolButton2()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Откр.", "Гл.21 ", "Ст.1"}));
+    }
+
+    void aVerseNotFoundMovesNothing() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        form.GoToChapterVerse(".1", "\t999", Scripture::bible().books().start(77));
+        QCOMPARE(form.r()->caretOffset(), 0);
+        QCOMPARE(form.history().newest(), 0);
+    }
+};
+
+QTEST_MAIN(GotoFormTest)
+#include "goto_form_test.moc"
