@@ -1,0 +1,57 @@
+#pragma once
+// The Bible-text search: every occurrence of a text within a range of books, each with the
+// reference line the found-word list shows.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/bigram_index.h"
+#include "text/scripture.h"
+
+namespace lexaro::search {
+
+inline constexpr int kHitStoreSize = 32737;
+
+struct SearchRequest {
+    std::string text;        // cp1251, searched as it is: not trimmed
+    bool matchCase = false;
+    int fromBook = 0;        // first book of the range; 0: none chosen, from the start of the text
+    int toBook = 0;          // last book of the range; 0: none chosen, to the end of the text
+};
+
+struct SearchResult {
+    std::vector<text::Offset> hits;  // FoundPos: where each occurrence begins, in text order
+    std::vector<std::string_view> lines;  // the reference line of each hit (cp1251), held by the engine
+    bool storeFull = false;          // more occurrences than the hit store holds: the search stopped
+    std::string caption() const;     // "N совпадений" (cp1251)
+};
+
+// Why a search text is refused before any search; refusals are silent in the dialog.
+enum class Refusal { None, TooShort, MarkerPrefix, LeadingDigit };
+Refusal refusalOf(std::string_view text);
+
+class SearchEngine {
+public:
+    explicit SearchEngine(const text::Scripture& scripture);
+
+    SearchResult find(const SearchRequest& request) const;
+
+    // "Быт. 1   :1": abbreviation, blank, chapter padded to four, colon, verse; "Исх. :" in a heading.
+    std::string referenceLine(text::Offset hit) const;
+
+private:
+    const BigramIndex& index() const;
+    const std::vector<std::string>& lineReferences() const;
+
+    const text::Scripture& scripture_;
+    // Built at the first search and kept for the program's run: the text upper-cased, the
+    // pairs index over it (which serves both case modes: an exact match is also a match of
+    // the upper-cased texts), and the reference line of a hit on each line.
+    mutable std::string upperText_;
+    mutable std::unique_ptr<BigramIndex> index_;
+    mutable std::vector<std::string> lineReferences_;
+};
+
+}  // namespace lexaro::search
