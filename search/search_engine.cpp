@@ -47,12 +47,14 @@ const BigramIndex& SearchEngine::index() const {
 }
 
 const std::vector<std::string>& SearchEngine::lineReferences() const {
-    if (lineReferences_.empty()) {
-        lineReferences_.reserve(scripture_.lineCount());
+    if (!lineReferences_) {
+        auto references = std::make_shared<std::vector<std::string>>();
+        references->reserve(scripture_.lineCount());
         for (int line = 0; line < scripture_.lineCount(); ++line)
-            lineReferences_.push_back(referenceLine(scripture_.line(line).start));
+            references->push_back(referenceLine(scripture_.line(line).start));
+        lineReferences_ = std::move(references);
     }
-    return lineReferences_;
+    return *lineReferences_;
 }
 
 SearchResult SearchEngine::find(const SearchRequest& request) const {
@@ -69,6 +71,7 @@ SearchResult SearchEngine::find(const SearchRequest& request) const {
     const std::string needle = request.matchCase ? request.text : upperCased(request.text);
     const std::string upperNeedle = upperCased(request.text);
     const auto& references = lineReferences();
+    result.lineTexts = lineReferences_;
 
     // Visit the places of the needle's rarest pair of bytes and check the whole needle there.
     std::size_t rare = 0;

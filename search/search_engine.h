@@ -23,7 +23,8 @@ struct SearchRequest {
 
 struct SearchResult {
     std::vector<text::Offset> hits;  // FoundPos: where each occurrence begins, in text order
-    std::vector<std::string_view> lines;  // the reference line of each hit (cp1251), held by the engine
+    std::vector<std::string_view> lines;  // the reference line of each hit (cp1251)
+    std::shared_ptr<const std::vector<std::string>> lineTexts;  // what the lines view; kept alive with them
     bool storeFull = false;          // more occurrences than the hit store holds: the search stopped
     std::string caption() const;     // "N совпадений" (cp1251)
 };
@@ -51,7 +52,7 @@ private:
     // the upper-cased texts), and the reference line of a hit on each line.
     mutable std::string upperText_;
     mutable std::unique_ptr<BigramIndex> index_;
-    mutable std::vector<std::string> lineReferences_;
+    mutable std::shared_ptr<const std::vector<std::string>> lineReferences_;
 };
 
 }  // namespace lexaro::search
