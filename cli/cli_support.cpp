@@ -44,6 +44,13 @@ std::optional<int> parseNumber(const std::string& word, int low, int high, const
     return value;
 }
 
+std::optional<int> parseBook(const std::string& word, const text::BookTable& books, std::ostream& err) {
+    if (allDigits(word)) return parseNumber(word, 1, books.count(), "book", err);
+    if (int book = books.bookOfAbbreviation(cp1251::fromUtf8(word))) return book;
+    err << "lexaro-cli: no book has the number or abbreviation '" << word << "'\n";
+    return std::nullopt;
+}
+
 text::ReferenceState showFresh(const text::Scripture& scripture, text::Offset offset) {
     text::ReferenceState state;
     state.show(text::referenceAt(scripture, offset), scripture.books());

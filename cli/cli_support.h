@@ -19,6 +19,9 @@ std::optional<text::Offset> parseOffset(const std::string& word, text::Offset si
 // A whole number from low to high; complains to err, naming what, otherwise.
 std::optional<int> parseNumber(const std::string& word, int low, int high, const char* what, std::ostream& err);
 
+// A book by its number or its abbreviation ("Быт.", "1 Цар.").
+std::optional<int> parseBook(const std::string& word, const text::BookTable& books, std::ostream& err);
+
 // The reader's state after a fresh program shows a caret at offset.
 text::ReferenceState showFresh(const text::Scripture& scripture, text::Offset offset);
 

@@ -12,6 +12,7 @@ using Arguments = std::vector<std::string>;
 int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int findCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

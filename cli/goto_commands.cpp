@@ -10,15 +10,6 @@
 namespace lexaro::cli {
 namespace {
 
-// A book by its number or its abbreviation ("Быт.", "1 Цар.").
-std::optional<int> parseBook(const std::string& word, const text::BookTable& books, std::ostream& err) {
-    if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos)
-        return parseNumber(word, 1, books.count(), "book", err);
-    if (int book = books.bookOfAbbreviation(cp1251::fromUtf8(word))) return book;
-    err << "lexaro-cli: no book has the number or abbreviation '" << word << "'\n";
-    return std::nullopt;
-}
-
 // Moves as verse addressing does and prints where the caret lands; false when nothing was found.
 bool printJump(const text::Scripture& bible, int book, int chapter, int verse, std::ostream& out) {
     const auto hits = go::findChapterVerse(bible.text(), go::chapterText(chapter), go::verseText(verse),

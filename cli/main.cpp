@@ -18,7 +18,9 @@ void printUsage(std::ostream& out) {
            "                 the caret offset and panels 1 to 3 after going to a verse\n"
            "                 (BOOK: number or abbreviation)\n"
            "  step next|prev OFFSET\n"
-           "                 the same for a chapter step from a caret at OFFSET; nothing at the ends\n";
+           "                 the same for a chapter step from a caret at OFFSET; nothing at the ends\n"
+           "  find [--case] [--from BOOK] [--to BOOK] TEXT\n"
+           "                 every occurrence: offset and reference line, then the count\n";
 }
 
 }  // namespace
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
         {"books", lexaro::cli::booksCommand},
         {"goto", lexaro::cli::gotoCommand},
         {"step", lexaro::cli::stepCommand},
+        {"find", lexaro::cli::findCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

@@ -18,6 +18,7 @@ QString sourceOf(Icon which) {
         case Icon::GoTo: return QStringLiteral(":/forms/icons/goto.svg");
         case Icon::PreviousChapter: return QStringLiteral(":/forms/icons/chapter-previous.svg");
         case Icon::NextChapter: return QStringLiteral(":/forms/icons/chapter-next.svg");
+        case Icon::Find: return QStringLiteral(":/forms/icons/binoculars.svg");
     }
     return {};
 }

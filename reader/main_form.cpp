@@ -86,6 +86,9 @@ void MainForm::buildToolBar() {
     Redo_ = ToolBar1_->addAction(forms::icon(forms::Icon::Redo), QStringLiteral("Вперед"), this, &MainForm::RedoClick);
     Redo_->setObjectName(QStringLiteral("Redo"));
     ToolBar1_->addWidget(spacer("Label1", 24, ToolBar1_));
+    ToolButton1_ = ToolBar1_->addAction(forms::icon(forms::Icon::Find), QStringLiteral("Найти текст"), this,
+                                        &MainForm::FindClick);
+    ToolButton1_->setObjectName(QStringLiteral("ToolButton1"));
     ToolBar1_->addWidget(spacer("Label3", 24, ToolBar1_));
     ToolButton11_ = ToolBar1_->addAction(forms::icon(forms::Icon::GoTo), QStringLiteral("Перейти к стиху"), this,
                                          &MainForm::ToolButton11Click);
@@ -182,6 +185,19 @@ void MainForm::GoToChapterVerse(const std::string& chapterText, const std::strin
 }
 
 void MainForm::ToolButton11Click() { emit gotoDialogRequested(); }
+
+void MainForm::FindClick() { emit findDialogRequested(); }
+
+void MainForm::showFoundHit(int offset, int length) {
+    r_->clearMark();  // the hit marked before goes back to the normal look
+    ScrollToOffset(offset, offset + length);
+    r_->setMark(offset, offset + length);
+    r_->setFocus();
+    MarkPos_ = offset;
+    MarkLen_ = length;
+    ShowPosition();
+    history_.push(r_->selectionStartOffset());
+}
 
 void MainForm::ToolButton2Click() {
     if (const auto target = go::previousChapter(reference_.current(), scripture_.books()))

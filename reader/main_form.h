@@ -40,6 +40,7 @@ public:
     FontSizeBox* FontSize() const { return FontSize_; }
     QAction* Undo() const { return Undo_; }
     QAction* Redo() const { return Redo_; }
+    QAction* ToolButton1() const { return ToolButton1_; }
     QAction* ToolButton11() const { return ToolButton11_; }
     QAction* ToolButton2() const { return ToolButton2_; }
     QAction* ToolButton4() const { return ToolButton4_; }
@@ -49,13 +50,21 @@ public:
     text::Offset ClickOffset() const { return ClickOffset_; }
     std::string_view TextCopy() const { return scripture_.text(); }
 
+    text::Offset MarkPos() const { return MarkPos_; }
+    int MarkLen() const { return MarkLen_; }
+
 signals:
     void gotoDialogRequested();
+    void findDialogRequested();
 
 public slots:
     // Verse addressing: "." + chapter and then TAB + verse, searched from startOffset.
     void GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
+    void FindClick();
     void ToolButton11Click();
+    // A line of the found-word list was chosen: show, mark and record the hit.
+    void showFoundHit(int offset, int length);
+    void setClickOffset(int offset) { ClickOffset_ = offset; }
     void ToolButton2Click();
     void ToolButton4Click();
     void UndoClick();
@@ -78,12 +87,15 @@ private:
     History history_;
     text::ReferenceState reference_;
     text::Offset ClickOffset_ = 0;
+    text::Offset MarkPos_ = 0;
+    int MarkLen_ = 0;
     int SplashTicks_ = 0;
     bool shown_ = false;
 
     QToolBar* ToolBar1_ = nullptr;
     QAction* Undo_ = nullptr;
     QAction* Redo_ = nullptr;
+    QAction* ToolButton1_ = nullptr;
     QAction* ToolButton11_ = nullptr;
     QAction* ToolButton2_ = nullptr;
     QAction* ToolButton4_ = nullptr;

@@ -1,13 +1,30 @@
 #include "reader/reader_windows.h"
 
 #include "goto/goto_form.h"
+#include "search/confirm_form.h"
+#include "search/find_form.h"
+#include "search/list_form.h"
 #include "reader/main_form.h"
 
 namespace lexaro::reader {
 
 ReaderWindows::ReaderWindows()
-    : gotoTables_(text::Scripture::bible()), mainForm_(std::make_unique<MainForm>()) {
+    : gotoTables_(text::Scripture::bible()),
+      searchEngine_(text::Scripture::bible()),
+      mainForm_(std::make_unique<MainForm>()) {
+    // Created in this order, all hidden but the main window.
+    findForm_ = new search::FindForm(searchEngine_, foundHits_, mainForm_.get());
+    listForm_ = new search::ListForm(foundHits_, mainForm_.get());
+    findForm_->attachList(listForm_);
     gotoForm_ = new go::GotoForm(gotoTables_, mainForm_.get());
+    confirmForm_ = new search::ConfirmFrm(mainForm_.get());
+
+    MainForm* main = mainForm_.get();
+    findForm_->mainWindowVisible = [main] { return main->isVisible(); };
+    QObject::connect(main, &MainForm::findDialogRequested, findForm_, &search::FindForm::showDialog);
+    QObject::connect(findForm_, &search::FindForm::dialogShown, main, [main] { main->setClickOffset(0); });
+    QObject::connect(listForm_, &search::ListForm::hitChosen, main, &MainForm::showFoundHit);
+    QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, mainForm_.get(), &MainForm::GoToChapterVerse);

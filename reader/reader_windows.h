@@ -5,8 +5,16 @@
 
 #include "goto/goto_tables.h"
 
+#include "search/found_hits.h"
+#include "search/search_engine.h"
+
 namespace lexaro::go {
 class GotoForm;
+}
+namespace lexaro::search {
+class ConfirmFrm;
+class FindForm;
+class ListForm;
 }
 
 namespace lexaro::reader {
@@ -20,11 +28,22 @@ public:
 
     MainForm& mainForm() const { return *mainForm_; }
     go::GotoForm& gotoForm() const { return *gotoForm_; }
+    search::FindForm& findForm() const { return *findForm_; }
+    search::ListForm& listForm() const { return *listForm_; }
+    search::ConfirmFrm& confirmForm() const { return *confirmForm_; }
 
 private:
-    go::GotoTables gotoTables_;  // before the windows that read it, after them when they go
+    // The core state the windows read, made before them and gone after them.
+    go::GotoTables gotoTables_;
+    search::SearchEngine searchEngine_;
+    search::FoundHits foundHits_;
+
     std::unique_ptr<MainForm> mainForm_;
-    go::GotoForm* gotoForm_ = nullptr;  // owned by the main window, above which it stays
+    // Owned by the main window, above which they stay.
+    search::FindForm* findForm_ = nullptr;
+    search::ListForm* listForm_ = nullptr;
+    go::GotoForm* gotoForm_ = nullptr;
+    search::ConfirmFrm* confirmForm_ = nullptr;
 };
 
 }  // namespace lexaro::reader

@@ -86,6 +86,18 @@ void TextView::setPointSize(int points) {
     applyFont(textFont);
 }
 
+void TextView::setMark(text::Offset start, text::Offset end) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document());
+    mark.cursor.setPosition(viewPosition(start));
+    mark.cursor.setPosition(viewPosition(end), QTextCursor::KeepAnchor);
+    mark.format.setFontUnderline(true);
+    mark.format.setForeground(QColor(255, 0, 0));
+    setExtraSelections({mark});
+}
+
+void TextView::clearMark() { setExtraSelections({}); }
+
 void TextView::keyPressEvent(QKeyEvent* event) {
     if (typesCharacter(event)) event->accept();
     else QPlainTextEdit::keyPressEvent(event);

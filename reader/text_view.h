@@ -31,6 +31,10 @@ public:
 
     void setPointSize(int points);
 
+    // The found-word mark: the range underlined and red; one at a time.
+    void setMark(text::Offset start, text::Offset end);
+    void clearMark();
+
 signals:
     // On both edges of every key and after every mouse press, once the caret has moved.
     void keyDown();

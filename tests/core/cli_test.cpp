@@ -17,8 +17,10 @@ struct CliRun {
     int exitCode;
 };
 
-CliRun runCli(const std::string& arguments) {
-    const std::string command = std::string(LEXARO_CLI_PATH) + " " + arguments + " 2>/dev/null";
+// Runs lexaro-cli with the arguments as a shell reads them; standard error is dropped or
+// joined to the output.
+CliRun runCli(const std::string& arguments, bool withErrors = false) {
+    const std::string command = std::string(LEXARO_CLI_PATH) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     CliRun run{"", -1};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -101,6 +103,40 @@ TEST(Cli, GotoAndStepPrintTheCaretAndThePanels) {
 TEST(Cli, GotoRefusesWhatTheDialogDoesNotOffer) {
     for (const std::string arguments : {"goto 0 1 1", "goto 78 1 1", "goto Иона 1 17", "goto 1 51 1", "goto 1 1 0",
                                         "goto Nope 1 1", "goto 1 1", "step up 5", "step next -1", "step next x"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Cli, FindListsEveryHitAndTheCount) {
+    const CliRun run = runCli("find 'в начале'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "18\tБыт. 1   :1\n");
+    EXPECT_EQ(run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1), "21 совпадений\n");
+
+    const CliRun genesis = runCli("find --from Быт. --to Быт. быт");
+    EXPECT_EQ(genesis.out.substr(0, genesis.out.find('\n') + 1), "2\tБыт. :\n");
+    EXPECT_EQ(runCli("find --from Лев. --to Исх. ил").out, "0 совпадений\n");
+    const CliRun psalms = runCli("find --case --from 22 --to Пс. Аллилуия");
+    EXPECT_NE(psalms.out.find("\tПс. 150 :6\n"), std::string::npos);
+}
+
+TEST(Cli, FindSaysWhenTheStoreIsFull) {
+    const CliRun run = runCli("find ст", true);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 32737 + 2);
+    EXPECT_NE(run.out.find("\n32737 совпадений\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Невозможно осуществить поиск до конца, вероятно слишком много совпадений\n"),
+              std::string::npos);
+}
+
+TEST(Cli, FindRefusesWhatTheDialogRefuses) {
+    for (const std::string arguments : {"find а", "find ' гл. '", "find Пс", "find '1 Цар'", "find", "find --to Нет и"}) {
         const CliRun run = runCli(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

@@ -1,0 +1,16 @@
+#pragma once
+// The program's one-sentence messages, shown in a plain message box.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace lexaro::reader {
+
+void showMessage(QWidget* parent, const QString& text);
+
+// While a sink is set, messages go to it instead of a modal box (for tests).
+void setMessageSink(std::function<void(const QString&)> sink);
+
+}  // namespace lexaro::reader

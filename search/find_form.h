@@ -1,0 +1,84 @@
+#pragma once
+// The find dialog: the search text, case, and an optional range of books; the hits go to
+// the found-word list.
+
+#include <QDialog>
+#include <functional>
+
+#include "search/found_hits.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QPushButton;
+
+namespace lexaro::search {
+
+class GBEdit;
+class ListForm;
+
+class FindForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 110;       // outer height without the range panel
+    static constexpr int kRangeHeight = 38;   // what the range panel adds
+
+    FindForm(const SearchEngine& engine, FoundHits& found, QWidget* parent = nullptr);
+    // The found-word list, created after the dialog; a search without one lists nothing.
+    void attachList(ListForm* list) { list_ = list; }
+
+    // Whether the main window is visible and whether the commentary viewer is shown
+    // (visible and not minimised); both false until the windows are wired.
+    std::function<bool()> mainWindowVisible;
+    std::function<bool()> commentaryShown;
+
+    GBEdit* E() const { return E_; }
+    QPushButton* B1() const { return B1_; }
+    QPushButton* B2() const { return B2_; }
+    QPushButton* B3() const { return B3_; }
+    QCheckBox* CB1() const { return CB1_; }
+    QComboBox* Ot_() const { return Ot_combo_; }
+    QComboBox* Do_() const { return Do_combo_; }
+    QFrame* P2() const { return P2_; }
+    int FoundLen() const { return found_.foundLen; }
+
+    // Fills the range list with the given component name (any letter case) with the abbreviations.
+    void Content(const QString& name);
+
+signals:
+    // The dialog became visible: a commentary search starts from the top again.
+    void dialogShown();
+
+public slots:
+    void showDialog();
+    void B1Click();
+    void B2Click();
+    void B3Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void Find();
+    void applyHeight();
+
+    const SearchEngine& engine_;
+    FoundHits& found_;
+    ListForm* list_ = nullptr;
+
+    QFrame* P1_ = nullptr;
+    GBEdit* E_ = nullptr;
+    QPushButton* B1_ = nullptr;
+    QPushButton* B2_ = nullptr;
+    QPushButton* B3_ = nullptr;
+    QCheckBox* CB1_ = nullptr;
+    QFrame* P2_ = nullptr;
+    QGroupBox* GB_ = nullptr;
+    QComboBox* Ot_combo_ = nullptr;
+    QComboBox* Do_combo_ = nullptr;
+};
+
+}  // namespace lexaro::search

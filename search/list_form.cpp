@@ -1,0 +1,91 @@
+#include "search/list_form.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <functional>
+#include <QListView>
+
+#include "reader/qt_text.h"
+#include "search/found_lines_model.h"
+
+namespace lexaro::search {
+namespace {
+
+// A list whose keys that move the selection count as choosing, like a click does.
+class ChoosingListView : public QListView {
+public:
+    using QListView::QListView;
+    std::function<void()> onKeyStep;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QModelIndex before = currentIndex();
+        QListView::keyPressEvent(event);
+        if (currentIndex() != before && onKeyStep) onKeyStep();
+    }
+};
+
+}  // namespace
+
+ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), found_(found), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("ListForm"));
+    setWindowTitle(QStringLiteral("Список найденных слов"));
+    setModal(false);
+    setFixedSize(154, 348);
+    move(192, 107);
+    QFont formFont = font();
+    formFont.setPixelSize(11);
+    setFont(formFont);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setGeometry(0, 0, 154, 348);
+
+    model_ = new FoundLinesModel(found_, this);
+    auto* list = new ChoosingListView(panel);
+    list->onKeyStep = [this] { LBClick(); };
+    LB_ = list;
+    LB_->setObjectName(QStringLiteral("LB"));
+    LB_->setGeometry(1, 1, 148, 342);
+    LB_->setUniformItemSizes(true);
+    LB_->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LB_->setModel(model_);
+    QPalette colours = LB_->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));
+    LB_->setPalette(colours);
+    // A click, or a key that moves the selection, chooses the line.
+    connect(LB_, &QListView::clicked, this, &ListForm::LBClick);
+}
+
+int ListForm::lineCount() const { return model_->rowCount(); }
+
+void ListForm::emptyList() { model_->clear(); }
+
+void ListForm::showList() {
+    show();
+    raise();
+}
+
+void ListForm::fillFromSearch() {
+    model_->reload();
+    setWindowTitle(reader::toQString(found_.result.caption()));
+}
+
+void ListForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // At the main window's left edge, its top the main window's height less the list's own.
+    if (mainWindow_)
+        move(mainWindow_->frameGeometry().left(), mainWindow_->frameGeometry().height() - frameGeometry().height());
+}
+
+void ListForm::LBClick() {
+    const int line = LB_->currentIndex().row();
+    if (line < 0 || line >= lineCount()) return;
+    emit hitChosen(found_.result.hits[line], found_.foundLen);
+    LB_->setFocus();  // back to the list, so the arrow keys go on stepping through it
+}
+
+}  // namespace lexaro::search

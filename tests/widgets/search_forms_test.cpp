@@ -1,0 +1,232 @@
+// The find dialog, the found-word list, the captioned edit box and the confirmation dialog.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QtTest>
+
+#include "reader/main_form.h"
+#include "reader/message_box.h"
+#include "reader/reader_windows.h"
+#include "reader/status_panels.h"
+#include "reader/text_view.h"
+#include "search/confirm_form.h"
+#include "search/find_form.h"
+#include "search/gb_edit.h"
+#include "search/list_form.h"
+#include "text/cp1251.h"
+#include "text/scripture.h"
+
+using lexaro::reader::ReaderWindows;
+
+namespace {
+
+QStringList panels(const lexaro::reader::MainForm& form) {
+    return {form.SB()->panelText(0), form.SB()->panelText(1), form.SB()->panelText(2)};
+}
+
+void search(lexaro::search::FindForm& dialog, const QString& text) {
+    dialog.E()->setText(text);
+    QTest::mouseClick(dialog.B1(), Qt::LeftButton);
+}
+
+void chooseLine(lexaro::search::ListForm& list, int row) {
+    const QModelIndex index = list.LB()->model()->index(row, 0);
+    list.LB()->scrollTo(index);
+    QTest::mouseClick(list.LB()->viewport(), Qt::LeftButton, {}, list.LB()->visualRect(index).center());
+}
+
+// The one mark in the main view: its range in view positions and whether it looks marked.
+struct Mark {
+    int start, end;
+    bool underlinedRed;
+};
+
+QList<Mark> marks(const lexaro::reader::MainForm& form) {
+    QList<Mark> found;
+    for (const auto& selection : form.r()->extraSelections())
+        found.append({selection.cursor.selectionStart(), selection.cursor.selectionEnd(),
+                      selection.format.fontUnderline() && selection.format.foreground().color() == QColor(255, 0, 0)});
+    return found;
+}
+
+}  // namespace
+
+class SearchFormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        messages.clear();
+        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+    }
+    void cleanup() { lexaro::reader::setMessageSink({}); }
+
+    void theDialogOpensEmptyAndItsRangePanelToggles() {
+        ReaderWindows windows;
+        auto& dialog = windows.findForm();
+        windows.mainForm().show();
+        windows.mainForm().setClickOffset(500);
+        windows.mainForm().ToolButton1()->trigger();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.windowTitle(), QString("Поиск"));
+        QCOMPARE(dialog.B1()->text(), QString("Найти"));
+        QCOMPARE(dialog.E()->title(), QString("Искать текст"));
+        QCOMPARE(windows.mainForm().ClickOffset(), 0);
+        QVERIFY(!dialog.CB1()->isChecked());
+        QVERIFY(dialog.CB1()->isEnabled());
+        QCOMPARE(dialog.Ot_()->count(), 77);
+        QCOMPARE(dialog.Do_()->itemText(76), QString("Откр."));
+        QCOMPARE(dialog.Ot_()->currentIndex(), -1);
+        QCOMPARE(dialog.frameGeometry().height(), 110);
+        QVERIFY(!dialog.P2()->isVisible());
+
+        QTest::mouseClick(dialog.B3(), Qt::LeftButton);
+        QCOMPARE(dialog.B3()->text(), QString("<<"));
+        QCOMPARE(dialog.frameGeometry().height(), 148);
+        QVERIFY(dialog.P2()->isVisible());
+        QTest::mouseClick(dialog.B3(), Qt::LeftButton);
+        QCOMPARE(dialog.B3()->text(), QString(">>"));
+        QCOMPARE(dialog.frameGeometry().height(), 110);
+
+        QTest::mouseClick(dialog.B2(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void choosingLinesMarksOneHitAtATime() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& list = windows.listForm();
+        form.show();
+        windows.findForm().showDialog();
+        QCOMPARE(list.windowTitle(), QString("Список найденных слов"));
+        search(windows.findForm(), "в начале");
+        QVERIFY(list.isVisible());
+        QCOMPARE(list.lineCount(), 21);
+        QCOMPARE(list.windowTitle(), QString("21 совпадений"));
+        QCOMPARE(windows.findForm().FoundLen(), 8);
+        QCOMPARE(list.LB()->model()->index(0, 0).data().toString(), QString("Быт. 1   :1"));
+        QCOMPARE(form.history().newest(), 0);  // a search itself records nothing
+
+        chooseLine(list, 0);
+        const auto& bible = lexaro::text::Scripture::bible();
+        const int firstHit = bible.line(2).start + 3;
+        QCOMPARE(form.MarkPos(), firstHit);
+        QCOMPARE(form.MarkLen(), 8);
+        QCOMPARE(form.r()->textCursor().selectedText().size(), 8);
+        QCOMPARE(marks(form).size(), 1);
+        QVERIFY(marks(form)[0].underlinedRed);
+        QCOMPARE(marks(form)[0].end - marks(form)[0].start, 8);
+        QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.1  ", "Ст.1"}));
+        QCOMPARE(form.history().newest(), 1);
+        QCOMPARE(form.history().slot(1), firstHit);
+
+        QTest::keyClick(list.LB(), Qt::Key_Down);  // the next hit, exactly as a click
+        QVERIFY(form.MarkPos() != firstHit);
+        QCOMPARE(marks(form).size(), 1);
+        QCOMPARE(form.r()->caretOffset(), form.MarkPos() + 8);
+        QCOMPARE(form.history().newest(), 2);
+        QCOMPARE(panels(form)[0], QString("Суд."));
+    }
+
+    void aRefusedSearchStillSetsTheLengthOfAChosenHit() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        windows.findForm().showDialog();
+        search(windows.findForm(), "в начале");
+        for (const QString refused : {"а", "Гл.", " пс ", "1 Цар"}) {
+            search(windows.findForm(), refused);
+            QCOMPARE(windows.listForm().lineCount(), 21);
+        }
+        search(windows.findForm(), "а");
+        QCOMPARE(windows.findForm().FoundLen(), 1);
+        chooseLine(windows.listForm(), 2);
+        QCOMPARE(form.MarkLen(), 1);
+        QCOMPARE(form.r()->textCursor().selectedText().size(), 1);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void tooManyHitsSayWhyTheSearchStopped() {
+        ReaderWindows windows;
+        windows.mainForm().show();
+        windows.findForm().showDialog();
+        search(windows.findForm(), "ст");
+        QCOMPARE(windows.listForm().lineCount(), 32737);
+        QCOMPARE(windows.listForm().windowTitle(), QString("32737 совпадений"));
+        QCOMPARE(messages, QStringList{"Невозможно осуществить поиск до конца, вероятно слишком много совпадений"});
+    }
+
+    void aRangeWithTheFirstBookAfterTheLastFindsNothing() {
+        ReaderWindows windows;
+        windows.mainForm().show();
+        auto& dialog = windows.findForm();
+        dialog.showDialog();
+        dialog.Ot_()->setCurrentIndex(2);
+        dialog.Do_()->setCurrentIndex(1);
+        search(dialog, "и");
+        search(dialog, "ил");
+        QCOMPARE(windows.listForm().lineCount(), 0);
+        QCOMPARE(windows.listForm().windowTitle(), QString("0 совпадений"));
+    }
+
+    void theCaptionedEditKeepsItsShape() {
+        lexaro::search::GBEdit box;
+        QCOMPARE(box.size(), QSize(121, 42));
+        QCOMPARE(box.edit()->geometry().topLeft(), QPoint(5, 13));
+        QCOMPARE(box.edit()->width(), 111);
+        box.resize(50, 60);
+        QCOMPARE(box.size(), QSize(70, 42));
+        QCOMPARE(box.edit()->width(), 60);
+        box.resize(253, 42);
+        QCOMPARE(box.edit()->width(), 243);
+        box.setText("Авраам");
+        QCOMPARE(box.Text(), QString("Авраам"));
+    }
+
+    void aKeyPressHandlerCanSwallowOrChangeACharacter() {
+        lexaro::search::GBEdit box;
+        box.show();
+        QObject* sender = nullptr;
+        box.OnKeyPress = [&sender](lexaro::search::GBEdit* from, QChar& key) {
+            sender = from;
+            if (key == QChar('x')) key = QChar(0);
+            if (key == QChar('q')) key = QChar('Q');
+        };
+        int downs = 0;
+        box.OnKeyDown = [&downs](lexaro::search::GBEdit*, int&, Qt::KeyboardModifiers) { ++downs; };
+        QTest::keyClicks(box.edit(), "axbq");
+        QCOMPARE(box.Text(), QString("abQ"));
+        QCOMPARE(sender, &box);
+        QCOMPARE(downs, 4);
+    }
+
+    void theConfirmationAsksAndItsAnswersHide() {
+        ReaderWindows windows;
+        auto& confirm = windows.confirmForm();
+        auto& dialog = windows.findForm();
+        dialog.showDialog();
+        confirm.ShowConf("Авраам");
+        QVERIFY(confirm.isVisible());
+        QCOMPARE(confirm.windowTitle(), QString("Продолжить диалог?"));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Авраам\" не найден."));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QVERIFY(!confirm.isVisible());
+        QVERIFY(dialog.isVisible());
+
+        confirm.ShowConf("Исаак");
+        confirm.ShowConf("Иаков");  // a second call replaces the question
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иаков\" не найден."));
+        QTest::mouseClick(confirm.Button2(), Qt::LeftButton);
+        QVERIFY(!confirm.isVisible());
+        QVERIFY(!dialog.isVisible());
+    }
+
+private:
+    QStringList messages;
+};
+
+QTEST_MAIN(SearchFormsTest)
+#include "search_forms_test.moc"
