@@ -20,7 +20,9 @@ void printUsage(std::ostream& out) {
            "  step next|prev OFFSET\n"
            "                 the same for a chapter step from a caret at OFFSET; nothing at the ends\n"
            "  find [--case] [--from BOOK] [--to BOOK] TEXT\n"
-           "                 every occurrence: offset and reference line, then the count\n";
+           "                 every occurrence: offset and reference line, then the count\n"
+           "  parallels BOOK CHAPTER VERSE\n"
+           "                 the parallel passages of a verse as the panel lists them\n";
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         {"goto", lexaro::cli::gotoCommand},
         {"step", lexaro::cli::stepCommand},
         {"find", lexaro::cli::findCommand},
+        {"parallels", lexaro::cli::parallelsCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

@@ -1,5 +1,6 @@
 #pragma once
-// The Bible text and its layout, checked and embedded into the program at build time.
+// The Bible text with its layout and the parallel-passage table, checked and embedded into
+// the program at build time.
 
 #include <string_view>
 
@@ -9,5 +10,6 @@ namespace lexaro::text::embedded {
 
 std::string_view bibleText();
 ScriptureLayout bibleLayout();
+std::string_view parallelText();
 
 }  // namespace lexaro::text::embedded

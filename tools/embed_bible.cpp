@@ -1,9 +1,10 @@
-// Build step: checks the Bible text against its grammar and writes a C++ source that
-// embeds the text (through the assembler's .incbin) together with its derived layout.
+// Build step: checks the Bible text against its grammar and the parallel-passage table against
+// its record grammar and the Bible's verses, then writes a C++ source that embeds both (through
+// the assembler's .incbin) together with the text's derived layout.
 //
-//   lexaro-embed-bible BIBLE_TXT OUTPUT_CPP
+//   lexaro-embed-bible BIBLE_TXT PARALL_TXT OUTPUT_CPP
 //
-// A text that breaks the grammar fails the build with the line and offset of each fault.
+// Data that breaks its grammar fails the build with the line and offset of each fault.
 
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "parallel/parallel_grammar.h"
 #include "text/grammar.h"
 
 namespace {
@@ -43,8 +45,8 @@ void writeArray(std::ostream& out, const char* type, const char* name, const Val
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: lexaro-embed-bible BIBLE_TXT OUTPUT_CPP\n";
+    if (argc != 4) {
+        std::cerr << "usage: lexaro-embed-bible BIBLE_TXT PARALL_TXT OUTPUT_CPP\n";
         return 2;
     }
     const std::string input = argv[1];
@@ -55,9 +57,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!plainPath(input)) {
-        std::cerr << input << ": error: the path of the Bible text may not hold backslashes, quotes or line breaks\n";
-        return 1;
+    const std::string parallInput = argv[2];
+    for (const auto& path : {input, parallInput}) {
+        if (!plainPath(path)) {
+            std::cerr << path << ": error: a data path may not hold backslashes, quotes or line breaks\n";
+            return 1;
+        }
     }
 
     const auto result = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
@@ -66,6 +71,22 @@ int main(int argc, char** argv) {
             std::cerr << input << ':' << error.line << ": error: " << error.message << " (offset " << error.offset
                       << ")\n";
         std::cerr << input << ": the text breaks the scripture grammar; nothing was embedded\n";
+        return 1;
+    }
+
+    bool parallReadable = false;
+    const std::string parall = readFile(parallInput, parallReadable);
+    if (!parallReadable) {
+        std::cerr << parallInput << ": error: cannot read the parallel-passage table\n";
+        return 1;
+    }
+    const auto parallErrors =
+        lexaro::parallel::checkParallelTable(parall, lexaro::parallel::VerseCatalogue::bible(result.layout));
+    if (!parallErrors.empty()) {
+        for (const auto& error : parallErrors)
+            std::cerr << parallInput << ':' << error.line << ": error: " << error.message << " (offset " << error.offset
+                      << ")\n";
+        std::cerr << parallInput << ": the table breaks its record grammar; nothing was embedded\n";
         return 1;
     }
 
@@ -89,11 +110,18 @@ int main(int argc, char** argv) {
            "        \".incbin \\\""
         << input
         << "\\\"\\n\"\n"
+           "        \".global lexaro_parall_bytes\\n\"\n"
+           "        \".hidden lexaro_parall_bytes\\n\"\n"
+           "        \"lexaro_parall_bytes:\\n\"\n"
+           "        \".incbin \\\""
+        << parallInput
+        << "\\\"\\n\"\n"
            "        \".popsection\\n\");\n\n"
-           "extern \"C\" const char lexaro_bible_bytes[];\n\n"
+           "extern \"C\" const char lexaro_bible_bytes[];\n"
+           "extern \"C\" const char lexaro_parall_bytes[];\n\n"
            "namespace {\n\n"
            "constexpr std::int32_t kTextSize = "
-        << text.size() << ";\n\n";
+        << text.size() << ";\nconstexpr std::size_t kParallSize = " << parall.size() << ";\n\n";
     writeArray(out, "std::int32_t", "kLineStarts", starts);
     writeArray(out, "std::uint8_t", "kLineKinds", kinds);
     writeArray(out, "std::uint16_t", "kLineNumbers", numbers);
@@ -105,6 +133,7 @@ int main(int argc, char** argv) {
     out << "}  // namespace\n\n"
            "namespace lexaro::text::embedded {\n\n"
            "std::string_view bibleText() { return {lexaro_bible_bytes, static_cast<std::size_t>(kTextSize)}; }\n\n"
+           "std::string_view parallelText() { return {lexaro_parall_bytes, kParallSize}; }\n\n"
            "ScriptureLayout bibleLayout() {\n"
            "    ScriptureLayout layout;\n"
            "    layout.textSize = kTextSize;\n"
@@ -122,7 +151,7 @@ int main(int argc, char** argv) {
            "}\n\n"
            "}  // namespace lexaro::text::embedded\n";
 
-    const std::string output = argv[2];
+    const std::string output = argv[3];
     const std::string temporary = output + ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

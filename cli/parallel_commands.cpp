@@ -1,0 +1,31 @@
+#include <ostream>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "goto/goto_tables.h"
+#include "parallel/bible_parallels.h"
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+
+int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 3) {
+        err << "usage: lexaro-cli parallels BOOK CHAPTER VERSE   (BOOK: number or abbreviation)\n";
+        return kUsage;
+    }
+    const auto& bible = text::Scripture::bible();
+    const go::GotoTables tables(bible);
+    const auto book = parseBook(args[0], bible.books(), err);
+    if (!book) return kBadArgument;
+    const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "chapter", err);
+    if (!chapter) return kBadArgument;
+    const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "verse", err);
+    if (!verse) return kBadArgument;
+
+    const auto list = parallel::bibleParallels().lookup(bible.books(), std::to_string(*book),
+                                                        std::to_string(*chapter), std::to_string(*verse));
+    for (const auto& item : list.items) out << cp1251::toUtf8(item) << '\n';
+    return 0;
+}
+
+}  // namespace lexaro::cli
