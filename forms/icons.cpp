@@ -19,6 +19,7 @@ QString sourceOf(Icon which) {
         case Icon::PreviousChapter: return QStringLiteral(":/forms/icons/chapter-previous.svg");
         case Icon::NextChapter: return QStringLiteral(":/forms/icons/chapter-next.svg");
         case Icon::Find: return QStringLiteral(":/forms/icons/binoculars.svg");
+        case Icon::Parallel: return QStringLiteral(":/forms/icons/parallel.svg");
     }
     return {};
 }

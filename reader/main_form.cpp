@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -11,6 +12,8 @@
 #include "forms/icons.h"
 #include "goto/chapter_step.h"
 #include "goto/verse_address.h"
+#include "parallel/bible_parallels.h"
+#include "reader/choosing_list.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
 #include "reader/qt_text.h"
@@ -105,6 +108,11 @@ void MainForm::buildToolBar() {
     ToolBar1_->addWidget(FontSize_);
     // A pick from the list reformats the text; setting the box from code does not.
     connect(FontSize_, &QComboBox::activated, this, &MainForm::FontSizeChange);
+
+    ParalBut_ = ToolBar1_->addAction(forms::icon(forms::Icon::Parallel), QStringLiteral("Параллельные места"), this,
+                                     &MainForm::ParalButClick);
+    ParalBut_->setObjectName(QStringLiteral("ParalBut"));
+    ParalBut_->setCheckable(true);
 }
 
 void MainForm::buildPanels() {
@@ -120,6 +128,23 @@ void MainForm::buildPanels() {
     leftLayout->setSpacing(0);
     T_ = new ContentsTree(panel2);
     leftLayout->addWidget(T_);
+    auto* parallels = new ChoosingList<QListWidget>(panel2);
+    parallels->onKeyStep = [this] { PrlClick(); };
+    Prl_ = parallels;
+    Prl_->setObjectName(QStringLiteral("Prl"));
+    Prl_->setFixedHeight(165);
+    Prl_->setSelectionMode(QAbstractItemView::SingleSelection);
+    Prl_->setUniformItemSizes(true);
+    QFont listFont = Prl_->font();
+    listFont.setPixelSize(12);
+    listFont.setBold(true);
+    Prl_->setFont(listFont);
+    QPalette listColours = Prl_->palette();
+    listColours.setColor(QPalette::Base, listColours.color(QPalette::Midlight));
+    Prl_->setPalette(listColours);
+    Prl_->hide();
+    leftLayout->addWidget(Prl_);
+    connect(Prl_, &QListWidget::clicked, this, &MainForm::PrlClick);
 
     auto* panel1 = new QWidget(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -164,8 +189,74 @@ void MainForm::ShowPosition() {
         T_->markBook(title);
         setWindowTitle(toQString(title));
     }
-    reference_.show(reference, scripture_.books());
+    const bool ranToEnd = reference_.show(reference, scripture_.books());
     refreshStatusBar();
+    if (ranToEnd && ParalBut_->isChecked()) {
+        auto trimmed = [](const std::string& text) {
+            const auto first = text.find_first_not_of(' ');
+            return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+        };
+        ParallelLookup(std::to_string(reference.book), trimmed(reference_.current().chapter),
+                       trimmed(reference_.current().verse));
+    }
+}
+
+void MainForm::ParallelLookup(const std::string& bookText, const std::string& chapterText,
+                              const std::string& verseText) {
+    Prl_->clear();
+    const auto list = parallel::bibleParallels().lookup(scripture_.books(), bookText, chapterText, verseText);
+    if (!list.found) return;  // the entries of the last list found stay
+    for (const auto& item : list.items) {
+        auto* row = new QListWidgetItem(toQString(item), Prl_);
+        row->setSizeHint(QSize(0, 13));
+    }
+    ParallelEntries_ = list.entries;
+}
+
+void MainForm::ParalButClick() {
+    paralOn_ = !paralOn_;
+    ParalBut_->setChecked(paralOn_);
+    if (paralOn_) {
+        QPalette colours = Prl_->palette();
+        colours.setColor(QPalette::Base, r_->palette().color(QPalette::Base));
+        Prl_->setPalette(colours);
+        Prl_->show();
+    } else {
+        Prl_->hide();
+    }
+    ShowPosition();
+}
+
+void MainForm::PrlClick() {
+    ShowParallelEntry(Prl_->currentRow());
+    history_.resetDepth();
+    history_.push(r_->selectionStartOffset());
+}
+
+void MainForm::ShowParallelEntry(int index) {
+    const int item = index < 0 ? 0 : index;
+    if (item >= static_cast<int>(ParallelEntries_.size())) return;
+    const parallel::VerseEntry entry = ParallelEntries_[item];
+    const auto& books = scripture_.books();
+    if (entry.book < 1 || entry.book > books.count()) return;
+    const auto hits = go::findChapterVerse(TextCopy(), go::chapterText(entry.chapter), go::verseText(entry.verse),
+                                           books.start(entry.book));
+    if (!hits) return;
+    ScrollToOffset(hits->chapter, hits->chapter);
+    ScrollToOffset(hits->verse, hits->verse);
+
+    std::string note;
+    const bool returnItem = item == Prl_->count() - 1;
+    if (!returnItem) {
+        const parallel::VerseEntry& looked = ParallelEntries_.back();  // the verse whose passages are listed
+        note = cp1251::literal("Просмотр параллельных мест для ").str() + books.book(looked.book).abbreviation +
+               std::to_string(looked.chapter) + ':' + std::to_string(looked.verse);
+    }
+    reference_.showPanels(books.book(entry.book).abbreviation,
+                          cp1251::literal("Гл.").str() + std::to_string(entry.chapter),
+                          cp1251::literal("Ст.").str() + std::to_string(entry.verse), note);
+    refreshStatusBar();
+    setWindowTitle(toQString(books.book(entry.book).title));
 }
 
 void MainForm::refreshStatusBar() {

@@ -4,11 +4,13 @@
 
 #include <QMainWindow>
 
+#include "parallel/parallel_lookup.h"
 #include "reader/history.h"
 #include "text/reference.h"
 #include "text/scripture.h"
 
 class QAction;
+class QListWidget;
 class QTimer;
 class QToolBar;
 
@@ -44,6 +46,9 @@ public:
     QAction* ToolButton11() const { return ToolButton11_; }
     QAction* ToolButton2() const { return ToolButton2_; }
     QAction* ToolButton4() const { return ToolButton4_; }
+    QAction* ParalBut() const { return ParalBut_; }
+    QListWidget* Prl() const { return Prl_; }
+    const std::vector<parallel::VerseEntry>& ParallelEntries() const { return ParallelEntries_; }
     QToolBar* ToolBar1() const { return ToolBar1_; }
     const History& history() const { return history_; }
     const text::ReferenceState& reference() const { return reference_; }
@@ -67,6 +72,10 @@ public slots:
     void setClickOffset(int offset) { ClickOffset_ = offset; }
     void ToolButton2Click();
     void ToolButton4Click();
+    void ParalButClick();
+    void PrlClick();
+    // Moves to the passage of a parallel-list item; the list and the current reference stay.
+    void ShowParallelEntry(int index);
     void UndoClick();
     void RedoClick();
     void FontSizeChange();
@@ -82,6 +91,7 @@ private:
     void rMouseDown();
     void TmTimer();
     void refreshStatusBar();
+    void ParallelLookup(const std::string& bookText, const std::string& chapterText, const std::string& verseText);
 
     const text::Scripture& scripture_;
     History history_;
@@ -89,6 +99,8 @@ private:
     text::Offset ClickOffset_ = 0;
     text::Offset MarkPos_ = 0;
     int MarkLen_ = 0;
+    bool paralOn_ = false;
+    std::vector<parallel::VerseEntry> ParallelEntries_;
     int SplashTicks_ = 0;
     bool shown_ = false;
 
@@ -100,6 +112,8 @@ private:
     QAction* ToolButton2_ = nullptr;
     QAction* ToolButton4_ = nullptr;
     FontSizeBox* FontSize_ = nullptr;
+    QAction* ParalBut_ = nullptr;
+    QListWidget* Prl_ = nullptr;
     ContentsTree* T_ = nullptr;
     TextView* r_ = nullptr;
     StatusPanels* SB_ = nullptr;

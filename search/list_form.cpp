@@ -1,31 +1,13 @@
 #include "search/list_form.h"
 
 #include <QFrame>
-#include <QKeyEvent>
-#include <functional>
 #include <QListView>
 
+#include "reader/choosing_list.h"
 #include "reader/qt_text.h"
 #include "search/found_lines_model.h"
 
 namespace lexaro::search {
-namespace {
-
-// A list whose keys that move the selection count as choosing, like a click does.
-class ChoosingListView : public QListView {
-public:
-    using QListView::QListView;
-    std::function<void()> onKeyStep;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const QModelIndex before = currentIndex();
-        QListView::keyPressEvent(event);
-        if (currentIndex() != before && onKeyStep) onKeyStep();
-    }
-};
-
-}  // namespace
 
 ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), found_(found), mainWindow_(mainWindow) {
@@ -44,7 +26,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     panel->setGeometry(0, 0, 154, 348);
 
     model_ = new FoundLinesModel(found_, this);
-    auto* list = new ChoosingListView(panel);
+    auto* list = new reader::ChoosingList<QListView>(panel);
     list->onKeyStep = [this] { LBClick(); };
     LB_ = list;
     LB_->setObjectName(QStringLiteral("LB"));
