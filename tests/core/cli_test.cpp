@@ -144,3 +144,20 @@ TEST(Cli, FindRefusesWhatTheDialogRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, ParallelsListsThePassagesThenTheWayBack) {
+    const CliRun genesis = runCli("parallels 1 1 1");
+    EXPECT_EQ(genesis.exitCode, 0);
+    EXPECT_EQ(genesis.out.substr(genesis.out.rfind('\n', genesis.out.size() - 2) + 1), "вернуться к Быт.1:1\n");
+    EXPECT_EQ(runCli("parallels Исх. 1 1").out, runCli("parallels 2 1 1").out);
+    EXPECT_EQ(runCli("parallels 18 1 1").out, "");  // a book marked "*"
+    for (const std::string arguments : {"parallels 1 1", "parallels 0 1 1", "parallels 1 1 32", "parallels x 1 1"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace
