@@ -20,6 +20,7 @@ QString sourceOf(Icon which) {
         case Icon::NextChapter: return QStringLiteral(":/forms/icons/chapter-next.svg");
         case Icon::Find: return QStringLiteral(":/forms/icons/binoculars.svg");
         case Icon::Parallel: return QStringLiteral(":/forms/icons/parallel.svg");
+        case Icon::Bookmarks: return QStringLiteral(":/forms/icons/bookmarks.svg");
     }
     return {};
 }

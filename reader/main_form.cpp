@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "goto/verse_address.h"
 #include "parallel/bible_parallels.h"
 #include "reader/choosing_list.h"
+#include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
 #include "reader/qt_text.h"
@@ -62,12 +64,15 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), scripture_(text::Scri
     SplashTicks_ = 0;
     history_.clear();
     QApplication::processEvents();  // let the splash screen paint while the rest loads
+    Zakl_->hide();
+    loadSettings();
+    loadBookmarks();
     r_->loadScripture();
     QFont statusFont = SB_->font();
     statusFont.setPointSize(10);
     statusFont.setBold(true);
     SB_->setFont(statusFont);
-    const text::Offset startOffset = 0;  // the saved caret offset; the start of Genesis without one
+    const text::Offset startOffset = settings_.caret;  // 0, the start of Genesis, without a settings file
     ScrollToOffset(startOffset, startOffset);
     history_.setStart(startOffset);
 }
@@ -103,6 +108,9 @@ void MainForm::buildToolBar() {
                                         this, &MainForm::ToolButton4Click);
     ToolButton4_->setObjectName(QStringLiteral("ToolButton4"));
     ToolBar1_->addWidget(spacer("Label5", 24, ToolBar1_));
+    ToolButton6_ = ToolBar1_->addAction(forms::icon(forms::Icon::Bookmarks), QStringLiteral("Закладки"), this,
+                                        &MainForm::ToolButton6Click);
+    ToolButton6_->setObjectName(QStringLiteral("ToolButton6"));
 
     FontSize_ = new FontSizeBox(ToolBar1_);
     ToolBar1_->addWidget(FontSize_);
@@ -153,6 +161,20 @@ void MainForm::buildPanels() {
     rightLayout->setSpacing(0);
     r_ = new TextView(scripture_, panel1);
     rightLayout->addWidget(r_);
+    Zakl_ = new BookmarkStrip(panel1);
+    rightLayout->addWidget(Zakl_);
+    PopupMenu2_ = new QMenu(Zakl_);
+    PopupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
+    DelZakl_ = PopupMenu2_->addAction(QStringLiteral("Удалить закладку"), this, &MainForm::DelZaklClick);
+    DelZakl_->setObjectName(QStringLiteral("DelZakl"));
+    connect(Zakl_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2_->popup(Zakl_->mapToGlobal(at)); });
+    connect(Zakl_, &BookmarkStrip::ZaklChange, this, [this] {
+        if (Zakl_->count() >= 2) goToBookmark();
+    });
+    connect(Zakl_, &BookmarkStrip::ZaklMouseDown, this, [this](Qt::MouseButton button) {
+        if (button != Qt::RightButton && Zakl_->count() == 1) goToBookmark();
+    });
 
     splitter->addWidget(panel2);
     splitter->addWidget(panel1);
@@ -199,64 +221,6 @@ void MainForm::ShowPosition() {
         ParallelLookup(std::to_string(reference.book), trimmed(reference_.current().chapter),
                        trimmed(reference_.current().verse));
     }
-}
-
-void MainForm::ParallelLookup(const std::string& bookText, const std::string& chapterText,
-                              const std::string& verseText) {
-    Prl_->clear();
-    const auto list = parallel::bibleParallels().lookup(scripture_.books(), bookText, chapterText, verseText);
-    if (!list.found) return;  // the entries of the last list found stay
-    for (const auto& item : list.items) {
-        auto* row = new QListWidgetItem(toQString(item), Prl_);
-        row->setSizeHint(QSize(0, 13));
-    }
-    ParallelEntries_ = list.entries;
-}
-
-void MainForm::ParalButClick() {
-    paralOn_ = !paralOn_;
-    ParalBut_->setChecked(paralOn_);
-    if (paralOn_) {
-        QPalette colours = Prl_->palette();
-        colours.setColor(QPalette::Base, r_->palette().color(QPalette::Base));
-        Prl_->setPalette(colours);
-        Prl_->show();
-    } else {
-        Prl_->hide();
-    }
-    ShowPosition();
-}
-
-void MainForm::PrlClick() {
-    ShowParallelEntry(Prl_->currentRow());
-    history_.resetDepth();
-    history_.push(r_->selectionStartOffset());
-}
-
-void MainForm::ShowParallelEntry(int index) {
-    const int item = index < 0 ? 0 : index;
-    if (item >= static_cast<int>(ParallelEntries_.size())) return;
-    const parallel::VerseEntry entry = ParallelEntries_[item];
-    const auto& books = scripture_.books();
-    if (entry.book < 1 || entry.book > books.count()) return;
-    const auto hits = go::findChapterVerse(TextCopy(), go::chapterText(entry.chapter), go::verseText(entry.verse),
-                                           books.start(entry.book));
-    if (!hits) return;
-    ScrollToOffset(hits->chapter, hits->chapter);
-    ScrollToOffset(hits->verse, hits->verse);
-
-    std::string note;
-    const bool returnItem = item == Prl_->count() - 1;
-    if (!returnItem) {
-        const parallel::VerseEntry& looked = ParallelEntries_.back();  // the verse whose passages are listed
-        note = cp1251::literal("Просмотр параллельных мест для ").str() + books.book(looked.book).abbreviation +
-               std::to_string(looked.chapter) + ':' + std::to_string(looked.verse);
-    }
-    reference_.showPanels(books.book(entry.book).abbreviation,
-                          cp1251::literal("Гл.").str() + std::to_string(entry.chapter),
-                          cp1251::literal("Ст.").str() + std::to_string(entry.verse), note);
-    refreshStatusBar();
-    setWindowTitle(toQString(books.book(entry.book).title));
 }
 
 void MainForm::refreshStatusBar() {

@@ -6,16 +6,20 @@
 
 #include "parallel/parallel_lookup.h"
 #include "reader/history.h"
+#include "storage/bookmark_store.h"
+#include "storage/settings_file.h"
 #include "text/reference.h"
 #include "text/scripture.h"
 
 class QAction;
 class QListWidget;
+class QMenu;
 class QTimer;
 class QToolBar;
 
 namespace lexaro::reader {
 
+class BookmarkStrip;
 class ContentsTree;
 class FontSizeBox;
 class StatusPanels;
@@ -47,6 +51,11 @@ public:
     QAction* ToolButton2() const { return ToolButton2_; }
     QAction* ToolButton4() const { return ToolButton4_; }
     QAction* ParalBut() const { return ParalBut_; }
+    QAction* ToolButton6() const { return ToolButton6_; }
+    QAction* DelZakl() const { return DelZakl_; }
+    BookmarkStrip* Zakl() const { return Zakl_; }
+    const storage::BookmarkStore& bookmarks() const { return bookmarks_; }
+    const storage::SettingsRecord& settings() const { return settings_; }
     QListWidget* Prl() const { return Prl_; }
     const std::vector<parallel::VerseEntry>& ParallelEntries() const { return ParallelEntries_; }
     QToolBar* ToolBar1() const { return ToolBar1_; }
@@ -76,6 +85,10 @@ public slots:
     void PrlClick();
     // Moves to the passage of a parallel-list item; the list and the current reference stay.
     void ShowParallelEntry(int index);
+    void ZakladkaClick();
+    void HideZaklClick();
+    void ToolButton6Click() { HideZaklClick(); }
+    void DelZaklClick();
     void UndoClick();
     void RedoClick();
     void FontSizeChange();
@@ -83,6 +96,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing writes the bookmarks, then the settings, and is never refused.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildToolBar();
@@ -92,6 +107,12 @@ private:
     void TmTimer();
     void refreshStatusBar();
     void ParallelLookup(const std::string& bookText, const std::string& chapterText, const std::string& verseText);
+    void loadSettings();
+    void loadBookmarks();
+    void saveBookmarks();
+    void saveSettings();
+    void applyFontSize(int size);
+    void goToBookmark();
 
     const text::Scripture& scripture_;
     History history_;
@@ -101,6 +122,11 @@ private:
     int MarkLen_ = 0;
     bool paralOn_ = false;
     std::vector<parallel::VerseEntry> ParallelEntries_;
+    storage::BookmarkStore bookmarks_;
+    bool bookmarksUnreadable_ = false;  // a file we could not read is kept unless the reader changes bookmarks
+    bool bookmarksChanged_ = false;
+    storage::SettingsRecord settings_;  // the text colour lives here for the whole run
+    std::uint32_t backgroundValue_ = storage::k3DLightColour;
     int SplashTicks_ = 0;
     bool shown_ = false;
 
@@ -114,6 +140,10 @@ private:
     FontSizeBox* FontSize_ = nullptr;
     QAction* ParalBut_ = nullptr;
     QListWidget* Prl_ = nullptr;
+    QAction* ToolButton6_ = nullptr;
+    BookmarkStrip* Zakl_ = nullptr;
+    QMenu* PopupMenu2_ = nullptr;
+    QAction* DelZakl_ = nullptr;
     ContentsTree* T_ = nullptr;
     TextView* r_ = nullptr;
     StatusPanels* SB_ = nullptr;

@@ -40,6 +40,8 @@ public:
     const Reference& shown() const { return shown_; }
     const std::string& panel(Panel panel) const { return panels_[panel]; }
     void setNote(std::string note) { panels_[NotePanel] = std::move(note); }
+    // A bookmark set on a heading takes no verse, and the current verse is forgotten too.
+    void clearVerse() { current_.verse.clear(); }
     // Shows a place without making it the current reference (a visited parallel passage).
     void showPanels(std::string book, std::string chapter, std::string verse, std::string note) {
         panels_ = {std::move(book), std::move(chapter), std::move(verse), std::move(note)};

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/widgets/temporary_current_dir.h"
+
 #include "goto/goto_form.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
@@ -36,6 +38,8 @@ void doubleClickRow(QListWidget* list, int row) {
 
 class GotoFormTest : public QObject {
     Q_OBJECT
+    TemporaryCurrentDir workDir;  // no stray Settings.dat or BibleBookmarks.dat
+
 private slots:
     void opensWithGenesisAndGoesToItsFirstVerse() {
         ReaderWindows windows;

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
+
+#include "tests/widgets/temporary_current_dir.h"
 #include <memory>
 
 #include "reader/contents_tree.h"
@@ -52,6 +54,8 @@ void openNode(MainForm& form, int index) {
 
 class MainFormTest : public QObject {
     Q_OBJECT
+    TemporaryCurrentDir workDir;  // no stray Settings.dat or BibleBookmarks.dat
+
 private slots:
     void firstStartShowsGenesisAtTheTop() {
         auto form = shownForm();

@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "tests/widgets/temporary_current_dir.h"
+
 #include "reader/main_form.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
@@ -44,6 +46,8 @@ std::unique_ptr<MainForm> atGenesisWithPanel() {
 
 class ParallelPanelTest : public QObject {
     Q_OBJECT
+    TemporaryCurrentDir workDir;  // no stray Settings.dat or BibleBookmarks.dat
+
 private slots:
     void togglingOnFillsTheListForTheCaretsVerse() {
         MainForm form;

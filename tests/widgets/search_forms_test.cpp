@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/widgets/temporary_current_dir.h"
+
 #include "reader/main_form.h"
 #include "reader/message_box.h"
 #include "reader/reader_windows.h"
@@ -57,6 +59,8 @@ QList<Mark> marks(const lexaro::reader::MainForm& form) {
 
 class SearchFormsTest : public QObject {
     Q_OBJECT
+    TemporaryCurrentDir workDir;  // no stray Settings.dat or BibleBookmarks.dat
+
 private slots:
     void init() {
         messages.clear();

@@ -1,0 +1,32 @@
+#pragma once
+// The bookmark strip "Zakl": one tab per bookmark along the bottom of the text. Unlike a plain
+// tab bar it can have no tab selected (as after start-up), and it tells the reader's own picks
+// apart from the program's.
+
+#include <QTabBar>
+
+namespace lexaro::reader {
+
+class BookmarkStrip : public QTabBar {
+    Q_OBJECT
+public:
+    explicit BookmarkStrip(QWidget* parent = nullptr);
+
+    int selectedTab() const { return selected_; }  // -1: none
+    void appendTab(const QString& label);          // selects nothing
+    void selectTab(int index);                     // as the program does: no change signal
+    void removeBookmarkTab(int index);             // leaves no tab selected
+
+signals:
+    void ZaklChange();                               // the reader picked another tab
+    void ZaklMouseDown(Qt::MouseButton button);      // a press on the strip
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int selected_ = -1;
+    bool quiet_ = false;  // the program is changing the tabs
+};
+
+}  // namespace lexaro::reader

@@ -1,0 +1,15 @@
+#pragma once
+// Stored colour values and the platform's colours: 0x00BBGGRR for a colour of its own (red in
+// the low byte), or 0x80000000 plus a system colour index, taken from the palette.
+
+#include <QColor>
+#include <QPalette>
+#include <cstdint>
+
+namespace lexaro::reader {
+
+QColor colourOf(std::uint32_t value, const QPalette& palette);
+// A colour of its own (the colour dialog's kind).
+std::uint32_t valueOf(const QColor& colour);
+
+}  // namespace lexaro::reader

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "storage/bookmark_file.h"
+#include "tests/support/file_size_limit.h"
+#include "storage/bookmark_store.h"
+#include "storage/file_io.h"
+#include "storage/settings_file.h"
+#include "text/cp1251.h"
+#include "text/scripture.h"
+
+namespace lexaro::storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "lexaro-storage-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    std::string file(const char* name) const { return (fs::path(path_) / name).string(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string readBytes(const std::string& path) { return readWholeFile(path).bytes; }
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(BookmarkFile, RecordsRoundTripInOrder) {
+    const std::vector<BookmarkRecord> bookmarks = {
+        {15, cp1251::fromUtf8("Быт. 1  :1")}, {-7, cp1251::fromUtf8("Откр. 22 :21")}, {2000000000, "x"}};
+    const std::string bytes = serializeBookmarks(bookmarks);
+    ASSERT_EQ(bytes.size(), 3 * kBookmarkRecordSize);
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\x0F\x00\x00\x00\x0A", 5));
+    EXPECT_EQ(parseBookmarks(bytes), bookmarks);
+    EXPECT_EQ(serializeBookmarks({}), "");
+    EXPECT_TRUE(parseBookmarks("").empty());
+}
+
+TEST(BookmarkFile, LabelsAreCutTo255AndPartialRecordsGiveWhatTheyHold) {
+    const std::string longLabel(300, 'a');
+    const std::string bytes = serializeBookmarks({{1, longLabel}});
+    EXPECT_EQ(parseBookmarks(bytes).front().label, std::string(255, 'a'));
+
+    // size / 260 rounded half to even: 1.5 records → 2, 2.5 → 2, 0.4 → 0, 0.6 → 1.
+    std::string two = serializeBookmarks({{1, "one"}, {2, "two"}});
+    EXPECT_EQ(parseBookmarks(two.substr(0, 390)).size(), 2u);
+    EXPECT_EQ(parseBookmarks(two + std::string(130, '\0')).size(), 2u);
+    EXPECT_EQ(parseBookmarks(std::string(104, 'z')).size(), 0u);
+    const auto partial = parseBookmarks(two.substr(0, 260 + 140));
+    ASSERT_EQ(partial.size(), 2u);
+    EXPECT_EQ(partial[1], (BookmarkRecord{2, "two"}));
+    std::string longTail = serializeBookmarks({{9, std::string(255, 'b')}}).substr(0, 200);
+    EXPECT_EQ(parseBookmarks(longTail).front().label, std::string(195, 'b'));
+}
+
+TEST(BookmarkStore, KeepsTabsAndSlotsPairedAndNeverPassesTheLastSlot) {
+    BookmarkStore store;
+    std::vector<BookmarkRecord> many;
+    for (int i = 0; i < 170; ++i) many.push_back({i, "b" + std::to_string(i)});
+    store.load(many);
+    EXPECT_EQ(store.count(), 150);
+    EXPECT_EQ(store.nextSlot(), 151);
+    EXPECT_FALSE(store.add({1, "more"}));
+    EXPECT_EQ(store.records(), many);  // the records past the slots are written back too
+
+    store.remove(1);
+    EXPECT_EQ(store.count(), 149);
+    EXPECT_EQ(store.slot(2).offset, 2);
+    EXPECT_TRUE(store.add({500, "new"}));
+    EXPECT_EQ(store.slot(150).offset, 500);
+    store.remove(-1);
+    store.remove(150);
+    EXPECT_EQ(store.count(), 150);
+}
+
+TEST(BookmarkStore, LabelsOfNewBookmarks) {
+    const auto& bible = text::Scripture::bible();
+    EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, 0)), "Быт. 1:");
+    EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, bible.line(2).start)), "Быт. 1  :1");
+    EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, -50)), "Быт. 1:");
+    EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, 1 << 30)), "Откр. 22 :21");
+}
+
+TEST(SettingsFile, RoundTripsAllSixteenBytesIncludingTheGap) {
+    const std::string bytes("\x16\x00\x00\x80\x0E\x01\xAB\xCD\xFF\x00\x00\x00\x39\x30\x00\x00", 16);
+    const auto settings = parseSettings(bytes);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->background, k3DLightColour);
+    EXPECT_EQ(settings->fontSize, 14);
+    EXPECT_EQ(settings->parallelPanel, 1);
+    EXPECT_EQ(settings->gap, (std::array<std::uint8_t, 2>{0xAB, 0xCD}));
+    EXPECT_EQ(settings->textColour, 0xFFu);
+    EXPECT_EQ(settings->caret, 12345);
+    EXPECT_EQ(serializeSettings(*settings), bytes);
+    EXPECT_FALSE(parseSettings(bytes.substr(0, 15)));
+    EXPECT_EQ(parseSettings(bytes + "extra"), settings);
+}
+
+TEST(FileIo, MissingUnreadableAndRead) {
+    TempDir dir;
+    EXPECT_EQ(readWholeFile(dir.file("none")).status, ReadStatus::Missing);
+    writeBytes(dir.file("some"), "abc");
+    EXPECT_EQ(readWholeFile(dir.file("some")).bytes, "abc");
+    EXPECT_EQ(readWholeFile(dir.path()).status, ReadStatus::Unreadable);  // a directory
+}
+
+TEST(FileIo, ReplacingWritesTheNewBytesAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::string path = dir.file("Settings.dat");
+    writeBytes(path, "old");
+    ASSERT_TRUE(replaceFile(path, "new bytes"));
+    EXPECT_EQ(readBytes(path), "new bytes");
+    ASSERT_TRUE(replaceFile(path, ""));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(FileIo, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporary) {
+    TempDir dir;
+    const std::string path = dir.file("BibleBookmarks.dat");
+    writeBytes(path, "precious");
+    {
+        testing::FileSizeLimit limit(100);
+        EXPECT_FALSE(replaceFile(path, std::string(5000, 'r')));
+    }
+    EXPECT_EQ(readBytes(path), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(FileIo, AFailureToRenameLeavesTheOldFileAndNoTemporary) {
+    TempDir dir;
+    const std::string path = dir.file("Settings.dat");
+    fs::create_directory(path);  // a directory where the file should be: the rename fails
+    fs::create_directory(fs::path(path) / "inside");
+    EXPECT_FALSE(replaceFile(path, "bytes"));
+    EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(FileIo, AProcessKilledBetweenWriteAndRenameLeavesTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("BibleBookmarks.dat");
+    writeBytes(path, "the old bookmarks");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        replaceFile(path, std::string(100000, 'n'), [] { ::raise(SIGKILL); });
+        ::_exit(0);  // not reached
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readBytes(path), "the old bookmarks");
+}
+
+}  // namespace
+}  // namespace lexaro::storage

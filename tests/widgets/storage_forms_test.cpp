@@ -1,0 +1,240 @@
+// Bookmarks and settings through the main window: the strip, start-up and close.
+
+#include <QFile>
+#include <QListWidget>
+#include <QtTest>
+
+#include "tests/widgets/temporary_current_dir.h"
+#include "reader/bookmark_strip.h"
+#include "reader/font_size_box.h"
+#include "reader/main_form.h"
+#include "reader/message_box.h"
+#include "reader/status_panels.h"
+#include "reader/text_view.h"
+#include "storage/bookmark_file.h"
+#include "storage/settings_file.h"
+#include "tests/support/file_size_limit.h"
+#include "text/scripture.h"
+
+using lexaro::reader::MainForm;
+using lexaro::text::Scripture;
+
+namespace {
+
+QByteArray fileBytes(const char* name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const char* name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A caret placed as the reader places it: a jump, then a press in the view there.
+void placeAndPress(MainForm& form, lexaro::text::Offset offset) {
+    form.ScrollToOffset(offset, offset);
+    form.ShowPosition();
+    form.setClickOffset(offset);
+}
+
+void clickTab(MainForm& form, int index, Qt::MouseButton button = Qt::LeftButton) {
+    auto* strip = form.Zakl();
+    QTest::mouseClick(strip, button, {}, strip->tabRect(index).center());
+}
+
+}  // namespace
+
+class StorageFormsTest : public QObject {
+    Q_OBJECT
+    TemporaryCurrentDir workDir;
+
+private slots:
+    void init() {
+        QFile::remove(lexaro::storage::kSettingsFileName);
+        QFile::remove(lexaro::storage::kBookmarksFileName);
+        messages.clear();
+        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+    }
+    void cleanup() { lexaro::reader::setMessageSink({}); }
+
+    void aFirstRunWritesTheDesignSettingsAndAnEmptyBookmarkFile() {
+        {
+            MainForm form;
+            form.show();
+            QVERIFY(!form.Zakl()->isVisible());
+            QCOMPARE(form.FontSize()->currentText(), QString("9"));
+            form.close();
+        }
+        const QByteArray settings = fileBytes(lexaro::storage::kSettingsFileName);
+        QCOMPARE(settings.size(), 16);
+        const auto record = lexaro::storage::parseSettings(settings.toStdString());
+        QVERIFY(record.has_value());
+        QCOMPARE(record->background, lexaro::storage::k3DLightColour);
+        QCOMPARE(record->textColour, 0u);
+        QCOMPARE(record->fontSize, 9);
+        QCOMPARE(record->parallelPanel, 0);
+        QCOMPARE(record->caret, 0);
+        QVERIFY(QFile::exists(lexaro::storage::kBookmarksFileName));
+        QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(), 0);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void storedSettingsComeBackAfterARestart() {
+        const auto& bible = Scripture::bible();
+        const lexaro::text::Offset caret = bible.line(20000).start;
+        lexaro::storage::SettingsRecord stored;
+        stored.background = 0x00336699;
+        stored.fontSize = 14;
+        stored.parallelPanel = 1;
+        stored.gap = {0xAB, 0xCD};
+        stored.textColour = 0x00102030;
+        stored.caret = caret;
+        writeFile(lexaro::storage::kSettingsFileName, QByteArray::fromStdString(lexaro::storage::serializeSettings(stored)));
+        {
+            MainForm form;
+            form.show();
+            QCOMPARE(form.FontSize()->currentText(), QString("14"));
+            QCOMPARE(form.r()->font().pointSize(), 14);
+            QVERIFY(form.ParalBut()->isChecked());
+            QVERIFY(form.Prl()->isVisible());
+            QCOMPARE(form.r()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
+            QCOMPARE(form.Prl()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
+            QCOMPARE(form.r()->palette().color(QPalette::Text), QColor(0x30, 0x20, 0x10));
+            QCOMPARE(form.r()->caretOffset(), caret);
+            QCOMPARE(form.r()->topLine(), 20000);
+            QCOMPARE(form.history().slot(0), caret);
+            form.close();
+        }
+        const auto saved = lexaro::storage::parseSettings(fileBytes(lexaro::storage::kSettingsFileName).toStdString());
+        QVERIFY(saved.has_value());
+        QCOMPARE(*saved, stored);  // the gap bytes too
+    }
+
+    void aShortOrStrangeSettingsFileChangesNothing() {
+        writeFile(lexaro::storage::kSettingsFileName, QByteArray("\x01\x02\x03", 3));
+        MainForm form;
+        QCOMPARE(form.FontSize()->currentText(), QString("9"));
+        QCOMPARE(form.r()->caretOffset(), 0);
+    }
+
+    void threeBookmarksSurviveARestartAndDeletingKeepsThePairs() {
+        const auto& bible = Scripture::bible();
+        const lexaro::text::Offset verse = bible.line(2).start + 4;
+        const lexaro::text::Offset exodus = bible.books().start(2);
+        const lexaro::text::Offset revelation = bible.line(bible.lineCount() - 1).start;
+        {
+            MainForm form;
+            form.show();
+            for (auto offset : {verse, exodus, revelation}) {
+                placeAndPress(form, offset);
+                form.ZakladkaClick();
+            }
+            QVERIFY(form.Zakl()->isVisible());
+            QCOMPARE(form.Zakl()->count(), 3);
+            QCOMPARE(form.Zakl()->tabText(0), QString("Быт. 1  :1"));
+            QCOMPARE(form.Zakl()->tabText(1), QString("Исх. 1:"));  // on a heading
+            QCOMPARE(form.Zakl()->tabText(2), QString("Откр. 22 :21"));
+            QCOMPARE(form.Zakl()->selectedTab(), 2);
+            QCOMPARE(form.r()->caretOffset(), revelation);  // setting one does not move the view
+            form.close();
+        }
+        QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(), 3 * 260);
+
+        MainForm form;
+        form.show();
+        QVERIFY(!form.Zakl()->isVisible());
+        form.ToolButton6()->trigger();
+        QVERIFY(form.Zakl()->isVisible());
+        QCOMPARE(form.Zakl()->count(), 3);
+        QCOMPARE(form.Zakl()->selectedTab(), -1);
+        QCOMPARE(form.Zakl()->tabText(1), QString("Исх. 1:"));
+
+        form.DelZaklClick();  // nothing selected yet
+        QCOMPARE(messages, QStringList{"Необходимо прежде выбрать закладку"});
+        QCOMPARE(form.Zakl()->count(), 3);
+
+        clickTab(form, 1);
+        QCOMPARE(form.r()->caretOffset(), exodus + 1);  // one character selected at the mark
+        QCOMPARE(form.r()->selectionStartOffset(), exodus);
+        QCOMPARE(form.SB()->panelText(0), QString("Исх."));
+        QCOMPARE(form.history().newest(), 0);  // bookmarks are not recorded
+
+        form.DelZaklClick();
+        QCOMPARE(form.Zakl()->count(), 2);
+        QCOMPARE(form.bookmarks().slot(1).offset, verse);
+        QCOMPARE(form.bookmarks().slot(2).offset, revelation);
+        clickTab(form, 1);
+        QCOMPARE(form.r()->selectionStartOffset(), revelation);
+
+        placeAndPress(form, bible.line(3).start);
+        form.ZakladkaClick();
+        QCOMPARE(form.bookmarks().count(), 3);
+        QCOMPARE(form.bookmarks().slot(3).offset, bible.line(3).start);
+        QCOMPARE(form.Zakl()->tabText(2), QString("Быт. 1  :2"));
+    }
+
+    void withOneBookmarkEveryLeftClickJumpsAndARightPressNever() {
+        const auto& bible = Scripture::bible();
+        writeFile(lexaro::storage::kBookmarksFileName,
+                  QByteArray::fromStdString(lexaro::storage::serializeBookmarks({{bible.books().start(5), "Втор."}})));
+        MainForm form;
+        form.show();
+        form.HideZaklClick();
+        clickTab(form, 0, Qt::RightButton);
+        QCOMPARE(form.r()->caretOffset(), 0);
+        clickTab(form, 0);
+        QCOMPARE(form.r()->selectionStartOffset(), bible.books().start(5));
+        form.ScrollToOffset(0, 0);
+        clickTab(form, 0);
+        QCOMPARE(form.r()->selectionStartOffset(), bible.books().start(5));
+    }
+
+    void odditiesInTheBookmarkFileLoadSafely() {
+        // An empty label gets the caption of its place, an offset far outside the text is
+        // clamped when used, and 151 records show 150 tabs while all are written back.
+        std::vector<lexaro::storage::BookmarkRecord> records = {{15, ""}, {1 << 30, "far"}};
+        for (int i = 0; i < 149; ++i) records.push_back({i, "b"});
+        const std::string bytes = lexaro::storage::serializeBookmarks(records);
+        writeFile(lexaro::storage::kBookmarksFileName, QByteArray::fromStdString(bytes));
+        MainForm form;
+        form.show();
+        form.HideZaklClick();
+        QCOMPARE(form.Zakl()->count(), 150);
+        QCOMPARE(form.Zakl()->tabText(0), QString("Быт. 1  :1"));
+        form.ZakladkaClick();  // no 151st slot
+        QCOMPARE(form.Zakl()->count(), 150);
+        clickTab(form, 1);
+        QCOMPARE(form.SB()->panelText(0), QString("Откр."));
+        form.close();
+        QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(), static_cast<int>(151 * 260));
+    }
+
+    void aFailedSaveSaysSoAndLeavesTheOldFilesAsTheyWere() {
+        const QByteArray oldBookmarks = QByteArray::fromStdString(lexaro::storage::serializeBookmarks({{15, "old"}}));
+        writeFile(lexaro::storage::kBookmarksFileName, oldBookmarks);
+        lexaro::storage::SettingsRecord oldSettings;
+        oldSettings.fontSize = 12;
+        const QByteArray oldSettingsBytes = QByteArray::fromStdString(lexaro::storage::serializeSettings(oldSettings));
+        writeFile(lexaro::storage::kSettingsFileName, oldSettingsBytes);
+        {
+            MainForm form;
+            form.show();
+            placeAndPress(form, 5000);
+            form.ZakladkaClick();
+            lexaro::testing::FileSizeLimit limit(10);
+            form.close();
+        }
+        QCOMPARE(messages, (QStringList{"Не удается записать информацию о закладках",
+                                        "Не удается записать информацию о настройках"}));
+        QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName), oldBookmarks);
+        QCOMPARE(fileBytes(lexaro::storage::kSettingsFileName), oldSettingsBytes);
+    }
+
+private:
+    QStringList messages;
+};
+
+QTEST_MAIN(StorageFormsTest)
+#include "storage_forms_test.moc"
