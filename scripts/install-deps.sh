@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lexaro builds, runs and tests with. Idempotent: asks apt
-# only for what is missing, as root or through sudo.
+# Installs the Debian packages Lexaro needs: "run" for building and starting it, "test" for
+# that and its tests, sanitizers and fuzzers. Idempotent: asks apt only for what is missing,
+# as root or through sudo.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev libbenchmark-dev
   fonts-dejavu-core
 )
+if [ "${1:-test}" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
