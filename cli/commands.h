@@ -14,6 +14,8 @@ int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int findCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

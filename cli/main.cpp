@@ -22,7 +22,9 @@ void printUsage(std::ostream& out) {
            "  find [--case] [--from BOOK] [--to BOOK] TEXT\n"
            "                 every occurrence: offset and reference line, then the count\n"
            "  parallels BOOK CHAPTER VERSE\n"
-           "                 the parallel passages of a verse as the panel lists them\n";
+           "                 the parallel passages of a verse as the panel lists them\n"
+           "  bookmarks FILE the bookmarks the program would load: slot, offset, label, place\n"
+           "  settings FILE  the settings the program would load, colours in hex\n";
 }
 
 }  // namespace
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
         {"step", lexaro::cli::stepCommand},
         {"find", lexaro::cli::findCommand},
         {"parallels", lexaro::cli::parallelsCommand},
+        {"bookmarks", lexaro::cli::bookmarksCommand},
+        {"settings", lexaro::cli::settingsCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

@@ -161,3 +161,24 @@ TEST(Cli, ParallelsListsThePassagesThenTheWayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
+    const std::string seeds = std::string(LEXARO_SOURCE_DIR) + "/tests/fuzz/seeds/";
+    EXPECT_EQ(runCli("bookmarks " + seeds + "bookmarks/two.dat").out,
+              "1\t15\tБыт. 1  :1\tБыт. 1  :1\n2\t173578\tИсх. 1:\tИсх. 1:\n");
+    EXPECT_EQ(runCli("settings " + seeds + "settings/record.dat").out,
+              "background\t0x80000016\nfont size\t14\nparallel panel\t1\ngap\t0xAB 0xCD\ntext colour\t0x00000000\n"
+              "caret\t12345\n");
+    const std::vector<std::string> refused = {"bookmarks /no/such/file", "settings /no/such/file",
+                                              "settings " + seeds + "bookmarks", "settings " + seeds + "scripture/../../../../README.md/x",
+                                              "bookmarks"};
+    for (const auto& arguments : refused) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <cstdio>
+#include <ostream>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "storage/bookmark_file.h"
+#include "storage/bookmark_store.h"
+#include "storage/file_io.h"
+#include "storage/settings_file.h"
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+namespace {
+
+std::optional<std::string> readFileFor(const std::string& path, std::ostream& err) {
+    const auto read = storage::readWholeFile(path);
+    if (read.status == storage::ReadStatus::Missing) {
+        err << "lexaro-cli: " << path << ": no such file\n";
+        return std::nullopt;
+    }
+    if (read.status == storage::ReadStatus::Unreadable) {
+        err << "lexaro-cli: " << path << ": cannot be read\n";
+        return std::nullopt;
+    }
+    return read.bytes;
+}
+
+std::string hex(std::uint32_t value, int digits) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%0*X", digits, value);
+    return buffer;
+}
+
+}  // namespace
+
+int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        err << "usage: lexaro-cli bookmarks FILE\n";
+        return kUsage;
+    }
+    const auto bytes = readFileFor(args[0], err);
+    if (!bytes) return kBadArgument;
+    const auto& bible = text::Scripture::bible();
+    auto records = storage::parseBookmarks(*bytes);
+    for (auto& record : records)
+        if (record.label.empty()) record.label = storage::labelForOffset(bible, record.offset);
+    storage::BookmarkStore store;
+    store.load(std::move(records));
+    // slot, offset as stored, label as shown, and the place the offset names now
+    for (int slot = 1; slot <= store.count(); ++slot) {
+        const auto& bookmark = store.slot(slot);
+        out << slot << '\t' << bookmark.offset << '\t' << cp1251::toUtf8(bookmark.label) << '\t'
+            << cp1251::toUtf8(storage::labelForOffset(bible, bookmark.offset)) << '\n';
+    }
+    return 0;
+}
+
+int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        err << "usage: lexaro-cli settings FILE\n";
+        return kUsage;
+    }
+    const auto bytes = readFileFor(args[0], err);
+    if (!bytes) return kBadArgument;
+    const auto settings = storage::parseSettings(*bytes);
+    if (!settings) {
+        err << "lexaro-cli: " << args[0] << ": " << bytes->size()
+            << " bytes, shorter than the 16 of a settings record; the program applies nothing from it\n";
+        return kBadArgument;
+    }
+    out << "background\t" << hex(settings->background, 8) << '\n'
+        << "font size\t" << static_cast<int>(settings->fontSize) << '\n'
+        << "parallel panel\t" << static_cast<int>(settings->parallelPanel) << '\n'
+        << "gap\t" << hex(settings->gap[0], 2) << ' ' << hex(settings->gap[1], 2) << '\n'
+        << "text colour\t" << hex(settings->textColour, 8) << '\n'
+        << "caret\t" << settings->caret << '\n';
+    return 0;
+}
+
+}  // namespace lexaro::cli
