@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "reader/menu_preparation.h"
+#include "text/cp1251.h"
+
+namespace lexaro::reader {
+namespace {
+
+using text::Offset;
+using text::Scripture;
+
+struct Prepared {
+    std::string word;  // "-" when none
+    std::string body;
+    std::string reference;
+};
+
+// Prepares the menu as after a mouse press at offset in a fresh program.
+Prepared prepareAt(Offset offset) {
+    const auto& bible = Scripture::bible();
+    text::ReferenceState place;
+    place.show(text::referenceAt(bible, offset), bible.books());
+    const auto prepared = prepareMenu(bible, offset, place);
+    return {prepared.word ? cp1251::toUtf8(*prepared.word) : "-", cp1251::toUtf8(prepared.verseBody),
+            cp1251::toUtf8(prepared.verseReference)};
+}
+
+Offset offsetOf(const char* utf8, Offset from = 0) {
+    return static_cast<Offset>(Scripture::bible().text().find(cp1251::fromUtf8(utf8), from));
+}
+
+TEST(MenuPreparation, WordsVersesAndReferencesAroundTheCaret) {
+    const auto& bible = Scripture::bible();
+    const Offset god = offsetOf("Бог небо");
+    const std::string verse = "В начале сотворил Бог небо и землю.";
+
+    const Prepared after = prepareAt(god + 3);
+    EXPECT_EQ(after.word, "Бог");
+    EXPECT_EQ(after.body, verse);
+    EXPECT_EQ(after.reference, "Быт.1:1");
+    EXPECT_EQ(cp1251::toUtf8(verseCopyText({std::nullopt, cp1251::fromUtf8(verse), cp1251::fromUtf8("Быт.1:1")})),
+              "[Быт.1:1] В начале сотворил Бог небо и землю.");
+
+    EXPECT_EQ(prepareAt(god).word, "-");                 // just before the word
+    EXPECT_EQ(prepareAt(god + 1).word, "Бог");           // inside it: the whole word
+    EXPECT_EQ(prepareAt(offsetOf("и землю") + 1).word, "-");  // a one-letter word
+    EXPECT_EQ(prepareAt(bible.line(2).start + 3).body, verse);  // the verse's first letter
+
+    for (Offset off : {bible.line(2).start + 1,             // on the verse number
+                       bible.lineEnd(2),                    // just before the line break
+                       bible.line(1).start + 2,             // on the marker "Гл.1"
+                       Offset{3}}) {                        // on the heading
+        const Prepared nothing = prepareAt(off);
+        EXPECT_EQ(nothing.body, "") << off;
+        EXPECT_EQ(nothing.reference, "") << off;
+    }
+}
+
+TEST(MenuPreparation, AVerseWithANumberInsideItIsTakenWhole) {
+    const Offset adam = offsetOf("Адам жил сто тридцать [230]");
+    const Prepared prepared = prepareAt(adam + 40);
+    EXPECT_EQ(prepared.reference, "Быт.5:3");
+    EXPECT_TRUE(prepared.body.starts_with("Адам жил сто тридцать [230] лет и родил [сына]")) << prepared.body;
+    EXPECT_EQ(prepared.body.back(), '.');
+}
+
+TEST(MenuPreparation, LatinLettersAndYoEndAWord) {
+    const auto& bible = Scripture::bible();
+    const Offset yo = offsetOf("ещё");
+    if (yo >= 0 && yo < bible.size()) EXPECT_EQ(prepareAt(yo + 3).word, "-");  // "ё" is no letter here
+    const Offset plain = offsetOf("землю.");
+    EXPECT_EQ(prepareAt(plain + 5).word, "землю");
+}
+
+}  // namespace
+}  // namespace lexaro::reader
