@@ -16,6 +16,8 @@ int findCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int readCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

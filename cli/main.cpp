@@ -12,6 +12,8 @@ namespace {
 void printUsage(std::ostream& out) {
     out << "usage: lexaro-cli COMMAND [ARGUMENTS]\n"
            "commands:\n"
+           "  read REFERENCE the verses of a reference, each with its reference: read \"Ин. 3:16-18\"\n"
+           "  verse OFFSET   what copying the verse at a caret at OFFSET puts on the clipboard\n"
            "  where OFFSET   the status bar and caption for a caret at a text offset\n"
            "  books          the book table: number, title, abbreviation, start offset, chapters\n"
            "  goto BOOK CHAPTER VERSE\n"
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         {"parallels", lexaro::cli::parallelsCommand},
         {"bookmarks", lexaro::cli::bookmarksCommand},
         {"settings", lexaro::cli::settingsCommand},
+        {"verse", lexaro::cli::verseCommand},
+        {"read", lexaro::cli::readCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

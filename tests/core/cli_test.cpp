@@ -182,3 +182,31 @@ TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    const std::string genesis = "[Быт.1:1] В начале сотворил Бог небо и землю.\n";
+    EXPECT_EQ(runCli("verse " + std::to_string(bible.line(2).start + 5)).out, genesis);
+    for (long long nothing : {0LL, static_cast<long long>(bible.line(2).start + 1), static_cast<long long>(bible.lineEnd(2))}) {
+        const CliRun run = runCli("verse " + std::to_string(nothing));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "") << nothing;
+    }
+    EXPECT_EQ(runCli("read 'Быт.1:1'").out, genesis);
+    EXPECT_EQ(runCli("read Быт. 1:1").out, genesis);
+    const CliRun john = runCli("read 'Ин. 3:16-18'");
+    EXPECT_EQ(std::count(john.out.begin(), john.out.end(), '\n'), 3);
+    EXPECT_TRUE(john.out.starts_with("[Ин.3:16] Ибо так возлюбил Бог мир")) << john.out;
+    const CliRun psalm = runCli("read 'Пс. 116'");
+    EXPECT_EQ(std::count(psalm.out.begin(), psalm.out.end(), '\n'), 2);
+    for (const std::string arguments : {"read", "read 'Ин. 3:99'", "read 'Нет. 1:1'", "read 'Ин. 3:5-2'", "read Ин.",
+                                        "read 'Ин. 22:1'", "verse -1"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include <ostream>
+#include <regex>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "goto/goto_tables.h"
+#include "goto/verse_address.h"
+#include "reader/menu_preparation.h"
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+namespace {
+
+// What copying the verse at a caret gives: the reader's place as a press there shows it,
+// then the menu's preparation.
+std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offset caret) {
+    const text::ReferenceState place = showFresh(bible, caret);
+    const auto preparation = reader::prepareMenu(bible, caret, place);
+    if (preparation.verseReference.empty()) return std::nullopt;
+    return reader::verseCopyText(preparation);
+}
+
+struct Passage {
+    int book = 0;
+    int chapter = 0;
+    int firstVerse = 0;  // 0: the whole chapter
+    int lastVerse = 0;
+};
+
+// "Ин. 3:16", "Ин.3:16-18", "1 Ин. 4:8", "Пс. 22": an abbreviation, then chapter[:verse[-verse]].
+std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTable& books, std::ostream& err) {
+    static const std::regex pattern(R"(^\s*(.*?)\s*(\d+)(?::(\d+)(?:-(\d+))?)?\s*$)");
+    std::smatch match;
+    if (!std::regex_match(utf8, match, pattern) || match[1].length() == 0) {
+        err << "lexaro-cli: '" << utf8 << "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"\n";
+        return std::nullopt;
+    }
+    Passage passage;
+    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(match[1].str()));
+    if (passage.book == 0) {
+        err << "lexaro-cli: no book has the abbreviation '" << match[1].str() << "'\n";
+        return std::nullopt;
+    }
+    passage.chapter = std::stoi(match[2].str().substr(0, 4));
+    if (match[3].matched) passage.firstVerse = std::stoi(match[3].str().substr(0, 4));
+    passage.lastVerse = match[4].matched ? std::stoi(match[4].str().substr(0, 4)) : passage.firstVerse;
+    return passage;
+}
+
+}  // namespace
+
+int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        err << "usage: lexaro-cli verse OFFSET\n";
+        return kUsage;
+    }
+    const auto& bible = text::Scripture::bible();
+    const auto offset = parseOffset(args[0], bible.size(), err);
+    if (!offset) return kBadArgument;
+    if (const auto copied = verseCopyAt(bible, *offset)) out << cp1251::toUtf8(*copied) << '\n';
+    return 0;
+}
+
+int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "usage: lexaro-cli read REFERENCE   (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+        return kUsage;
+    }
+    std::string joined;
+    for (const auto& word : args) joined += (joined.empty() ? "" : " ") + word;
+    const auto& bible = text::Scripture::bible();
+    const go::GotoTables tables(bible);
+    const auto passage = parsePassage(joined, bible.books(), err);
+    if (!passage) return kBadArgument;
+    const int verses = tables.verses(passage->book, passage->chapter);
+    if (verses == 0) {
+        err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation) << " has no chapter "
+            << passage->chapter << "\n";
+        return kBadArgument;
+    }
+    const int first = passage->firstVerse == 0 ? 1 : passage->firstVerse;
+    const int last = passage->firstVerse == 0 ? verses : passage->lastVerse;
+    if (first < 1 || last < first || last > verses) {
+        err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
+        return kBadArgument;
+    }
+    for (int verse = first; verse <= last; ++verse) {
+        const auto hits = go::findChapterVerse(bible.text(), go::chapterText(passage->chapter), go::verseText(verse),
+                                               bible.books().start(passage->book));
+        if (!hits) continue;
+        // The caret on the verse's first letter, after the number and its tab.
+        const int line = bible.lineOf(hits->verse);
+        const auto tab = bible.lineText(line).find('\t', 1);
+        if (const auto copied = verseCopyAt(bible, hits->verse + static_cast<text::Offset>(tab) + 1))
+            out << cp1251::toUtf8(*copied) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace lexaro::cli
