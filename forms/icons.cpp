@@ -21,6 +21,11 @@ QString sourceOf(Icon which) {
         case Icon::Find: return QStringLiteral(":/forms/icons/binoculars.svg");
         case Icon::Parallel: return QStringLiteral(":/forms/icons/parallel.svg");
         case Icon::Bookmarks: return QStringLiteral(":/forms/icons/bookmarks.svg");
+        case Icon::Copy: return QStringLiteral(":/forms/icons/copy.svg");
+        case Icon::Help: return QStringLiteral(":/forms/icons/help.svg");
+        case Icon::Exit: return QStringLiteral(":/forms/icons/exit.svg");
+        case Icon::Settings: return QStringLiteral(":/forms/icons/settings.svg");
+        case Icon::SetBookmark: return QStringLiteral(":/forms/icons/bookmark-add.svg");
     }
     return {};
 }

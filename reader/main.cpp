@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     lexaro::reader::ReaderWindows windows;
     lexaro::reader::MainForm& mainForm = windows.mainForm();
     mainForm.attachSplash(splash);
+    // Closing the main window ends the program, also when it closes from the notification area.
+    QObject::connect(&mainForm, &lexaro::reader::MainForm::windowClosed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     mainForm.showMaximized();
     splash->raise();
     return QApplication::exec();

@@ -1,6 +1,8 @@
 #include "reader/main_form.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -8,6 +10,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "forms/icons.h"
@@ -48,6 +51,10 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), scripture_(text::Scri
 
     buildToolBar();
     buildPanels();
+    buildContextMenu();
+    buildTrayIcon();
+    pickColour = [this](const QColor& initial) { return pickWithColourDialog(initial); };
+    openHelpFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
     resize(kRestoredSize);
@@ -72,6 +79,8 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), scripture_(text::Scri
     statusFont.setPointSize(10);
     statusFont.setBold(true);
     SB_->setFont(statusFont);
+    hotKeys_ = platform::GlobalHotKeys::registerFor(this);
+    connect(hotKeys_.get(), &platform::GlobalHotKeys::pressed, this, &MainForm::onHotKey);
     const text::Offset startOffset = settings_.caret;  // 0, the start of Genesis, without a settings file
     ScrollToOffset(startOffset, startOffset);
     history_.setStart(startOffset);
@@ -89,38 +98,52 @@ void MainForm::buildToolBar() {
     ToolBar1_->setFont(barFont);
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
 
-    Undo_ = ToolBar1_->addAction(forms::icon(forms::Icon::Undo), QStringLiteral("Назад"), this, &MainForm::UndoClick);
-    Undo_->setObjectName(QStringLiteral("Undo"));
-    Redo_ = ToolBar1_->addAction(forms::icon(forms::Icon::Redo), QStringLiteral("Вперед"), this, &MainForm::RedoClick);
-    Redo_->setObjectName(QStringLiteral("Redo"));
+    auto button = [this](const char* name, forms::Icon image, const QString& hint, auto handler) {
+        QAction* action = ToolBar1_->addAction(forms::icon(image), hint, this, handler);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    Undo_ = button("Undo", forms::Icon::Undo, QStringLiteral("Назад"), &MainForm::UndoClick);
+    Redo_ = button("Redo", forms::Icon::Redo, QStringLiteral("Вперед"), &MainForm::RedoClick);
     ToolBar1_->addWidget(spacer("Label1", 24, ToolBar1_));
-    ToolButton1_ = ToolBar1_->addAction(forms::icon(forms::Icon::Find), QStringLiteral("Найти текст"), this,
-                                        &MainForm::FindClick);
-    ToolButton1_->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1_ = button("ToolButton1", forms::Icon::Find, QStringLiteral("Найти текст"), &MainForm::FindClick);
     ToolBar1_->addWidget(spacer("Label3", 24, ToolBar1_));
-    ToolButton11_ = ToolBar1_->addAction(forms::icon(forms::Icon::GoTo), QStringLiteral("Перейти к стиху"), this,
-                                         &MainForm::ToolButton11Click);
-    ToolButton11_->setObjectName(QStringLiteral("ToolButton11"));
-    ToolButton2_ = ToolBar1_->addAction(forms::icon(forms::Icon::PreviousChapter), QStringLiteral("предыдущая глава"),
-                                        this, &MainForm::ToolButton2Click);
-    ToolButton2_->setObjectName(QStringLiteral("ToolButton2"));
-    ToolButton4_ = ToolBar1_->addAction(forms::icon(forms::Icon::NextChapter), QStringLiteral("следующая глава"),
-                                        this, &MainForm::ToolButton4Click);
-    ToolButton4_->setObjectName(QStringLiteral("ToolButton4"));
+    ToolButton11_ = button("ToolButton11", forms::Icon::GoTo, QStringLiteral("Перейти к стиху"), &MainForm::ToolButton11Click);
+    ToolButton2_ = button("ToolButton2", forms::Icon::PreviousChapter, QStringLiteral("предыдущая глава"),
+                          &MainForm::ToolButton2Click);
+    ToolButton4_ = button("ToolButton4", forms::Icon::NextChapter, QStringLiteral("следующая глава"),
+                          &MainForm::ToolButton4Click);
     ToolBar1_->addWidget(spacer("Label5", 24, ToolBar1_));
-    ToolButton6_ = ToolBar1_->addAction(forms::icon(forms::Icon::Bookmarks), QStringLiteral("Закладки"), this,
-                                        &MainForm::ToolButton6Click);
-    ToolButton6_->setObjectName(QStringLiteral("ToolButton6"));
+    ToolButton6_ = button("ToolButton6", forms::Icon::Bookmarks, QStringLiteral("Закладки"), &MainForm::ToolButton6Click);
+    ToolButton8_ = button("ToolButton8", forms::Icon::Copy, QStringLiteral("Копировать выделенный\nфрагмент в буфер"),
+                          &MainForm::Copy_Click);
 
     FontSize_ = new FontSizeBox(ToolBar1_);
     ToolBar1_->addWidget(FontSize_);
     // A pick from the list reformats the text; setting the box from code does not.
     connect(FontSize_, &QComboBox::activated, this, &MainForm::FontSizeChange);
 
-    ParalBut_ = ToolBar1_->addAction(forms::icon(forms::Icon::Parallel), QStringLiteral("Параллельные места"), this,
-                                     &MainForm::ParalButClick);
-    ParalBut_->setObjectName(QStringLiteral("ParalBut"));
+    // "Настройки": its arrow opens the colour menu; pressing the button itself does nothing.
+    PopupMenu4_ = new QMenu(this);
+    PopupMenu4_->setObjectName(QStringLiteral("PopupMenu4"));
+    N3_ = PopupMenu4_->addAction(QStringLiteral("Цвет фона"), this, &MainForm::N3Click);
+    N3_->setObjectName(QStringLiteral("N3"));
+    N10_ = PopupMenu4_->addAction(QStringLiteral("Цвет шрифта"), this, &MainForm::N10Click);
+    N10_->setObjectName(QStringLiteral("N10"));
+    ToolButton13_ = new QToolButton(ToolBar1_);
+    ToolButton13_->setObjectName(QStringLiteral("ToolButton13"));
+    ToolButton13_->setIcon(forms::icon(forms::Icon::Settings));
+    ToolButton13_->setToolTip(QStringLiteral("Настройки"));
+    ToolButton13_->setMenu(PopupMenu4_);
+    ToolButton13_->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolBar1_->addWidget(ToolButton13_);
+
+    ParalBut_ = button("ParalBut", forms::Icon::Parallel, QStringLiteral("Параллельные места"), &MainForm::ParalButClick);
     ParalBut_->setCheckable(true);
+    ToolBar1_->addWidget(spacer("Label6", 10, ToolBar1_));
+    ToolButton3_ = button("ToolButton3", forms::Icon::Help, QStringLiteral("О программе"), &MainForm::AboutClick);
+    ToolBar1_->addWidget(spacer("Label2", 10, ToolBar1_));
+    ToolButton5_ = button("ToolButton5", forms::Icon::Exit, QStringLiteral("Выход из программы"), &QWidget::close);
 }
 
 void MainForm::buildPanels() {

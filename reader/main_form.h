@@ -4,7 +4,13 @@
 
 #include <QMainWindow>
 
+#include <QColor>
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "parallel/parallel_lookup.h"
+#include "platform/global_hotkeys.h"
 #include "reader/history.h"
 #include "storage/bookmark_store.h"
 #include "storage/settings_file.h"
@@ -14,6 +20,8 @@
 class QAction;
 class QListWidget;
 class QMenu;
+class QSystemTrayIcon;
+class QToolButton;
 class QTimer;
 class QToolBar;
 
@@ -52,6 +60,14 @@ public:
     QAction* ToolButton4() const { return ToolButton4_; }
     QAction* ParalBut() const { return ParalBut_; }
     QAction* ToolButton6() const { return ToolButton6_; }
+    QAction* ToolButton8() const { return ToolButton8_; }
+    QAction* ToolButton3() const { return ToolButton3_; }
+    QAction* ToolButton5() const { return ToolButton5_; }
+    QToolButton* ToolButton13() const { return ToolButton13_; }
+    QMenu* PopupMenu1() const { return PopupMenu1_; }
+    QMenu* PopupMenu3() const { return PopupMenu3_; }
+    QMenu* PopupMenu4() const { return PopupMenu4_; }
+    QAction* menuItem(const char* name) const;  // an item of the text view's menu by its name
     QAction* DelZakl() const { return DelZakl_; }
     BookmarkStrip* Zakl() const { return Zakl_; }
     const storage::BookmarkStore& bookmarks() const { return bookmarks_; }
@@ -67,9 +83,18 @@ public:
     text::Offset MarkPos() const { return MarkPos_; }
     int MarkLen() const { return MarkLen_; }
 
+    // The secondary windows that hide and come back with the main window, in the order
+    // found-word list, find dialog, go-to dialog, commentary viewer.
+    void setSecondaryWindows(std::vector<QWidget*> windows) { secondaryWindows_ = std::move(windows); }
+    // How a colour is picked (the shared colour dialog by default) and how help is opened.
+    std::function<std::optional<QColor>(const QColor& initial)> pickColour;
+    std::function<bool(const QString& path)> openHelpFile;
+
 signals:
     void gotoDialogRequested();
     void findDialogRequested();
+    void findWordRequested(const QString& word);
+    void windowClosed();
 
 public slots:
     // Verse addressing: "." + chapter and then TAB + verse, searched from startOffset.
@@ -85,6 +110,16 @@ public slots:
     void PrlClick();
     // Moves to the passage of a parallel-list item; the list and the current reference stay.
     void ShowParallelEntry(int index);
+    void PopupMenu1Popup();
+    void FindWordClick();
+    void Copy_Click();
+    void N11Click();
+    void AboutClick();
+    void N3Click();
+    void N10Click();
+    // Hides the main window with its secondary windows, or brings them back.
+    void minimiseCommand();
+    void onHotKey(lexaro::platform::HotKey key);
     void ZakladkaClick();
     void HideZaklClick();
     void ToolButton6Click() { HideZaklClick(); }
@@ -98,6 +133,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Closing writes the bookmarks, then the settings, and is never refused.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolBar();
@@ -113,6 +149,11 @@ private:
     void saveSettings();
     void applyFontSize(int size);
     void goToBookmark();
+    void buildContextMenu();
+    void buildTrayIcon();
+    void hideWithSecondaryWindows();
+    void showWithSecondaryWindows();
+    std::optional<QColor> pickWithColourDialog(const QColor& initial);
 
     const text::Scripture& scripture_;
     History history_;
@@ -127,6 +168,16 @@ private:
     bool bookmarksChanged_ = false;
     storage::SettingsRecord settings_;  // the text colour lives here for the whole run
     std::uint32_t backgroundValue_ = storage::k3DLightColour;
+    // What the context menu's preparation found.
+    std::string wordToFind_;
+    std::string verseBody_;
+    std::string verseReference_;
+    QColor lastColour_ = Qt::black;  // the colour dialog opens with the last confirmed colour
+    std::vector<QWidget*> secondaryWindows_;
+    std::vector<bool> secondaryWereVisible_;
+    bool switching_ = false;  // the window itself is hiding or showing
+    bool closed_ = false;
+    std::unique_ptr<platform::GlobalHotKeys> hotKeys_;
     int SplashTicks_ = 0;
     bool shown_ = false;
 
@@ -141,6 +192,17 @@ private:
     QAction* ParalBut_ = nullptr;
     QListWidget* Prl_ = nullptr;
     QAction* ToolButton6_ = nullptr;
+    QAction* ToolButton8_ = nullptr;
+    QAction* ToolButton3_ = nullptr;
+    QAction* ToolButton5_ = nullptr;
+    QToolButton* ToolButton13_ = nullptr;
+    QMenu* PopupMenu1_ = nullptr;
+    QMenu* PopupMenu3_ = nullptr;
+    QMenu* PopupMenu4_ = nullptr;
+    QAction* N3_ = nullptr;
+    QAction* N10_ = nullptr;
+    QAction* N1_ = nullptr;
+    QSystemTrayIcon* trayIcon_ = nullptr;
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QAction* DelZakl_ = nullptr;

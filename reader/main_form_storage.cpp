@@ -99,12 +99,6 @@ void MainForm::DelZaklClick() {
     Zakl_->removeBookmarkTab(tab);
 }
 
-void MainForm::closeEvent(QCloseEvent* event) {
-    saveBookmarks();
-    saveSettings();
-    event->accept();
-}
-
 void MainForm::saveBookmarks() {
     if (bookmarksUnreadable_ && !bookmarksChanged_) return;  // leave a file we could not read as it is
     if (!storage::replaceFile(storage::kBookmarksFileName, storage::serializeBookmarks(bookmarks_.records())))

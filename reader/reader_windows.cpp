@@ -24,6 +24,8 @@ ReaderWindows::ReaderWindows()
     QObject::connect(main, &MainForm::findDialogRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(findForm_, &search::FindForm::dialogShown, main, [main] { main->setClickOffset(0); });
     QObject::connect(listForm_, &search::ListForm::hitChosen, main, &MainForm::showFoundHit);
+    QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
+    main->setSecondaryWindows({listForm_, findForm_, gotoForm_});
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);

@@ -132,6 +132,11 @@ void FindForm::showDialog() {
     activateWindow();
 }
 
+void FindForm::showWithText(const QString& text) {
+    E_->setText(text);
+    showDialog();
+}
+
 void FindForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;

@@ -52,6 +52,8 @@ signals:
 
 public slots:
     void showDialog();
+    // The word from the text view's menu: into the search box, and the dialog shown.
+    void showWithText(const QString& text);
     void B1Click();
     void B2Click();
     void B3Click();
