@@ -18,6 +18,7 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
 int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int readCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

@@ -26,7 +26,9 @@ void printUsage(std::ostream& out) {
            "  parallels BOOK CHAPTER VERSE\n"
            "                 the parallel passages of a verse as the panel lists them\n"
            "  bookmarks FILE the bookmarks the program would load: slot, offset, label, place\n"
-           "  settings FILE  the settings the program would load, colours in hex\n";
+           "  settings FILE  the settings the program would load, colours in hex\n"
+           "  module MODULE EXPORT\n"
+           "                 the text a module gives, e.g. module Appendix _readDidahe\n";
 }
 
 }  // namespace
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         {"settings", lexaro::cli::settingsCommand},
         {"verse", lexaro::cli::verseCommand},
         {"read", lexaro::cli::readCommand},
+        {"module", lexaro::cli::moduleCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

@@ -13,7 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "commentary/module_loader.h"
+#include "commentary/module_table.h"
+#include "commentary/tolkov_form.h"
 #include "forms/icons.h"
+#include "reader/message_box.h"
 #include "goto/chapter_step.h"
 #include "goto/verse_address.h"
 #include "parallel/bible_parallels.h"
@@ -53,6 +57,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent), scripture_(text::Scri
     buildPanels();
     buildContextMenu();
     buildTrayIcon();
+    moduleDirectory_ = commentary::programDirectory();
     pickColour = [this](const QColor& initial) { return pickWithColourDialog(initial); };
     openHelpFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
@@ -324,8 +329,20 @@ void MainForm::TDblClick() {
     try {
         switch (choice.action) {
             case ContentsAction::Nothing:
-            case ContentsAction::ShowMap:   // the modules open maps and texts; nothing here moves
+                return;
+            case ContentsAction::ShowMap: {  // the modules show maps and texts; the view stays
+                std::string moduleFile;
+                if (!commentary::showMap(moduleDirectory_, commentary::maps()[choice.index - 1].name, this, moduleFile))
+                    showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(moduleFile));
+                return;
+            }
             case ContentsAction::OpenText:
+                if (TolkovForm_) {
+                    const auto& entry = commentary::texts()[choice.index - 1];
+                    TolkovForm_->setModuleDirectory(moduleDirectory_);
+                    TolkovForm_->openText(toQString(entry.label), entry.module, entry.exportName,
+                                          r_->palette().color(QPalette::Base));
+                }
                 return;
             case ContentsAction::OpenBook:
                 ReadMat(scripture_.books().start(choice.index));

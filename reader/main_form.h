@@ -25,6 +25,10 @@ class QToolButton;
 class QTimer;
 class QToolBar;
 
+namespace lexaro::commentary {
+class TolkovForm;
+}
+
 namespace lexaro::reader {
 
 class BookmarkStrip;
@@ -86,6 +90,10 @@ public:
     // The secondary windows that hide and come back with the main window, in the order
     // found-word list, find dialog, go-to dialog, commentary viewer.
     void setSecondaryWindows(std::vector<QWidget*> windows) { secondaryWindows_ = std::move(windows); }
+    // Where the tree opens commentaries and supplements.
+    void attachCommentaryViewer(commentary::TolkovForm* viewer) { TolkovForm_ = viewer; }
+    // Where the modules are: the program's own folder unless a test says otherwise.
+    void setModuleDirectory(std::string directory) { moduleDirectory_ = std::move(directory); }
     // How a colour is picked (the shared colour dialog by default) and how help is opened.
     std::function<std::optional<QColor>(const QColor& initial)> pickColour;
     std::function<bool(const QString& path)> openHelpFile;
@@ -203,6 +211,8 @@ private:
     QAction* N10_ = nullptr;
     QAction* N1_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
+    commentary::TolkovForm* TolkovForm_ = nullptr;
+    std::string moduleDirectory_;
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QAction* DelZakl_ = nullptr;

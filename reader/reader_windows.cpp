@@ -1,5 +1,6 @@
 #include "reader/reader_windows.h"
 
+#include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
@@ -17,6 +18,7 @@ ReaderWindows::ReaderWindows()
     listForm_ = new search::ListForm(foundHits_, mainForm_.get());
     findForm_->attachList(listForm_);
     gotoForm_ = new go::GotoForm(gotoTables_, mainForm_.get());
+    tolkovForm_ = new commentary::TolkovForm(mainForm_.get());
     confirmForm_ = new search::ConfirmFrm(mainForm_.get());
 
     MainForm* main = mainForm_.get();
@@ -25,7 +27,12 @@ ReaderWindows::ReaderWindows()
     QObject::connect(findForm_, &search::FindForm::dialogShown, main, [main] { main->setClickOffset(0); });
     QObject::connect(listForm_, &search::ListForm::hitChosen, main, &MainForm::showFoundHit);
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
-    main->setSecondaryWindows({listForm_, findForm_, gotoForm_});
+    main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_});
+    main->attachCommentaryViewer(tolkovForm_);
+    findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
+    findForm_->findInCommentary = [this, main](const QString& text) { return tolkovForm_->FindPril(text, main->ClickOffset()); };
+    QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
+    QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);

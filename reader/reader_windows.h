@@ -8,6 +8,9 @@
 #include "search/found_hits.h"
 #include "search/search_engine.h"
 
+namespace lexaro::commentary {
+class TolkovForm;
+}
 namespace lexaro::go {
 class GotoForm;
 }
@@ -31,6 +34,7 @@ public:
     search::FindForm& findForm() const { return *findForm_; }
     search::ListForm& listForm() const { return *listForm_; }
     search::ConfirmFrm& confirmForm() const { return *confirmForm_; }
+    commentary::TolkovForm& tolkovForm() const { return *tolkovForm_; }
 
 private:
     // The core state the windows read, made before them and gone after them.
@@ -43,6 +47,7 @@ private:
     search::FindForm* findForm_ = nullptr;
     search::ListForm* listForm_ = nullptr;
     go::GotoForm* gotoForm_ = nullptr;
+    commentary::TolkovForm* tolkovForm_ = nullptr;
     search::ConfirmFrm* confirmForm_ = nullptr;
 };
 

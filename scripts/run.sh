@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLEXARO_TESTS=OFF -DLEXARO_BENCHMARKS=OFF
 cmake --build build -j2
-exec build/reader/lexaro "$@"
+exec build/bin/lexaro "$@"

@@ -161,7 +161,18 @@ void FindForm::B1Click() {
     const QString typed = E_->Text();
     found_.foundLen = static_cast<int>(typed.size());
     if (refusalOf(reader::toCp1251(typed)) != Refusal::None) return;
-    Find();
+    const bool mainVisible = mainWindowVisible && mainWindowVisible();
+    if (mainVisible && commentaryShown && commentaryShown() && findInCommentary) FindPril();
+    else Find();
+}
+
+void FindForm::FindPril() {
+    const QString text = E_->Text();
+    if (!findInCommentary(text)) {
+        emit notFound(text);
+        return;
+    }
+    B1_->setText(QStringLiteral("Найти далее"));
 }
 
 void FindForm::Find() {

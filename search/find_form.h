@@ -32,6 +32,8 @@ public:
     // (visible and not minimised); both false until the windows are wired.
     std::function<bool()> mainWindowVisible;
     std::function<bool()> commentaryShown;
+    // Searches the commentary viewer's text for the search text; false when nothing more is found.
+    std::function<bool(const QString& text)> findInCommentary;
 
     GBEdit* E() const { return E_; }
     QPushButton* B1() const { return B1_; }
@@ -49,6 +51,8 @@ public:
 signals:
     // The dialog became visible: a commentary search starts from the top again.
     void dialogShown();
+    // A commentary search found nothing more.
+    void notFound(const QString& text);
 
 public slots:
     void showDialog();
@@ -65,6 +69,7 @@ protected:
 private:
     void buildControls();
     void Find();
+    void FindPril();
     void applyHeight();
 
     const SearchEngine& engine_;

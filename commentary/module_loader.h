@@ -1,0 +1,36 @@
+#pragma once
+// Loads a module from the program's own folder (never the current folder or the search path),
+// reads one text export and releases the module again.
+
+#include <string>
+#include <string_view>
+
+namespace lexaro::commentary {
+
+// The module's file name on this platform: "CommGospels" → "CommGospels.so".
+std::string moduleFileName(std::string_view module);
+
+// The folder the running program was started from.
+std::string programDirectory();
+
+struct ModuleText {
+    enum class Status {
+        Read,      // text holds the whole text
+        NoModule,  // the module file could not be loaded
+        NoText,    // no such export, no stream, or a stream that is not sound
+    };
+    Status status = Status::NoText;
+    bool html = false;
+    std::string text;        // UTF-8
+    std::string moduleFile;  // the file name, for the message
+};
+
+// Stream checks keep a faulty module from crashing the program: the stream and its bytes must
+// lie inside the module's own memory, be of a sane size and hold valid UTF-8.
+ModuleText readModuleText(const std::string& directory, std::string_view module, std::string_view exportName);
+
+// Loads the atlas (kept loaded for the rest of the run) and calls its map export.
+// False when the module cannot be loaded; a missing export does nothing.
+bool showMap(const std::string& directory, const std::string& name, void* owner, std::string& moduleFile);
+
+}  // namespace lexaro::commentary

@@ -1,0 +1,96 @@
+#include "commentary/tolkov_form.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "commentary/module_loader.h"
+#include "reader/message_box.h"
+
+namespace lexaro::commentary {
+
+QVariant CommentaryView::loadResource(int, const QUrl&) { return {}; }  // nothing from outside
+
+TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("TolkovForm"));
+    moduleDirectory_ = programDirectory();
+    setGeometry(117, 111, 664, 415);
+    QFont formFont = font();
+    formFont.setPixelSize(11);
+    setFont(formFont);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    TolR_ = new CommentaryView(panel);
+    TolR_->setObjectName(QStringLiteral("TolR"));
+    TolR_->setReadOnly(true);
+    TolR_->setOpenLinks(false);
+    TolR_->setOpenExternalLinks(false);
+    TolR_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panelLayout->addWidget(TolR_);
+    layout->addWidget(panel);
+    StatusBar1_ = new QStatusBar(this);
+    StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1_->setFixedHeight(19);
+    layout->addWidget(StatusBar1_);
+
+    PopupMenu1_ = new QMenu(this);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1_->addAction(QStringLiteral("Найти текст"), this, &TolkovForm::findRequested)->setObjectName(QStringLiteral("N1"));
+    TolR_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TolR_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1_->popup(TolR_->viewport()->mapToGlobal(at)); });
+}
+
+void TolkovForm::openText(const QString& label, const std::string& module, const std::string& exportName,
+                          const QColor& background) {
+    // Any failure on the way leaves the viewer as it was; nothing is said but a missing module.
+    try {
+        const ModuleText text = readModuleText(moduleDirectory_, module, exportName);
+        if (text.status == ModuleText::Status::NoModule) {
+            reader::showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(text.moduleFile));
+            return;
+        }
+        if (text.status != ModuleText::Status::Read) return;
+        QPalette colours = TolR_->palette();
+        colours.setColor(QPalette::Base, background);
+        TolR_->setPalette(colours);
+        show();
+        raise();
+        activateWindow();
+        setWindowTitle(label);
+        const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
+        if (text.html) TolR_->setHtml(content);
+        else TolR_->setPlainText(content);
+    } catch (...) {
+    }
+}
+
+bool TolkovForm::FindPril(const QString& text, int clickOffset) {
+    QTextCursor selection = TolR_->textCursor();
+    const int start = selection.hasSelection() ? selection.selectionEnd() : clickOffset;
+    QApplication::processEvents();
+    const QTextCursor hit = TolR_->document()->find(text, std::max(start, 0), QTextDocument::FindCaseSensitively);
+    if (hit.isNull()) return false;
+    TolR_->setTextCursor(hit);
+    TolR_->ensureCursorVisible();
+    TolR_->setFocus();
+    QApplication::processEvents();
+    return true;
+}
+
+}  // namespace lexaro::commentary

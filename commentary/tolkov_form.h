@@ -1,0 +1,54 @@
+#pragma once
+// The commentary viewer: one commentary or supplement at a time, read from its module.
+
+#include <QTextBrowser>
+#include <QWidget>
+#include <string>
+
+class QMenu;
+class QStatusBar;
+
+namespace lexaro::commentary {
+
+// A read-only view that never follows a link or fetches a resource.
+class CommentaryView : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+class TolkovForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TolkovForm(QWidget* parent = nullptr);
+
+    // Where the modules are: the program's own folder unless a test says otherwise.
+    void setModuleDirectory(std::string directory) { moduleDirectory_ = std::move(directory); }
+
+    // Reads the text from its module and shows it with the label as caption, on the given
+    // background. A module that cannot be loaded gives its message; no text shows nothing.
+    void openText(const QString& label, const std::string& module, const std::string& exportName,
+                  const QColor& background);
+
+    // Searches from just after the selection (or from clickOffset without one), case matched.
+    // True when found: the hit is selected, shown and focused.
+    bool FindPril(const QString& text, int clickOffset);
+
+    // Visible and not minimised: the find dialog then searches here.
+    bool shown() const { return isVisible() && !isMinimized(); }
+
+    CommentaryView* TolR() const { return TolR_; }
+    QMenu* PopupMenu1() const { return PopupMenu1_; }
+
+signals:
+    void findRequested();  // "Найти текст" in the viewer's menu
+
+private:
+    std::string moduleDirectory_;
+    QStatusBar* StatusBar1_ = nullptr;
+    CommentaryView* TolR_ = nullptr;
+    QMenu* PopupMenu1_ = nullptr;
+};
+
+}  // namespace lexaro::commentary

@@ -1,0 +1,66 @@
+#pragma once
+// Draws one map as vectors at any zoom: sea, land, shore, lakes, rivers, regions and places
+// with labels that do not pile on each other, the title, a scale bar and the sources.
+// The wheel and the buttons zoom, dragging pans, a place's tooltip gives its references.
+
+#include <QPoint>
+#include <QTransform>
+#include <QVector>
+#include <QWidget>
+
+#include "modules/atlas/map_data.h"
+
+namespace lexaro::atlas {
+
+class MapCanvas : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kLargestZoom = 64;
+
+    explicit MapCanvas(MapData map, QWidget* parent = nullptr);
+
+    const MapData& map() const { return map_; }
+    double zoom() const { return zoom_; }       // 1: the whole map fits the window
+    QPointF centre() const { return centre_; }  // the projected point at the window's centre
+    QTransform worldToScreen() const;
+
+    void zoomBy(double factor, const QPointF& anchor);  // anchor stays where it is on screen
+    void zoomIn();
+    void zoomOut();
+    void showWholeMap();
+    void panBy(const QPointF& screenDelta);
+
+    // The place whose dot or label is at a point of the widget, or -1.
+    int placeAt(const QPointF& point) const;
+    // The text of a place's tooltip: its name and its Bible references.
+    QString tooltipOf(int place) const;
+    // Labels shown in the last paint, by place index (empty rectangle: left out).
+    const QVector<QRectF>& placeLabels() const { return placeLabels_; }
+
+signals:
+    void zoomChanged(double zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    double fitScale() const;
+    void setView(double zoom, QPointF centre);
+    void paintLabelsAndFurniture(class QPainter& painter);
+
+    MapData map_;
+    double zoom_ = 1;
+    QPointF centre_;
+    bool dragging_ = false;
+    QPoint dragStart_;
+    QPointF dragCentre_;
+    QVector<QRectF> placeLabels_;
+};
+
+}  // namespace lexaro::atlas

@@ -1,0 +1,59 @@
+#pragma once
+// The atlas's colours and lettering, in one place.
+
+#include <QColor>
+#include <QFont>
+
+#include "modules/atlas/map_data.h"
+
+namespace lexaro::atlas::style {
+
+inline const QColor kSea{0xbf, 0xda, 0xef};
+inline const QColor kLand{0xf4, 0xec, 0xd6};
+inline const QColor kShore{0x4f, 0x7f, 0xae};
+inline const QColor kRiver{0x4a, 0x86, 0xc5};
+inline const QColor kRegion{0x8c, 0x6a, 0x48};
+inline const QColor kPlace{0x2b, 0x25, 0x20};
+inline const QColor kCity{0x9c, 0x1f, 0x1f};
+inline const QColor kMountain{0x7a, 0x50, 0x2a};
+inline const QColor kWaterName{0x1f, 0x4f, 0x86};
+inline const QColor kHalo{255, 255, 255, 200};
+inline const QColor kFrame{0x55, 0x55, 0x55};
+
+inline QFont font(int pixels, bool bold = false, bool italic = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+inline QFont placeFont(PlaceKind kind) {
+    switch (kind) {
+        case PlaceKind::City: return font(13, true);
+        case PlaceKind::Town: return font(11);
+        case PlaceKind::Mountain: return font(11, false, true);
+        case PlaceKind::Sea: return font(13, false, true);
+        case PlaceKind::River: return font(11, false, true);
+    }
+    return font(11);
+}
+
+inline QColor placeColour(PlaceKind kind) {
+    switch (kind) {
+        case PlaceKind::City: return kCity;
+        case PlaceKind::Mountain: return kMountain;
+        case PlaceKind::Sea:
+        case PlaceKind::River: return kWaterName;
+        case PlaceKind::Town: break;
+    }
+    return kPlace;
+}
+
+inline QFont regionFont() {
+    QFont f = font(13, true);
+    f.setLetterSpacing(QFont::PercentageSpacing, 118);
+    return f;
+}
+
+}  // namespace lexaro::atlas::style

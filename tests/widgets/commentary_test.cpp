@@ -1,0 +1,236 @@
+// The contents tree's maps and texts, the commentary viewer, and the find dialog searching it.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "tests/widgets/temporary_current_dir.h"
+
+#include "commentary/module_table.h"
+#include "commentary/tolkov_form.h"
+#include "reader/contents_tree.h"
+#include "reader/main_form.h"
+#include "reader/message_box.h"
+#include "reader/qt_text.h"
+#include "reader/reader_windows.h"
+#include "search/confirm_form.h"
+#include "search/find_form.h"
+#include "search/gb_edit.h"
+
+using lexaro::commentary::TolkovForm;
+using lexaro::reader::MainForm;
+using lexaro::reader::ReaderWindows;
+
+namespace {
+
+// Chooses the tree entry with this label and presses Enter on it.
+void open(MainForm& form, const QString& label) {
+    for (int i = 0; i < form.T()->nodeCount(); ++i) {
+        if (form.T()->node(i)->text(0) != label) continue;
+        form.T()->setCurrentItem(form.T()->node(i));
+        QTest::keyClick(form.T(), Qt::Key_Return);
+        return;
+    }
+    QFAIL(qPrintable("no tree entry " + label));
+}
+
+QList<QWidget*> mapWindows() {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName().startsWith("MapWindow_") && window->isVisible()) found << window;
+    return found;
+}
+
+}  // namespace
+
+class CommentaryTest : public QObject {
+    Q_OBJECT
+    TemporaryCurrentDir workDir;
+    QStringList messages;
+
+    // The reader's windows with the modules where the build puts them.
+    struct Reader {
+        ReaderWindows windows;
+        MainForm& form = windows.mainForm();
+        TolkovForm& viewer = windows.tolkovForm();
+        explicit Reader(const QString& moduleDir = LEXARO_MODULE_DIR) {
+            form.setModuleDirectory(moduleDir.toStdString());
+            viewer.setModuleDirectory(moduleDir.toStdString());
+            form.show();
+        }
+    };
+
+private slots:
+    void init() {
+        messages.clear();
+        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+    }
+    void cleanup() { lexaro::reader::setMessageSink({}); }
+
+    void theViewerIsCreatedHiddenWithItsDesign() {
+        Reader reader;
+        QVERIFY(!reader.viewer.isVisible());
+        QCOMPARE(reader.viewer.geometry(), QRect(117, 111, 664, 415));
+        QVERIFY(reader.viewer.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(reader.viewer.TolR()->isReadOnly());
+        QCOMPARE(reader.viewer.PopupMenu1()->actions().value(0)->text(), QString("Найти текст"));
+    }
+
+    void everyTextLabelOpensItsTextWithItsCaptionAndNoHistory() {
+        Reader reader;
+        const auto historyBefore = reader.form.history().newest();
+        for (const auto& entry : lexaro::commentary::texts()) {
+            const QString label = lexaro::reader::toQString(entry.label);
+            reader.viewer.TolR()->clear();
+            open(reader.form, label);
+            QVERIFY2(reader.viewer.isVisible(), qPrintable(label));
+            QCOMPARE(reader.viewer.windowTitle(), label);
+            QVERIFY2(reader.viewer.TolR()->toPlainText().size() > 200, qPrintable(label));
+        }
+        QCOMPARE(reader.form.history().newest(), historyBefore);
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(lexaro::commentary::texts().size(), std::size_t(32));
+    }
+
+    void aSecondTextReplacesTheFirst() {
+        Reader reader;
+        open(reader.form, "Толкование на Евангелие от Матфея");
+        const QString matthew = reader.viewer.TolR()->toPlainText();
+        open(reader.form, "Толкование на послание к Римлянам");
+        QCOMPARE(reader.viewer.windowTitle(), QString("Толкование на послание к Римлянам"));
+        const QString romans = reader.viewer.TolR()->toPlainText();
+        QVERIFY(romans != matthew);
+        QVERIFY(!romans.contains(matthew.left(60)));
+    }
+
+    void theViewerTakesTheBackgroundChosenBeforeOpening() {
+        Reader reader;
+        reader.form.pickColour = [](const QColor&) { return std::optional<QColor>(QColor(250, 240, 200)); };
+        reader.form.N3Click();
+        open(reader.form, "Паримии");
+        QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));
+        reader.form.pickColour = [](const QColor&) { return std::optional<QColor>(QColor(200, 230, 250)); };
+        reader.form.N3Click();
+        QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));  // until opened again
+        open(reader.form, "Паримии");
+        QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(200, 230, 250));
+    }
+
+    void aMissingModuleIsNamedAndLeavesTheViewerAsItWas() {
+        // The modules copied to a folder of their own, Appendix renamed away.
+        QTemporaryDir folder;
+        for (const QString& file : QDir(LEXARO_MODULE_DIR).entryList({"*.so"}, QDir::Files))
+            QVERIFY(QFile::copy(QString(LEXARO_MODULE_DIR) + "/" + file,
+                                folder.filePath(file == "Appendix.so" ? "Appendix.so.away" : file)));
+        Reader reader(folder.path());
+        open(reader.form, "Паримии");
+        const QString shown = reader.viewer.TolR()->toPlainText();
+        open(reader.form, "Дидахе (Учение двенадцати апостолов)");
+        QCOMPARE(messages, QStringList{"Невозможно загрузить Appendix.so"});
+        QCOMPARE(reader.viewer.windowTitle(), QString("Паримии"));
+        QCOMPARE(reader.viewer.TolR()->toPlainText(), shown);
+    }
+
+    void unsoundStreamsShowNothingAndSayNothing() {
+        Reader reader;
+        reader.viewer.setModuleDirectory(LEXARO_TEST_MODULE_DIR);
+        for (const char* exportName : {"_readNothing", "_readNullData", "_readHuge", "_readBadText", "_readWildPointer",
+                                       "_readFromStack", "_readStreamOutside", "_readNoSuchExport"})
+            reader.viewer.openText("Сломанный", "Broken", exportName, Qt::white);
+        QVERIFY(!reader.viewer.isVisible());
+        QVERIFY(messages.isEmpty());
+        reader.viewer.openText("Исправный", "Broken", "_readGood", Qt::white);
+        QCOMPARE(reader.viewer.TolR()->toPlainText(), QString("Слово"));
+    }
+
+    void theCategoryEntriesOpenNothing() {
+        Reader reader;
+        const int before = mapWindows().size();
+        open(reader.form, "Дополнения");
+        QVERIFY(!reader.viewer.isVisible());
+        QCOMPARE(mapWindows().size(), before);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void mapLabelsOpenTheirMapOnceAndRecordNoHistory() {
+        Reader reader;
+        const auto historyBefore = reader.form.history().newest();
+        const QStringList titles{"Древний Восток времен Ветхого Завета", "Палестина времен Ветхого Завета",
+                                 "Палестина времен Нового Завета"};
+        for (const QString& title : titles) open(reader.form, title);
+        QStringList shown;
+        for (QWidget* window : mapWindows()) shown << window->windowTitle();
+        shown.sort();
+        QStringList expected = titles;
+        expected.sort();
+        QCOMPARE(shown, expected);
+        open(reader.form, titles[1]);
+        QCOMPARE(mapWindows().size(), 3);
+        QCOMPARE(reader.form.history().newest(), historyBefore);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aMissingAtlasIsNamed() {
+        QTemporaryDir empty;
+        Reader reader(empty.path());
+        open(reader.form, "Палестина времен Нового Завета");
+        QCOMPARE(messages, QStringList{"Невозможно загрузить Atlas.so"});
+    }
+
+    void theFindDialogWalksTheViewersHitsThenAsks() {
+        Reader reader;
+        open(reader.form, "Хронология жизни апостола Павла");
+        auto& find = reader.windows.findForm();
+        auto& confirm = reader.windows.confirmForm();
+        reader.viewer.PopupMenu1()->actions().value(0)->trigger();  // "Найти текст"
+        QVERIFY(find.isVisible());
+        QVERIFY(find.CB1()->isChecked());
+        QVERIFY(!find.CB1()->isEnabled());
+
+        const QString text = reader.viewer.TolR()->toPlainText();
+        const QString word = "Павел";
+        const int count = text.count(word);
+        QVERIFY(count >= 2);
+        find.E()->setText(word);
+        int from = 0;
+        for (int hit = 0; hit < count; ++hit) {
+            QTest::mouseClick(find.B1(), Qt::LeftButton);
+            const QTextCursor selection = reader.viewer.TolR()->textCursor();
+            QCOMPARE(selection.selectionStart(), int(text.indexOf(word, from)));
+            QCOMPARE(selection.selectedText(), word);
+            QCOMPARE(find.B1()->text(), QString("Найти далее"));
+            from = selection.selectionEnd();
+        }
+        QVERIFY(!confirm.isVisible());
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QVERIFY(confirm.isVisible());
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Павел\" не найден."));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);  // "Да"
+        QVERIFY(!confirm.isVisible());
+        QVERIFY(find.isVisible());
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QVERIFY(confirm.isVisible());
+
+        // Case is matched whatever CB1 said before.
+        reader.viewer.TolR()->moveCursor(QTextCursor::Start);
+        find.E()->setText(word.toUpper());
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QCOMPARE(reader.viewer.TolR()->textCursor().hasSelection(), text.contains(word.toUpper()));
+
+        // Hidden viewer: the Bible is searched again and CB1 is free.
+        reader.viewer.hide();
+        find.hide();
+        find.show();
+        QVERIFY(find.CB1()->isEnabled());
+    }
+};
+
+QTEST_MAIN(CommentaryTest)
+#include "commentary_test.moc"
