@@ -93,7 +93,7 @@ TEST(Cli, GotoAndStepPrintTheCaretAndThePanels) {
     const CliRun next = runCli("step next " + malachi4.substr(0, malachi4.find('\t')));
     EXPECT_EQ(next.out, runCli("goto 47 1 1").out);
 
-    for (const std::string ends : {"step next " + std::to_string(bible.size() - 1), std::string("step prev 0")}) {
+    for (const std::string& ends : {"step next " + std::to_string(bible.size() - 1), std::string("step prev 0")}) {
         const CliRun run = runCli(ends);
         EXPECT_EQ(run.exitCode, 0) << ends;
         EXPECT_EQ(run.out, "") << ends;
@@ -210,3 +210,24 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 }
 
 }  // namespace
+
+TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
+    FILE* file = std::fopen(LEXARO_DATA_DIR "/modules/Appendix/_readHronPavel.html", "rb");
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) expected.append(buffer.data(), n);
+    std::fclose(file);
+    const CliRun text = runCli("module Appendix _readHronPavel");
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, expected);
+
+    const CliRun missingModule = runCli("module Nowhere _readHronPavel", true);
+    EXPECT_NE(missingModule.exitCode, 0);
+    EXPECT_EQ(missingModule.out, "Невозможно загрузить Nowhere.so\n");
+    const CliRun missingExport = runCli("module Appendix _readNothing", true);
+    EXPECT_NE(missingExport.exitCode, 0);
+    EXPECT_NE(missingExport.out.find("Appendix.so"), std::string::npos);
+    EXPECT_NE(runCli("module ../bin/Appendix _readHronPavel").exitCode, 0);
+}
