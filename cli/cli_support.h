@@ -10,8 +10,10 @@
 
 namespace lexaro::cli {
 
-inline constexpr int kBadArgument = 1;
-inline constexpr int kUsage = 2;
+// Exit codes: 0 the answer was printed (it may be empty, as for a step that does nothing).
+inline constexpr int kNotFound = 1;     // what the arguments name is not there: a verse, a file, a module, a text
+inline constexpr int kBadArgument = 2;  // the arguments are malformed or out of range
+inline constexpr int kUsage = 2;        // the wrong number of arguments
 
 // A text offset: decimal digits only, inside the text; complains to err otherwise.
 std::optional<text::Offset> parseOffset(const std::string& word, text::Offset size, std::ostream& err);

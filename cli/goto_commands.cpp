@@ -36,7 +36,7 @@ int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!verse) return kBadArgument;
     if (!printJump(bible, *book, *chapter, *verse, out)) {
         err << "lexaro-cli: the verse was not found in the text\n";
-        return kBadArgument;
+        return kNotFound;
     }
     return 0;
 }

@@ -11,24 +11,44 @@ namespace {
 
 void printUsage(std::ostream& out) {
     out << "usage: lexaro-cli COMMAND [ARGUMENTS]\n"
+           "       lexaro-cli --help | --version\n"
+           "\n"
+           "The reader's answers in a terminal, over the same text and tables. Input and output are UTF-8.\n"
+           "\n"
            "commands:\n"
-           "  read REFERENCE the verses of a reference, each with its reference: read \"Ин. 3:16-18\"\n"
-           "  verse OFFSET   what copying the verse at a caret at OFFSET puts on the clipboard\n"
-           "  where OFFSET   the status bar and caption for a caret at a text offset\n"
-           "  books          the book table: number, title, abbreviation, start offset, chapters\n"
+           "  read REFERENCE   the verses of a reference, each with its reference\n"
+           "                   e.g. lexaro-cli read \"Ин. 3:16-18\"\n"
+           "  verse OFFSET     what copying the verse at a caret at OFFSET puts on the clipboard\n"
+           "                   e.g. lexaro-cli verse 1500\n"
+           "  where OFFSET     the four status panels and the caption for a caret at OFFSET\n"
+           "                   e.g. lexaro-cli where 0\n"
+           "  books            the book table: number, title, abbreviation, start offset, chapters\n"
+           "                   e.g. lexaro-cli books\n"
            "  goto BOOK CHAPTER VERSE\n"
-           "                 the caret offset and panels 1 to 3 after going to a verse\n"
-           "                 (BOOK: number or abbreviation)\n"
+           "                   the caret offset and panels 1 to 3 after going to a verse (BOOK: number or\n"
+           "                   abbreviation)   e.g. lexaro-cli goto Ин. 3 16\n"
            "  step next|prev OFFSET\n"
-           "                 the same for a chapter step from a caret at OFFSET; nothing at the ends\n"
+           "                   the same for a chapter step from a caret at OFFSET; nothing at the ends\n"
+           "                   e.g. lexaro-cli step next 0\n"
            "  find [--case] [--from BOOK] [--to BOOK] TEXT\n"
-           "                 every occurrence: offset and reference line, then the count\n"
+           "                   every occurrence: offset and reference line, then the count\n"
+           "                   e.g. lexaro-cli find --from Мф. --to Ин. \"Царство Небесное\"\n"
            "  parallels BOOK CHAPTER VERSE\n"
-           "                 the parallel passages of a verse as the panel lists them\n"
-           "  bookmarks FILE the bookmarks the program would load: slot, offset, label, place\n"
-           "  settings FILE  the settings the program would load, colours in hex\n"
+           "                   the parallel passages of a verse as the panel lists them\n"
+           "                   e.g. lexaro-cli parallels Быт. 1 1\n"
+           "  bookmarks FILE   the bookmarks the program would load: slot, offset, label, place\n"
+           "                   e.g. lexaro-cli bookmarks BibleBookmarks.dat\n"
+           "  settings FILE    the settings the program would load, colours in hex\n"
+           "                   e.g. lexaro-cli settings Settings.dat\n"
            "  module MODULE EXPORT\n"
-           "                 the text a module gives, e.g. module Appendix _readDidahe\n";
+           "                   the text a commentary or supplement module gives\n"
+           "                   e.g. lexaro-cli module Appendix _readDidahe\n"
+           "\n"
+           "exit status:\n"
+           "  0  the answer was printed (it may be empty, as for a step at the end of the Bible)\n"
+           "  1  what the arguments name is not there: a verse, a file, a module or its text\n"
+           "  2  bad arguments: unknown command, wrong count, malformed or out of range\n"
+           "Messages go to standard error.\n";
 }
 
 }  // namespace
@@ -55,6 +75,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         printUsage(std::cout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << "lexaro-cli " LEXARO_VERSION "\n";
         return 0;
     }
     auto command = commands.find(name);

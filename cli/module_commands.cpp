@@ -18,12 +18,12 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
             return 0;
         case commentary::ModuleText::Status::NoModule:
             err << "Невозможно загрузить " << text.moduleFile << "\n";
-            return kBadArgument;
+            return kNotFound;
         case commentary::ModuleText::Status::NoText:
             break;
     }
     err << "lexaro-cli: " << text.moduleFile << " gives no text for " << args[1] << "\n";
-    return kBadArgument;
+    return kNotFound;
 }
 
 }  // namespace lexaro::cli

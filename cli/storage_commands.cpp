@@ -39,7 +39,7 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
         return kUsage;
     }
     const auto bytes = readFileFor(args[0], err);
-    if (!bytes) return kBadArgument;
+    if (!bytes) return kNotFound;
     const auto& bible = text::Scripture::bible();
     auto records = storage::parseBookmarks(*bytes);
     for (auto& record : records)
@@ -61,12 +61,12 @@ int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err)
         return kUsage;
     }
     const auto bytes = readFileFor(args[0], err);
-    if (!bytes) return kBadArgument;
+    if (!bytes) return kNotFound;
     const auto settings = storage::parseSettings(*bytes);
     if (!settings) {
         err << "lexaro-cli: " << args[0] << ": " << bytes->size()
             << " bytes, shorter than the 16 of a settings record; the program applies nothing from it\n";
-        return kBadArgument;
+        return kNotFound;
     }
     out << "background\t" << hex(settings->background, 8) << '\n'
         << "font size\t" << static_cast<int>(settings->fontSize) << '\n'

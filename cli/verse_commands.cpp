@@ -76,13 +76,13 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (verses == 0) {
         err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation) << " has no chapter "
             << passage->chapter << "\n";
-        return kBadArgument;
+        return kNotFound;
     }
     const int first = passage->firstVerse == 0 ? 1 : passage->firstVerse;
     const int last = passage->firstVerse == 0 ? verses : passage->lastVerse;
     if (first < 1 || last < first || last > verses) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
-        return kBadArgument;
+        return kNotFound;
     }
     for (int verse = first; verse <= last; ++verse) {
         const auto hits = go::findChapterVerse(bible.text(), go::chapterText(passage->chapter), go::verseText(verse),

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     splash->showNow();
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lexaro 1.4"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
 
     lexaro::reader::ReaderWindows windows;
     lexaro::reader::MainForm& mainForm = windows.mainForm();

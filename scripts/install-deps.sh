@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lexaro needs: "run" for building and starting it, "test" for
-# that and its tests, sanitizers and fuzzers. Idempotent: asks apt only for what is missing,
-# as root or through sudo.
+# Installs the Debian packages Lexaro needs: "run" for building and starting it, "package" for
+# building its Debian package, "test" for all that and its tests, sanitizers and fuzzers.
+# Idempotent: asks apt only for what is missing, as root or through sudo.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,11 @@ packages=(
   fonts-dejavu-core
 )
 if [ "${1:-test}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xdotool)
+  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool)
+fi
+if [ "${1:-test}" = test ] || [ "${1:-test}" = package ]; then
+  # The install tree and the Debian package: dependency computation, validators, man pages.
+  packages+=(dpkg-dev file desktop-file-utils appstream man-db xvfb xauth python3)
 fi
 
 missing=()

@@ -231,3 +231,30 @@ TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     EXPECT_NE(missingExport.out.find("Appendix.so"), std::string::npos);
     EXPECT_NE(runCli("module ../bin/Appendix _readHronPavel").exitCode, 0);
 }
+
+TEST(Cli, FollowsTheTerminalConventions) {
+    const CliRun help = runCli("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"read", "verse", "where", "books", "goto", "step", "find", "parallels", "bookmarks",
+                                "settings", "module"})
+        EXPECT_NE(help.out.find(std::string("e.g. lexaro-cli ") + command), std::string::npos) << command;
+    const CliRun version = runCli("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "lexaro-cli " LEXARO_VERSION "\n");
+
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    for (const Case& each : {Case{"read \"Ин. 3:16\"", 0}, Case{"step next 4223891", 0},
+                             Case{"read \"Ин. 3:99\"", 1}, Case{"read \"Ин. 30:1\"", 1},
+                             Case{"bookmarks /nonexistent/BibleBookmarks.dat", 1}, Case{"module Nowhere _readX", 1},
+                             Case{"", 2}, Case{"frobnicate", 2}, Case{"where abc", 2}, Case{"where -1", 2},
+                             Case{"goto 1 51 1", 2}, Case{"read", 2}}) {
+        const CliRun run = runCli(each.arguments);
+        EXPECT_EQ(run.exitCode, each.exitCode) << each.arguments;
+    }
+    // Messages go to standard error only.
+    EXPECT_EQ(runCli("where abc").out, "");
+    EXPECT_NE(runCli("where abc", true).out, "");
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, moves the tree elsewhere and checks that the installed
+# programs still find their modules and help, from any current folder; validates the desktop
+# entry and the metainfo.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build" --prefix "$scratch/first" >/dev/null
+mv "$scratch/first" "$scratch/moved"
+prefix=$scratch/moved
+mkdir "$scratch/elsewhere"
+cd "$scratch/elsewhere"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for file in bin/lexaro bin/lexaro-cli lib/lexaro/Lexaro.html lib/lexaro/Atlas.so lib/lexaro/licenses/LGPL-3 \
+            lib/lexaro/licenses/GPL-3 lib/lexaro/licenses/MIT-notices.txt lib/lexaro/licenses/maps/one.json \
+            share/applications/org.lexaro.Lexaro.desktop share/metainfo/org.lexaro.Lexaro.metainfo.xml \
+            share/icons/hicolor/scalable/apps/lexaro.svg share/icons/hicolor/48x48/apps/lexaro.png \
+            share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright; do
+  [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+for module in CommGospels CommRevelation CommLetters CommGeneral Appendix Atlas; do
+  [ -f "$prefix/lib/lexaro/$module.so" ] || fail "$module.so is not beside the program"
+done
+
+verse=$("$prefix/bin/lexaro-cli" read "Ин. 3:16")
+[[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read gave: $verse"
+didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
+[[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
+[ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli 1.4" ] || fail "--version"
+
+# The reading window starts from the moved tree and keeps running.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 4 "$prefix/bin/lexaro" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed reader ended with status $status instead of running"
+
+desktop-file-validate "$prefix/share/applications/org.lexaro.Lexaro.desktop" || fail "desktop-file-validate"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.lexaro.Lexaro.metainfo.xml" || fail "appstreamcli validate"
+fi
+manual=$(man -l "$prefix/share/man/man1/lexaro-cli.1" 2>/dev/null)
+[[ $manual == *"EXIT STATUS"* ]] || fail "the man page does not render"
+echo "install test passed"
