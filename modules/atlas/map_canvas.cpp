@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -194,12 +195,17 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(toScreen.mapRect(map_.box));
 
-    LabelLayout layout(frame);
-    const QRectF title = drawTitle(painter, map_.title);
+    // The title, scale bar and sources go on top of everything; labels keep clear of them.
     const double kilometresPerPixel = kKilometresPerDegree / (fitScale() * zoom_);
-    layout.block(title);
-    layout.block(drawScaleBar(painter, kilometresPerPixel, QRectF(rect())));
-    layout.block(drawAttribution(painter, QRectF(rect())));
+    auto drawFurniture = [&](QPainter& onto) {
+        return QVector<QRectF>{drawTitle(onto, map_.title), drawScaleBar(onto, kilometresPerPixel, QRectF(rect())),
+                               drawAttribution(onto, QRectF(rect()))};
+    };
+    LabelLayout layout(frame);
+    QPicture measure;
+    QPainter measuring(&measure);
+    for (const QRectF& area : drawFurniture(measuring)) layout.block(area);
+    measuring.end();
 
     // Labels must not hide a place's dot. Seas and cities are named first, kept off the cities'
     // dots only; the towns' and mountains' dots are blocked before the remaining names.
@@ -247,6 +253,7 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
         placeLabels_[pending.place] = spot;
         drawLabel(painter, spot, font, style::placeColour(place.kind), lines);
     }
+    drawFurniture(painter);
 }
 
 int MapCanvas::placeAt(const QPointF& point) const {
