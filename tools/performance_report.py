@@ -127,7 +127,8 @@ def main():
     ]
     for fast, slow, what in PAIRS:
         ratio = to_ms(medians[slow]) / to_ms(medians[fast])
-        lines.append(f"| {what} | `{fast}` | {shown(medians[fast])} | `{slow}` | {shown(medians[slow])} | {ratio:,.0f}× |")
+        speedup = f"{ratio:.1f}×" if ratio < 10 else f"{ratio:,.0f}×"
+        lines.append(f"| {what} | `{fast}` | {shown(medians[fast])} | `{slow}` | {shown(medians[slow])} | {speedup} |")
     lines += ["", "## Single figures", "", "| what | benchmark or measurement | time |", "|---|---|---|"]
     for name, what in ABSOLUTE:
         lines.append(f"| {what} | `{name}` | {shown(medians[name])} |")
