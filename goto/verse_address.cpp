@@ -2,9 +2,16 @@
 
 namespace lexaro::go {
 
-std::string chapterText(int chapter) { return "." + std::to_string(chapter); }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string.
+std::string chapterText(int chapter) {
+    std::string text(1, '.');
+    return text += std::to_string(chapter);
+}
 
-std::string verseText(int verse) { return "\t" + std::to_string(verse); }
+std::string verseText(int verse) {
+    std::string text(1, '\t');
+    return text += std::to_string(verse);
+}
 
 std::optional<VerseHits> findChapterVerse(std::string_view text, std::string_view chapterText,
                                           std::string_view verseText, text::Offset startOffset) {

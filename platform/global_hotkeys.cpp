@@ -16,14 +16,14 @@
 namespace lexaro::platform {
 namespace {
 
-struct KeySpec {
+struct KeyBinding {
     HotKey key;
     bool alt;
     char letter;  // with Ctrl always
 };
 
 // In the order the keys are recognised.
-constexpr std::array<KeySpec, 5> kKeys = {{
+constexpr std::array<KeyBinding, 5> kKeys = {{
     {HotKey::Close, true, 'X'},
     {HotKey::CopyVerse, true, 'C'},
     {HotKey::ToggleWindow, false, 'O'},
@@ -35,12 +35,12 @@ constexpr std::array<KeySpec, 5> kKeys = {{
 class ShortcutHotKeys : public GlobalHotKeys {
 public:
     explicit ShortcutHotKeys(QWidget* window) {
-        for (const KeySpec& spec : kKeys) {
-            const QKeySequence sequence(Qt::CTRL | (spec.alt ? Qt::ALT : Qt::KeyboardModifier(0)) |
-                                        Qt::Key(Qt::Key_A + (spec.letter - 'A')));
+        for (const KeyBinding& binding : kKeys) {
+            const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | (binding.alt ? Qt::AltModifier : Qt::NoModifier);
+            const QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_A + (binding.letter - 'A'))));
             auto* shortcut = new QShortcut(sequence, window);
             shortcut->setContext(Qt::ApplicationShortcut);
-            const HotKey key = spec.key;
+            const HotKey key = binding.key;
             connect(shortcut, &QShortcut::activated, this, [this, key] { emit pressed(key); });
             shortcuts_.push_back(shortcut);
         }
@@ -60,10 +60,10 @@ class X11HotKeys : public GlobalHotKeys, public QAbstractNativeEventFilter {
 public:
     X11HotKeys(Display* display, xcb_connection_t* connection) : connection_(connection) {
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        for (const KeySpec& spec : kKeys) {
-            const KeySym symbol = XK_a + (spec.letter - 'A');
-            Grab grab{spec.key, XKeysymToKeycode(display, symbol),
-                      static_cast<std::uint16_t>(XCB_MOD_MASK_CONTROL | (spec.alt ? XCB_MOD_MASK_1 : 0))};
+        for (const KeyBinding& binding : kKeys) {
+            const KeySym symbol = XK_a + (binding.letter - 'A');
+            Grab grab{binding.key, XKeysymToKeycode(display, symbol),
+                      static_cast<std::uint16_t>(XCB_MOD_MASK_CONTROL | (binding.alt ? XCB_MOD_MASK_1 : 0))};
             if (grab.keycode == 0) continue;
             // The same key with NumLock and CapsLock on, which the server counts as modifiers.
             bool any = false;

@@ -26,7 +26,7 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
     const int lineIndex = scripture.lineOf(std::clamp<Offset>(caret, 0, std::max<Offset>(scripture.size() - 1, 0)));
     const Offset lineStart = scripture.line(lineIndex).start;
     reference.book = scripture.books().bookOfOffset(lineStart);
-    reference.chapter = "1";
+    reference.chapter.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict) about that
 
     const int anchor = scripture.anchorLineAtOrAbove(lineIndex);
     if (anchor < 0 || scripture.line(anchor).kind == LineKind::Heading) {
@@ -46,7 +46,7 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
 
 bool ReferenceState::show(const CaretReference& reference, const BookTable& books) {
     if (reference.book > 0) {
-        current_.chapter = "1";
+        current_.chapter.assign(1, '1');
         current_.book = books.book(reference.book).abbreviation;
     }
     if (reference.onHeading) {

@@ -76,7 +76,10 @@ TEST(BookmarkFile, LabelsAreCutTo255AndPartialRecordsGiveWhatTheyHold) {
 TEST(BookmarkStore, KeepsTabsAndSlotsPairedAndNeverPassesTheLastSlot) {
     BookmarkStore store;
     std::vector<BookmarkRecord> many;
-    for (int i = 0; i < 170; ++i) many.push_back({i, "b" + std::to_string(i)});
+    for (int i = 0; i < 170; ++i) {
+        std::string label(1, 'b');
+        many.push_back({i, label += std::to_string(i)});
+    }
     store.load(many);
     EXPECT_EQ(store.count(), 150);
     EXPECT_EQ(store.nextSlot(), 151);

@@ -41,7 +41,7 @@ inline ScannedReference scanReference(std::string_view text, const text::BookTab
             break;
         }
     }
-    result.chapter = "1";
+    result.chapter.assign(1, '1');
 
     // Verse: upward to the first heading (TAB TAB) or digit in a line's first eight characters.
     std::size_t line = caretLine;
