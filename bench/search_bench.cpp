@@ -36,4 +36,13 @@ void Search_Scan(benchmark::State& state) {
 }
 BENCHMARK(Search_Scan)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// What the program builds once, beside the starting window, before its first search.
+void Search_Prepare(benchmark::State& state) {
+    for (auto _ : state) {
+        const lexaro::search::SearchEngine engine(Scripture::bible());
+        engine.prepare();
+    }
+}
+BENCHMARK(Search_Prepare)->Unit(benchmark::kMillisecond);
+
 }  // namespace

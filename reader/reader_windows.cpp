@@ -37,6 +37,15 @@ ReaderWindows::ReaderWindows()
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, mainForm_.get(), &MainForm::GoToChapterVerse);
+
+    // The search index is built beside the starting window, so that the first search is as quick
+    // as the others. A failure here is left for the first search to meet again.
+    searchPreparation_ = std::jthread([this] {
+        try {
+            searchEngine_.prepare();
+        } catch (...) {
+        }
+    });
 }
 
 ReaderWindows::~ReaderWindows() = default;

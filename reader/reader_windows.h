@@ -2,6 +2,7 @@
 // The program's windows, created once in their order and wired together.
 
 #include <memory>
+#include <thread>
 
 #include "goto/goto_tables.h"
 
@@ -49,6 +50,9 @@ private:
     go::GotoForm* gotoForm_ = nullptr;
     commentary::TolkovForm* tolkovForm_ = nullptr;
     search::ConfirmFrm* confirmForm_ = nullptr;
+
+    // Last, so that it is joined before anything it reads goes away.
+    std::jthread searchPreparation_;
 };
 
 }  // namespace lexaro::reader

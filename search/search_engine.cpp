@@ -38,22 +38,25 @@ Refusal refusalOf(std::string_view text) {
 
 SearchEngine::SearchEngine(const text::Scripture& scripture) : scripture_(scripture) {}
 
-const BigramIndex& SearchEngine::index() const {
-    if (!index_) {
+void SearchEngine::prepare() const {
+    std::call_once(prepared_, [this] {
         upperText_ = upperCased(scripture_.text());
         index_ = std::make_unique<BigramIndex>(upperText_);
-    }
-    return *index_;
-}
-
-const std::vector<std::string>& SearchEngine::lineReferences() const {
-    if (!lineReferences_) {
         auto references = std::make_shared<std::vector<std::string>>();
         references->reserve(scripture_.lineCount());
         for (int line = 0; line < scripture_.lineCount(); ++line)
             references->push_back(referenceLine(scripture_.line(line).start));
         lineReferences_ = std::move(references);
-    }
+    });
+}
+
+const BigramIndex& SearchEngine::index() const {
+    prepare();
+    return *index_;
+}
+
+const std::vector<std::string>& SearchEngine::lineReferences() const {
+    prepare();
     return *lineReferences_;
 }
 

@@ -3,6 +3,7 @@
 // reference line the found-word list shows.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ public:
 
     SearchResult find(const SearchRequest& request) const;
 
+    // Builds what searching needs (about 0.1 s for the whole Bible) unless it is built already.
+    // Safe to call from another thread, so that the program can build it while the window
+    // starts; a search waits for a build in progress.
+    void prepare() const;
+
     // "Быт. 1   :1": abbreviation, blank, chapter padded to four, colon, verse; "Исх. :" in a heading.
     std::string referenceLine(text::Offset hit) const;
 
@@ -47,9 +53,10 @@ private:
     const std::vector<std::string>& lineReferences() const;
 
     const text::Scripture& scripture_;
-    // Built at the first search and kept for the program's run: the text upper-cased, the
-    // pairs index over it (which serves both case modes: an exact match is also a match of
-    // the upper-cased texts), and the reference line of a hit on each line.
+    // Built once (prepare) and kept for the program's run: the text upper-cased, the pairs
+    // index over it (which serves both case modes: an exact match is also a match of the
+    // upper-cased texts), and the reference line of a hit on each line.
+    mutable std::once_flag prepared_;
     mutable std::string upperText_;
     mutable std::unique_ptr<BigramIndex> index_;
     mutable std::shared_ptr<const std::vector<std::string>> lineReferences_;

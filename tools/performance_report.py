@@ -33,6 +33,7 @@ PAIRS = [
 ]
 ABSOLUTE = [
     ("Parallel_BuildIndex", "building the parallel-passage index once"),
+    ("Search_Prepare", "building the search index and the hits' reference lines once (in the background at start-up)"),
     ("Window_StartupToPaintedWindow", "reading window: created, shown and painted with the whole text (offscreen)"),
     ("Window_FontSizeChange", "reading window: font size changed and the text view repainted"),
 ]

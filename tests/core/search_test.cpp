@@ -133,8 +133,9 @@ TEST(Search, AgreesWithTheStraightforwardScan) {
                 const bool plainVerse = text::isVerse(bible.line(line).kind) &&
                                         bible.text().substr(bible.line(line).start, bible.lineEnd(line) - bible.line(line).start)
                                                 .find_first_of("0123456789", 4) == std::string_view::npos;
-                if (plainVerse && bible.books().bookOfOffset(scanned[i].offset) != text::kSirachBook)
+                if (plainVerse && bible.books().bookOfOffset(scanned[i].offset) != text::kSirachBook) {
                     ASSERT_EQ(ours.lines[i], scanned[i].line) << utf8(ours.lines[i]);
+                }
             }
         }
     }
