@@ -66,6 +66,12 @@ TEST(ModuleTextCheck, TellsSoundTextsFromFaultyOnes) {
         {"<p>x</p", true, false},
         {"\xC3\x28", false, false},
         {"\xE2\x82", false, false},
+        {"\xF0\x9F\x93\x96 книга", false, true},  // four bytes: U+1F4D6
+        {"\xC0\xAF", false, false},                 // overlong "/"
+        {"\xE0\x80\xAF", false, false},            // overlong, three bytes
+        {"\xED\xA0\x80", false, false},            // a surrogate
+        {"\xF4\x90\x80\x80", false, false},       // past U+10FFFF
+        {"\xF5\x80\x80\x80", false, false},       // a lead byte UTF-8 never uses
     };
     for (const Case& each : cases) {
         bool html = false;
