@@ -108,10 +108,13 @@ TEST(ChapterStep, CrossesBookEndsAndStopsAtTheEndsOfTheBible) {
         const auto next = nextChapter(at(c.book, c.chapter), books);
         const auto previous = previousChapter(at(c.book, c.chapter), books);
         EXPECT_EQ(next.has_value(), c.nextBook != 0);
-        if (next) EXPECT_EQ((std::pair{next->book, next->chapter}), (std::pair{c.nextBook, c.nextChapter}));
+        if (next) {
+            EXPECT_EQ((std::pair{next->book, next->chapter}), (std::pair{c.nextBook, c.nextChapter}));
+        }
         EXPECT_EQ(previous.has_value(), c.prevBook != 0);
-        if (previous)
+        if (previous) {
             EXPECT_EQ((std::pair{previous->book, previous->chapter}), (std::pair{c.prevBook, c.prevChapter}));
+        }
     }
 }
 

@@ -67,7 +67,9 @@ TEST(MenuPreparation, AVerseWithANumberInsideItIsTakenWhole) {
 TEST(MenuPreparation, LatinLettersAndYoEndAWord) {
     const auto& bible = Scripture::bible();
     const Offset yo = offsetOf("ещё");
-    if (yo >= 0 && yo < bible.size()) EXPECT_EQ(prepareAt(yo + 3).word, "-");  // "ё" is no letter here
+    if (yo >= 0 && yo < bible.size()) {
+        EXPECT_EQ(prepareAt(yo + 3).word, "-");  // "ё" is no letter here
+    }
     const Offset plain = offsetOf("землю.");
     EXPECT_EQ(prepareAt(plain + 5).word, "землю");
 }
