@@ -320,6 +320,16 @@ void MainForm::FontSizeChange() {
     refreshStatusBar();
 }
 
+void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
+    TolkovForm_ = viewer;
+    if (TolkovForm_) TolkovForm_->setModuleDirectory(moduleDirectory_);
+}
+
+void MainForm::setModuleDirectory(std::string directory) {
+    moduleDirectory_ = std::move(directory);
+    if (TolkovForm_) TolkovForm_->setModuleDirectory(moduleDirectory_);
+}
+
 void MainForm::TDblClick() {
     QTreeWidgetItem* item = T_->currentItem();
     const int index = item ? T_->indexOf(item) : -1;
@@ -339,7 +349,6 @@ void MainForm::TDblClick() {
             case ContentsAction::OpenText:
                 if (TolkovForm_) {
                     const auto& entry = commentary::texts()[choice.index - 1];
-                    TolkovForm_->setModuleDirectory(moduleDirectory_);
                     TolkovForm_->openText(toQString(entry.label), entry.module, entry.exportName,
                                           r_->palette().color(QPalette::Base));
                 }

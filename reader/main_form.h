@@ -90,10 +90,11 @@ public:
     // The secondary windows that hide and come back with the main window, in the order
     // found-word list, find dialog, go-to dialog, commentary viewer.
     void setSecondaryWindows(std::vector<QWidget*> windows) { secondaryWindows_ = std::move(windows); }
-    // Where the tree opens commentaries and supplements.
-    void attachCommentaryViewer(commentary::TolkovForm* viewer) { TolkovForm_ = viewer; }
-    // Where the modules are: the program's own folder unless a test says otherwise.
-    void setModuleDirectory(std::string directory) { moduleDirectory_ = std::move(directory); }
+    // Where the tree opens commentaries and supplements; it reads them from our module folder.
+    void attachCommentaryViewer(commentary::TolkovForm* viewer);
+    // Where the modules are, for the maps and the attached viewer: the program's own folder
+    // unless a test says otherwise.
+    void setModuleDirectory(std::string directory);
     // How a colour is picked (the shared colour dialog by default) and how help is opened.
     std::function<std::optional<QColor>(const QColor& initial)> pickColour;
     std::function<bool(const QString& path)> openHelpFile;

@@ -14,6 +14,7 @@
 
 #include "parallel/parallel_grammar.h"
 #include "text/grammar.h"
+#include "tools/embed_support.h"
 
 namespace {
 
@@ -151,18 +152,8 @@ int main(int argc, char** argv) {
            "}\n\n"
            "}  // namespace lexaro::text::embedded\n";
 
-    const std::string output = argv[3];
-    const std::string temporary = output + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << out.str();
-        if (!file.flush()) {
-            std::cerr << temporary << ": error: cannot write the generated source\n";
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-        std::cerr << output << ": error: cannot write the generated source\n";
+    if (!lexaro::tools::writeSource(argv[3], out.str())) {
+        std::cerr << argv[3] << ": error: cannot write the generated source\n";
         return 1;
     }
     return 0;

@@ -8,38 +8,20 @@
 #include <QString>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "modules/atlas/map_data.h"
-
-namespace {
-
-struct MapFile {
-    std::string name;
-    std::string path;
-};
-
-bool plainText(const std::string& text) {
-    for (char c : text)
-        if (c == '\\' || c == '"' || c == '\n' || c == '\r') return false;
-    return !text.empty();
-}
-
-}  // namespace
+#include "tools/embed_support.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: lexaro-embed-maps OUTPUT_CPP NAME=JSON_FILE...\n");
         return 2;
     }
-    std::vector<MapFile> maps;
+    const auto maps = lexaro::tools::namedFiles(argc, argv, 2);
     bool failed = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const auto equals = argument.find('=');
-        MapFile map{argument.substr(0, equals), equals == std::string::npos ? "" : argument.substr(equals + 1)};
+    for (const auto& map : maps) {
         QFile file(QString::fromStdString(map.path));
-        if (!plainText(map.name) || !plainText(map.path) || !file.open(QIODevice::ReadOnly)) {
+        if (!lexaro::tools::quotable(map.name) || !lexaro::tools::quotable(map.path) || !file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "%s: error: the map \"%s\" is missing or unreadable\n", map.path.c_str(), map.name.c_str());
             failed = true;
             continue;
@@ -54,44 +36,24 @@ int main(int argc, char** argv) {
                          data->name.toStdString().c_str(), map.name.c_str());
             failed = true;
         }
-        maps.push_back(map);
     }
     if (failed) {
         std::fprintf(stderr, "the atlas's maps are not sound; nothing was built\n");
         return 1;
     }
 
-    std::string out =
-        "// Generated at build time by lexaro-embed-maps. Do not edit.\n"
-        "#include \"modules/atlas/embedded_maps.h\"\n\n"
-        "__asm__(\".pushsection .rodata\\n\"\n";
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        const std::string label = "lexaro_map_" + std::to_string(i);
-        out += "        \".balign 16\\n\"\n        \"" + label + ":\\n\"\n        \".incbin \\\"" + maps[i].path +
-               "\\\"\\n\"\n        \"" + label + "_end:\\n\"\n";
-    }
-    out += "        \".popsection\\n\");\n\n";
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        const std::string label = "lexaro_map_" + std::to_string(i);
-        out += "extern \"C\" __attribute__((visibility(\"hidden\"))) const char " + label + "[] __asm__(\"" + label +
-               "\");\n" + "extern \"C\" __attribute__((visibility(\"hidden\"))) const char " + label + "_end[] __asm__(\"" +
-               label + "_end\");\n";
-    }
-    out += "\nnamespace lexaro::atlas {\n\nQByteArray embeddedMap(const QString& name) {\n";
+    std::string out = "// Generated at build time by lexaro-embed-maps. Do not edit.\n"
+                      "#include \"modules/atlas/embedded_maps.h\"\n\n" +
+                      lexaro::tools::incbinSection("lexaro_map_", maps) +
+                      "namespace lexaro::atlas {\n\nQByteArray embeddedMap(const QString& name) {\n";
     for (std::size_t i = 0; i < maps.size(); ++i) {
         const std::string label = "lexaro_map_" + std::to_string(i);
         out += "    if (name == QLatin1String(\"" + maps[i].name + "\")) return QByteArray::fromRawData(" + label + ", " +
                label + "_end - " + label + ");\n";
     }
     out += "    return {};\n}\n\n}  // namespace lexaro::atlas\n";
-
-    const std::string output = argv[1];
-    const std::string temporary = output + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    const bool written = file && std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    if (file) std::fclose(file);
-    if (!written || std::rename(temporary.c_str(), output.c_str()) != 0) {
-        std::fprintf(stderr, "%s: error: cannot write the atlas's source\n", output.c_str());
+    if (!lexaro::tools::writeSource(argv[1], out)) {
+        std::fprintf(stderr, "%s: error: cannot write the atlas's source\n", argv[1]);
         return 1;
     }
     return 0;

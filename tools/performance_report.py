@@ -45,6 +45,12 @@ def run_benchmark(binary, output, env=None):
                    check=True, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(output, encoding="utf-8") as file:
         data = json.load(file)
+    # The kept output names the binary relative to the repository, not by this machine's path.
+    repository = pathlib.Path(__file__).resolve().parent.parent
+    data["context"]["executable"] = os.path.relpath(data["context"]["executable"], repository)
+    with open(output, "w", encoding="utf-8") as file:
+        json.dump(data, file, indent=2, ensure_ascii=False)
+        file.write("\n")
     medians = {}
     for entry in data["benchmarks"]:
         if entry.get("aggregate_name") == "median":

@@ -62,7 +62,6 @@ class CommentaryTest : public QObject {
         TolkovForm& viewer = windows.tolkovForm();
         explicit Reader(const QString& moduleDir = LEXARO_MODULE_DIR) {
             form.setModuleDirectory(moduleDir.toStdString());
-            viewer.setModuleDirectory(moduleDir.toStdString());
             form.show();
         }
     };
