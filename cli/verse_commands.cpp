@@ -5,7 +5,7 @@
 #include "cli/commands.h"
 #include "goto/goto_tables.h"
 #include "goto/verse_address.h"
-#include "reader/menu_preparation.h"
+#include "navigation/menu_preparation.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -15,9 +15,9 @@ namespace {
 // then the menu's preparation.
 std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offset caret) {
     const text::ReferenceState place = showFresh(bible, caret);
-    const auto preparation = reader::prepareMenu(bible, caret, place);
+    const auto preparation = navigation::prepareMenu(bible, caret, place);
     if (preparation.verseReference.empty()) return std::nullopt;
-    return reader::verseCopyText(preparation);
+    return navigation::verseCopyText(preparation);
 }
 
 struct Passage {

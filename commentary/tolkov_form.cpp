@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "commentary/module_loader.h"
-#include "reader/message_box.h"
+#include "ui/message_box.h"
 
 namespace lexaro::commentary {
 
@@ -62,7 +62,7 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     try {
         const ModuleText text = readModuleText(moduleDirectory_, module, exportName);
         if (text.status == ModuleText::Status::NoModule) {
-            reader::showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(text.moduleFile));
+            ui::showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(text.moduleFile));
             return;
         }
         if (text.status != ModuleText::Status::Read) return;

@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "goto/verse_address.h"
-#include "reader/qt_text.h"
+#include "ui/qt_text.h"
 
 namespace lexaro::go {
 namespace {
@@ -85,7 +85,7 @@ GotoForm::GotoForm(const GotoTables& tables, QWidget* parent)
     // The window's creation: Genesis with its 50 chapters and the 31 verses of chapter 1.
     {
         const QSignalBlocker quiet(kniga_);
-        for (const auto& name : tables_.names()) addItem(kniga_, reader::toQString(name));
+        for (const auto& name : tables_.names()) addItem(kniga_, ui::toQString(name));
         kniga_->setCurrentRow(0);
     }
     fillNumbers(glava_, tables_.chapters(1));

@@ -4,18 +4,18 @@
 #include <QKeyEvent>
 
 #include "forms/icons.h"
-#include "reader/qt_text.h"
+#include "ui/qt_text.h"
 
 namespace lexaro::reader {
 namespace {
 
 constexpr int kImageRole = Qt::UserRole;
 
-QIcon iconOf(NodeImage image) {
+QIcon iconOf(navigation::NodeImage image) {
     switch (image) {
-        case ClosedBookImage: return forms::icon(forms::Icon::BookClosed);
-        case OpenBookImage: return forms::icon(forms::Icon::BookOpen);
-        case MapImage: return forms::icon(forms::Icon::Map);
+        case navigation::ClosedBookImage: return forms::icon(forms::Icon::BookClosed);
+        case navigation::OpenBookImage: return forms::icon(forms::Icon::BookOpen);
+        case navigation::MapImage: return forms::icon(forms::Icon::Map);
     }
     return {};
 }
@@ -43,9 +43,9 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
     setFont(treeFont);
 
     std::vector<QTreeWidgetItem*> parents;  // the last node seen on each level
-    for (const auto& entry : contentsNodes()) {
+    for (const auto& entry : navigation::contentsNodes()) {
         auto* item = entry.level == 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parents[entry.level - 1]);
-        item->setText(0, toQString(entry.label));
+        item->setText(0, ui::toQString(entry.label));
         item->setToolTip(0, item->text(0));
         setImage(item, entry.image);
         parents.resize(entry.level);
@@ -53,8 +53,8 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
         nodes_.push_back(item);
     }
 
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { setImage(item, OpenBookImage); });
-    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { setImage(item, ClosedBookImage); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { setImage(item, navigation::OpenBookImage); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { setImage(item, navigation::ClosedBookImage); });
 }
 
 int ContentsTree::indexOf(const QTreeWidgetItem* item) const {
@@ -63,25 +63,25 @@ int ContentsTree::indexOf(const QTreeWidgetItem* item) const {
     return -1;
 }
 
-NodeImage ContentsTree::imageOf(int absoluteIndex) const {
-    return static_cast<NodeImage>(nodes_[absoluteIndex]->data(0, kImageRole).toInt());
+navigation::NodeImage ContentsTree::imageOf(int absoluteIndex) const {
+    return static_cast<navigation::NodeImage>(nodes_[absoluteIndex]->data(0, kImageRole).toInt());
 }
 
-void ContentsTree::setImage(QTreeWidgetItem* item, NodeImage image) {
+void ContentsTree::setImage(QTreeWidgetItem* item, navigation::NodeImage image) {
     item->setData(0, kImageRole, static_cast<int>(image));
     item->setIcon(0, iconOf(image));
 }
 
 int ContentsTree::markBook(std::string_view title) {
-    if (markedNode_ != 0) setImage(nodes_[markedNode_], ClosedBookImage);
-    const auto& entries = contentsNodes();
+    if (markedNode_ != 0) setImage(nodes_[markedNode_], navigation::ClosedBookImage);
+    const auto& entries = navigation::contentsNodes();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].label != title) continue;
         QTreeWidgetItem* item = nodes_[i];
         for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
         setCurrentItem(item);
         scrollToItem(item);
-        setImage(item, OpenBookImage);
+        setImage(item, navigation::OpenBookImage);
         markedNode_ = static_cast<int>(i);
         return markedNode_;
     }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/contents.h"
+#include "navigation/contents.h"
 
 namespace lexaro::reader {
 
@@ -20,8 +20,8 @@ public:
     // -1 for no item.
     int indexOf(const QTreeWidgetItem* item) const;
 
-    NodeImage imageOf(int absoluteIndex) const;
-    void setImage(QTreeWidgetItem* item, NodeImage image);
+    navigation::NodeImage imageOf(int absoluteIndex) const;
+    void setImage(QTreeWidgetItem* item, navigation::NodeImage image);
 
     // Closes the previously marked node and marks, selects and shows the first node
     // labelled title (cp1251). Returns its index, or 0 when no node has that label.

@@ -20,12 +20,12 @@
 #include "goto/chapter_step.h"
 #include "goto/verse_address.h"
 #include "parallel/bible_parallels.h"
-#include "reader/choosing_list.h"
+#include "ui/choosing_list.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
-#include "reader/message_box.h"
-#include "reader/qt_text.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 
@@ -164,7 +164,7 @@ void MainForm::buildPanels() {
     leftLayout->setSpacing(0);
     T_ = new ContentsTree(panel2);
     leftLayout->addWidget(T_);
-    auto* parallels = new ChoosingList<QListWidget>(panel2);
+    auto* parallels = new ui::ChoosingList<QListWidget>(panel2);
     parallels->onKeyStep = [this] { PrlClick(); };
     Prl_ = parallels;
     Prl_->setObjectName(QStringLiteral("Prl"));
@@ -237,7 +237,7 @@ void MainForm::ShowPosition() {
     if (reference.book > 0) {
         const auto& title = scripture_.books().book(reference.book).title;
         T_->markBook(title);
-        setWindowTitle(toQString(title));
+        setWindowTitle(ui::toQString(title));
     }
     const bool ranToEnd = reference_.show(reference, scripture_.books());
     refreshStatusBar();
@@ -254,7 +254,7 @@ void MainForm::ShowPosition() {
 void MainForm::refreshStatusBar() {
     using Panel = text::ReferenceState::Panel;
     for (Panel panel : {Panel::BookPanel, Panel::ChapterPanel, Panel::VersePanel, Panel::NotePanel})
-        SB_->setPanelText(panel, toQString(reference_.panel(panel)));
+        SB_->setPanelText(panel, ui::toQString(reference_.panel(panel)));
 }
 
 void MainForm::GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset) {
@@ -333,30 +333,30 @@ void MainForm::setModuleDirectory(std::string directory) {
 void MainForm::TDblClick() {
     QTreeWidgetItem* item = T_->currentItem();
     const int index = item ? T_->indexOf(item) : -1;
-    const std::string label = item ? toCp1251(item->text(0)).substr(0, kLabelLength) : std::string();
-    const ContentsChoice choice = chooseContents(label, index, scripture_.books());
+    const std::string label = item ? ui::toCp1251(item->text(0)).substr(0, kLabelLength) : std::string();
+    const navigation::ContentsChoice choice = navigation::chooseContents(label, index, scripture_.books());
     // A failure while a node is opened is dropped without a word, the window left as it is.
     try {
         switch (choice.action) {
-            case ContentsAction::Nothing:
+            case navigation::ContentsAction::Nothing:
                 return;
-            case ContentsAction::ShowMap: {  // the modules show maps and texts; the view stays
+            case navigation::ContentsAction::ShowMap: {  // the modules show maps and texts; the view stays
                 std::string moduleFile;
                 if (!commentary::showMap(moduleDirectory_, commentary::maps()[choice.index - 1].name, this, moduleFile))
-                    showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(moduleFile));
+                    ui::showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(moduleFile));
                 return;
             }
-            case ContentsAction::OpenText:
+            case navigation::ContentsAction::OpenText:
                 if (TolkovForm_) {
                     const auto& entry = commentary::texts()[choice.index - 1];
-                    TolkovForm_->openText(toQString(entry.label), entry.module, entry.exportName,
+                    TolkovForm_->openText(ui::toQString(entry.label), entry.module, entry.exportName,
                                           r_->palette().color(QPalette::Base));
                 }
                 return;
-            case ContentsAction::OpenBook:
+            case navigation::ContentsAction::OpenBook:
                 ReadMat(scripture_.books().start(choice.index));
                 break;
-            case ContentsAction::StayAndPush:
+            case navigation::ContentsAction::StayAndPush:
                 break;
         }
         history_.resetDepth();

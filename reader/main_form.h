@@ -11,7 +11,7 @@
 
 #include "parallel/parallel_lookup.h"
 #include "platform/global_hotkeys.h"
-#include "reader/history.h"
+#include "navigation/history.h"
 #include "storage/bookmark_store.h"
 #include "storage/settings_file.h"
 #include "text/reference.h"
@@ -79,7 +79,7 @@ public:
     QListWidget* Prl() const { return Prl_; }
     const std::vector<parallel::VerseEntry>& ParallelEntries() const { return ParallelEntries_; }
     QToolBar* ToolBar1() const { return ToolBar1_; }
-    const History& history() const { return history_; }
+    const navigation::History& history() const { return history_; }
     const text::ReferenceState& reference() const { return reference_; }
     text::Offset ClickOffset() const { return ClickOffset_; }
     std::string_view TextCopy() const { return scripture_.text(); }
@@ -165,7 +165,7 @@ private:
     std::optional<QColor> pickWithColourDialog(const QColor& initial);
 
     const text::Scripture& scripture_;
-    History history_;
+    navigation::History history_;
     text::ReferenceState reference_;
     text::Offset ClickOffset_ = 0;
     text::Offset MarkPos_ = 0;

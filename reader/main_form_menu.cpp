@@ -7,8 +7,8 @@
 #include "forms/icons.h"
 #include "reader/bookmark_strip.h"
 #include "reader/main_form.h"
-#include "reader/menu_preparation.h"
-#include "reader/qt_text.h"
+#include "navigation/menu_preparation.h"
+#include "ui/qt_text.h"
 #include "reader/text_view.h"
 
 namespace lexaro::reader {
@@ -63,12 +63,12 @@ QAction* MainForm::menuItem(const char* name) const {
 void MainForm::PopupMenu1Popup() {
     menuItem("HideZakl")->setText(Zakl_->isVisible() ? QStringLiteral("Скрыть закладки") : QStringLiteral("Показать закладки"));
 
-    const MenuPreparation prepared = prepareMenu(scripture_, r_->selectionStartOffset(), reference_);
+    const navigation::MenuPreparation prepared = navigation::prepareMenu(scripture_, r_->selectionStartOffset(), reference_);
     QAction* findWord = menuItem("FindWord");
     if (prepared.word) {
         wordToFind_ = *prepared.word;
         findWord->setEnabled(true);
-        findWord->setText(QStringLiteral("Найти слово: \"") + toQString(wordToFind_) + QStringLiteral("\""));
+        findWord->setText(QStringLiteral("Найти слово: \"") + ui::toQString(wordToFind_) + QStringLiteral("\""));
     } else {
         findWord->setEnabled(false);  // the word to find keeps its value
         findWord->setText(QStringLiteral("Найти слово:"));
@@ -78,15 +78,15 @@ void MainForm::PopupMenu1Popup() {
     verseReference_ = prepared.verseReference;
     QAction* copyVerse = menuItem("N11");
     copyVerse->setEnabled(!verseReference_.empty());
-    copyVerse->setText(QStringLiteral("Копировать стих: ") + toQString(verseReference_));
+    copyVerse->setText(QStringLiteral("Копировать стих: ") + ui::toQString(verseReference_));
 }
 
-void MainForm::FindWordClick() { emit findWordRequested(toQString(wordToFind_)); }
+void MainForm::FindWordClick() { emit findWordRequested(ui::toQString(wordToFind_)); }
 
 void MainForm::Copy_Click() { r_->copy(); }
 
 void MainForm::N11Click() {
-    QGuiApplication::clipboard()->setText(toQString(verseCopyText({std::nullopt, verseBody_, verseReference_})));
+    QGuiApplication::clipboard()->setText(ui::toQString(navigation::verseCopyText({std::nullopt, verseBody_, verseReference_})));
     verseReference_.clear();
 }
 

@@ -5,7 +5,7 @@
 #include "goto/verse_address.h"
 #include "parallel/bible_parallels.h"
 #include "reader/main_form.h"
-#include "reader/qt_text.h"
+#include "ui/qt_text.h"
 #include "reader/text_view.h"
 #include "text/cp1251.h"
 
@@ -17,7 +17,7 @@ void MainForm::ParallelLookup(const std::string& bookText, const std::string& ch
     const auto list = parallel::bibleParallels().lookup(scripture_.books(), bookText, chapterText, verseText);
     if (!list.found) return;  // the entries of the last list found stay
     for (const auto& item : list.items) {
-        auto* row = new QListWidgetItem(toQString(item), Prl_);
+        auto* row = new QListWidgetItem(ui::toQString(item), Prl_);
         row->setSizeHint(QSize(0, 13));
     }
     ParallelEntries_ = list.entries;
@@ -66,7 +66,7 @@ void MainForm::ShowParallelEntry(int index) {
                           cp1251::literal("Гл.").str() + std::to_string(entry.chapter),
                           cp1251::literal("Ст.").str() + std::to_string(entry.verse), note);
     refreshStatusBar();
-    setWindowTitle(toQString(books.book(entry.book).title));
+    setWindowTitle(ui::toQString(books.book(entry.book).title));
 }
 
 }  // namespace lexaro::reader

@@ -5,12 +5,12 @@
 #include <QListWidget>
 
 #include "reader/bookmark_strip.h"
-#include "reader/colour_value.h"
+#include "ui/colour_value.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
-#include "reader/message_box.h"
-#include "reader/qt_text.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "reader/text_view.h"
 #include "storage/file_io.h"
 
@@ -35,11 +35,11 @@ void MainForm::loadSettings() {
     settings_ = *record;
 
     backgroundValue_ = settings_.background;
-    const QColor background = colourOf(settings_.background, palette());
+    const QColor background = ui::colourOf(settings_.background, palette());
     for (QWidget* control : {static_cast<QWidget*>(r_), static_cast<QWidget*>(T_), static_cast<QWidget*>(Prl_)})
         setColour(control, QPalette::Base, background);
     applyFontSize(settings_.fontSize);
-    const QColor textColour = colourOf(settings_.textColour, palette());
+    const QColor textColour = ui::colourOf(settings_.textColour, palette());
     setColour(Prl_, QPalette::Text, textColour);
     setColour(T_, QPalette::Text, textColour);
     if (settings_.parallelPanel == 1) ParalButClick();
@@ -63,7 +63,7 @@ void MainForm::loadBookmarks() {
     for (auto& record : records)
         if (record.label.empty()) record.label = storage::labelForOffset(scripture_, record.offset);
     bookmarks_.load(std::move(records));
-    for (int slot = 1; slot <= bookmarks_.count(); ++slot) Zakl_->appendTab(toQString(bookmarks_.slot(slot).label));
+    for (int slot = 1; slot <= bookmarks_.count(); ++slot) Zakl_->appendTab(ui::toQString(bookmarks_.slot(slot).label));
     // No tab selected after loading.
 }
 
@@ -73,7 +73,7 @@ void MainForm::ZakladkaClick() {
     const std::string label = storage::bookmarkLabel(reference_);
     if (!bookmarks_.add({ClickOffset_, label})) return;  // all 150 slots are taken
     bookmarksChanged_ = true;
-    Zakl_->appendTab(toQString(bookmarks_.slot(bookmarks_.count()).label));
+    Zakl_->appendTab(ui::toQString(bookmarks_.slot(bookmarks_.count()).label));
     Zakl_->selectTab(Zakl_->count() - 1);
 }
 
@@ -91,7 +91,7 @@ void MainForm::HideZaklClick() { Zakl_->setVisible(!Zakl_->isVisible()); }
 void MainForm::DelZaklClick() {
     const int tab = Zakl_->selectedTab();
     if (tab < 0) {
-        showMessage(this, QStringLiteral("Необходимо прежде выбрать закладку"));
+        ui::showMessage(this, QStringLiteral("Необходимо прежде выбрать закладку"));
         return;
     }
     bookmarks_.remove(tab);
@@ -102,14 +102,14 @@ void MainForm::DelZaklClick() {
 void MainForm::saveBookmarks() {
     if (bookmarksUnreadable_ && !bookmarksChanged_) return;  // leave a file we could not read as it is
     if (!storage::replaceFile(storage::kBookmarksFileName, storage::serializeBookmarks(bookmarks_.records())))
-        showMessage(this, QStringLiteral("Не удается записать информацию о закладках"));
+        ui::showMessage(this, QStringLiteral("Не удается записать информацию о закладках"));
 }
 
 void MainForm::saveSettings() {
     bool isNumber = false;
     const int size = FontSize_->currentText().toInt(&isNumber);
     if (!isNumber) {
-        showMessage(this, QStringLiteral("Не удается записать информацию о настройках"));
+        ui::showMessage(this, QStringLiteral("Не удается записать информацию о настройках"));
         return;
     }
     storage::SettingsRecord record = settings_;  // the gap bytes and the text colour as they are
@@ -118,7 +118,7 @@ void MainForm::saveSettings() {
     record.parallelPanel = ParalBut_->isChecked() ? 1 : 0;
     record.caret = r_->selectionStartOffset();
     if (!storage::replaceFile(storage::kSettingsFileName, storage::serializeSettings(record)))
-        showMessage(this, QStringLiteral("Не удается записать информацию о настройках"));
+        ui::showMessage(this, QStringLiteral("Не удается записать информацию о настройках"));
 }
 
 }  // namespace lexaro::reader

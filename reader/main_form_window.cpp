@@ -13,10 +13,10 @@
 #include <QUrl>
 
 #include "forms/icons.h"
-#include "reader/colour_value.h"
+#include "ui/colour_value.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
-#include "reader/message_box.h"
+#include "ui/message_box.h"
 #include "reader/text_view.h"
 
 namespace lexaro::reader {
@@ -145,7 +145,7 @@ void MainForm::N3Click() {
     lastColour_ = *chosen;
     for (QWidget* control : {static_cast<QWidget*>(r_), static_cast<QWidget*>(Prl_), static_cast<QWidget*>(T_)})
         setColour(control, QPalette::Base, *chosen);
-    backgroundValue_ = valueOf(*chosen);
+    backgroundValue_ = ui::valueOf(*chosen);
 }
 
 void MainForm::N10Click() {
@@ -158,7 +158,7 @@ void MainForm::N10Click() {
     r_->placeCaret(0);
     setColour(T_, QPalette::Text, *chosen);
     setColour(Prl_, QPalette::Text, *chosen);
-    settings_.textColour = valueOf(*chosen);
+    settings_.textColour = ui::valueOf(*chosen);
 }
 
 void MainForm::AboutClick() {
@@ -170,7 +170,7 @@ void MainForm::AboutClick() {
             return;
         }
     }
-    showMessage(this, QStringLiteral("Не удается обнаружить файл помощи Lexaro.html"));
+    ui::showMessage(this, QStringLiteral("Не удается обнаружить файл помощи Lexaro.html"));
 }
 
 std::optional<QColor> MainForm::pickWithColourDialog(const QColor& initial) {

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "reader/message_box.h"
-#include "reader/qt_text.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "search/gb_edit.h"
 #include "search/list_form.h"
 #include "text/scripture.h"
@@ -111,7 +111,7 @@ void FindForm::Content(const QString& name) {
     if (!box) return;
     box->clear();
     const auto& books = text::Scripture::bible().books();
-    for (int book = 1; book <= books.count(); ++book) box->addItem(reader::toQString(books.book(book).abbreviation));
+    for (int book = 1; book <= books.count(); ++book) box->addItem(ui::toQString(books.book(book).abbreviation));
     box->setCurrentIndex(-1);  // nothing chosen: the whole text
 }
 
@@ -160,7 +160,7 @@ bool FindForm::eventFilter(QObject* watched, QEvent* event) {
 void FindForm::B1Click() {
     const QString typed = E_->Text();
     found_.foundLen = static_cast<int>(typed.size());
-    if (refusalOf(reader::toCp1251(typed)) != Refusal::None) return;
+    if (refusalOf(ui::toCp1251(typed)) != Refusal::None) return;
     const bool mainVisible = mainWindowVisible && mainWindowVisible();
     if (mainVisible && commentaryShown && commentaryShown() && findInCommentary) FindPril();
     else Find();
@@ -178,7 +178,7 @@ void FindForm::FindPril() {
 void FindForm::Find() {
     if (list_) list_->emptyList();
     SearchRequest request;
-    request.text = reader::toCp1251(E_->Text());
+    request.text = ui::toCp1251(E_->Text());
     request.matchCase = CB1_->isChecked();
     request.fromBook = Ot_combo_->currentIndex() + 1;
     request.toBook = Do_combo_->currentIndex() + 1;
@@ -186,7 +186,7 @@ void FindForm::Find() {
     found_.result = engine_.find(request);
     if (list_) list_->fillFromSearch();
     if (found_.result.storeFull)
-        reader::showMessage(this, QStringLiteral("Невозможно осуществить поиск до конца, вероятно слишком много совпадений"));
+        ui::showMessage(this, QStringLiteral("Невозможно осуществить поиск до конца, вероятно слишком много совпадений"));
 }
 
 void FindForm::B2Click() { hide(); }

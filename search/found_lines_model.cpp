@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-#include "reader/qt_text.h"
+#include "ui/qt_text.h"
 
 namespace lexaro::search {
 
@@ -27,7 +27,7 @@ int FoundLinesModel::rowCount(const QModelIndex& parent) const {
 
 QVariant FoundLinesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role == Qt::DisplayRole) return reader::toQString(found_.result.lines[index.row()]);
+    if (role == Qt::DisplayRole) return ui::toQString(found_.result.lines[index.row()]);
     if (role == Qt::SizeHintRole) return QSize(0, kLineHeight);
     return {};
 }

@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QListView>
 
-#include "reader/choosing_list.h"
-#include "reader/qt_text.h"
+#include "ui/choosing_list.h"
+#include "ui/qt_text.h"
 #include "search/found_lines_model.h"
 
 namespace lexaro::search {
@@ -26,7 +26,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     panel->setGeometry(0, 0, 154, 348);
 
     model_ = new FoundLinesModel(found_, this);
-    auto* list = new reader::ChoosingList<QListView>(panel);
+    auto* list = new ui::ChoosingList<QListView>(panel);
     list->onKeyStep = [this] { LBClick(); };
     LB_ = list;
     LB_->setObjectName(QStringLiteral("LB"));
@@ -53,7 +53,7 @@ void ListForm::showList() {
 
 void ListForm::fillFromSearch() {
     model_->reload();
-    setWindowTitle(reader::toQString(found_.result.caption()));
+    setWindowTitle(ui::toQString(found_.result.caption()));
 }
 
 void ListForm::showEvent(QShowEvent* event) {

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "reader/contents.h"
+#include "navigation/contents.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 namespace {
 
 std::string label(int index) { return cp1251::toUtf8(contentsNodes()[index].label); }
@@ -72,4 +72,4 @@ TEST(Contents, OpeningANodeDependsOnItsLabel) {
 }
 
 }  // namespace
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "reader/history.h"
+#include "navigation/history.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 namespace {
 
 constexpr text::Offset S = 10, A = 20, B = 30, C = 40;
@@ -73,4 +73,4 @@ TEST(History, ClearForgetsTheJumps) {
 }
 
 }  // namespace
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "reader/menu_preparation.h"
+#include "navigation/menu_preparation.h"
 #include "text/cp1251.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 namespace {
 
 using text::Offset;
@@ -75,4 +75,4 @@ TEST(MenuPreparation, LatinLettersAndYoEndAWord) {
 }
 
 }  // namespace
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

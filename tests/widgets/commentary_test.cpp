@@ -17,8 +17,8 @@
 #include "commentary/tolkov_form.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
-#include "reader/message_box.h"
-#include "reader/qt_text.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "reader/reader_windows.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
@@ -69,9 +69,9 @@ class CommentaryTest : public QObject {
 private slots:
     void init() {
         messages.clear();
-        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+        lexaro::ui::setMessageSink([this](const QString& text) { messages << text; });
     }
-    void cleanup() { lexaro::reader::setMessageSink({}); }
+    void cleanup() { lexaro::ui::setMessageSink({}); }
 
     void theViewerIsCreatedHiddenWithItsDesign() {
         Reader reader;
@@ -86,7 +86,7 @@ private slots:
         Reader reader;
         const auto historyBefore = reader.form.history().newest();
         for (const auto& entry : lexaro::commentary::texts()) {
-            const QString label = lexaro::reader::toQString(entry.label);
+            const QString label = lexaro::ui::toQString(entry.label);
             reader.viewer.TolR()->clear();
             open(reader.form, label);
             QVERIFY2(reader.viewer.isVisible(), qPrintable(label));

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(panels(*form), (QStringList{"Быт.", "", "", ""}));
         QCOMPARE(form->windowTitle(), QString("Бытие"));
         QCOMPARE(form->T()->markedNode(), kGenesisNode);
-        QCOMPARE(form->T()->imageOf(kGenesisNode), lexaro::reader::OpenBookImage);
+        QCOMPARE(form->T()->imageOf(kGenesisNode), lexaro::navigation::OpenBookImage);
         QCOMPARE(form->T()->currentItem(), form->T()->node(kGenesisNode));
         QCOMPARE(form->history().newest(), 0);
         QCOMPARE(form->history().slot(0), 0);
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(form.T()->topLevelItemCount(), 3);
         for (int i = 0; i < form.T()->nodeCount(); ++i) QVERIFY(!form.T()->node(i)->isExpanded() || i == 0);
         QCOMPARE(form.T()->node(kRevelationNode)->text(0), QString("Откровение Иоанна Богослова (Апокалипсис)"));
-        QCOMPARE(form.T()->imageOf(109), lexaro::reader::MapImage);
+        QCOMPARE(form.T()->imageOf(109), lexaro::navigation::MapImage);
     }
 
     void openingRevelationPutsItsHeadingAtTheTop() {
@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(form->r()->topLine(), bible().lineOf(start));
         QCOMPARE(panels(*form), (QStringList{"Откр.", "", "", ""}));
         QCOMPARE(form->windowTitle(), QString("Откровение Иоанна Богослова (Апокалипсис)"));
-        QCOMPARE(form->T()->imageOf(kGenesisNode), lexaro::reader::ClosedBookImage);
-        QCOMPARE(form->T()->imageOf(kRevelationNode), lexaro::reader::OpenBookImage);
+        QCOMPARE(form->T()->imageOf(kGenesisNode), lexaro::navigation::ClosedBookImage);
+        QCOMPARE(form->T()->imageOf(kRevelationNode), lexaro::navigation::OpenBookImage);
         QCOMPARE(form->history().newest(), 1);
         QCOMPARE(form->history().slot(1), start);
         QVERIFY(form->r()->hasFocus());
@@ -130,8 +130,8 @@ private slots:
         QTest::keyClick(form->r(), Qt::Key_Down);
         QCOMPARE(form->r()->caretOffset(), bible().books().start(2));
         QCOMPARE(panels(*form), (QStringList{"Исх.", "", "", ""}));
-        QCOMPARE(form->T()->imageOf(kGenesisNode), lexaro::reader::ClosedBookImage);
-        QCOMPARE(form->T()->imageOf(kExodusNode), lexaro::reader::OpenBookImage);
+        QCOMPARE(form->T()->imageOf(kGenesisNode), lexaro::navigation::ClosedBookImage);
+        QCOMPARE(form->T()->imageOf(kExodusNode), lexaro::navigation::OpenBookImage);
         QCOMPARE(form->windowTitle(), QString("Исход"));
         QTest::keyClick(form->r(), Qt::Key_Down);
         QCOMPARE(panels(*form), (QStringList{"Исх.", "Гл.1  ", "Ст.", ""}));

@@ -11,7 +11,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 
 #include "reader/main_form.h"
-#include "reader/message_box.h"
+#include "ui/message_box.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
@@ -64,9 +64,9 @@ class SearchFormsTest : public QObject {
 private slots:
     void init() {
         messages.clear();
-        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+        lexaro::ui::setMessageSink([this](const QString& text) { messages << text; });
     }
-    void cleanup() { lexaro::reader::setMessageSink({}); }
+    void cleanup() { lexaro::ui::setMessageSink({}); }
 
     void theDialogOpensEmptyAndItsRangePanelToggles() {
         ReaderWindows windows;

@@ -8,7 +8,7 @@
 #include "reader/bookmark_strip.h"
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
-#include "reader/message_box.h"
+#include "ui/message_box.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "storage/bookmark_file.h"
@@ -55,9 +55,9 @@ private slots:
         QFile::remove(lexaro::storage::kSettingsFileName);
         QFile::remove(lexaro::storage::kBookmarksFileName);
         messages.clear();
-        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+        lexaro::ui::setMessageSink([this](const QString& text) { messages << text; });
     }
-    void cleanup() { lexaro::reader::setMessageSink({}); }
+    void cleanup() { lexaro::ui::setMessageSink({}); }
 
     void aFirstRunWritesTheDesignSettingsAndAnEmptyBookmarkFile() {
         {

@@ -14,7 +14,7 @@
 #include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
-#include "reader/message_box.h"
+#include "ui/message_box.h"
 #include "reader/reader_windows.h"
 #include "reader/text_view.h"
 #include "search/find_form.h"
@@ -59,9 +59,9 @@ private slots:
         QFile::remove(lexaro::storage::kBookmarksFileName);
         QFile::remove("Lexaro.html");
         messages.clear();
-        lexaro::reader::setMessageSink([this](const QString& text) { messages << text; });
+        lexaro::ui::setMessageSink([this](const QString& text) { messages << text; });
     }
-    void cleanup() { lexaro::reader::setMessageSink({}); }
+    void cleanup() { lexaro::ui::setMessageSink({}); }
 
     void theMenuHoldsItsTwelveItemsInOrder() {
         MainForm form;

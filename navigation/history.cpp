@@ -1,6 +1,6 @@
-#include "reader/history.h"
+#include "navigation/history.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 
 void History::clear() {
     newest_ = 0;
@@ -25,4 +25,4 @@ std::optional<text::Offset> History::forward() {
     return slots_[newest_ - depth_];
 }
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

@@ -8,7 +8,7 @@
 #include "text/reference.h"
 #include "text/scripture.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 
 struct MenuPreparation {
     std::optional<std::string> word;  // a word of two or more letters ending at the caret (cp1251)
@@ -22,4 +22,4 @@ MenuPreparation prepareMenu(const text::Scripture& scripture, text::Offset caret
 // What copying the verse puts on the clipboard: "[Быт.1:1] В начале ...".
 std::string verseCopyText(const MenuPreparation& preparation);
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

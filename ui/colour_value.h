@@ -6,10 +6,10 @@
 #include <QPalette>
 #include <cstdint>
 
-namespace lexaro::reader {
+namespace lexaro::ui {
 
 QColor colourOf(std::uint32_t value, const QPalette& palette);
 // A colour of its own (the colour dialog's kind).
 std::uint32_t valueOf(const QColor& colour);
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::ui

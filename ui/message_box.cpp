@@ -1,8 +1,8 @@
-#include "reader/message_box.h"
+#include "ui/message_box.h"
 
 #include <QMessageBox>
 
-namespace lexaro::reader {
+namespace lexaro::ui {
 namespace {
 
 std::function<void(const QString&)>& sink() {
@@ -22,4 +22,4 @@ void showMessage(QWidget* parent, const QString& text) {
 
 void setMessageSink(std::function<void(const QString&)> newSink) { sink() = std::move(newSink); }
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::ui

@@ -1,9 +1,9 @@
-#include "reader/contents.h"
+#include "navigation/contents.h"
 
 #include "commentary/module_table.h"
 #include "text/cp1251.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 namespace {
 
 constexpr int kOldTestamentBooks = 50;
@@ -103,4 +103,4 @@ ContentsChoice chooseContents(std::string_view label, int absoluteIndex, const t
     return {ContentsAction::StayAndPush, 0};
 }
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

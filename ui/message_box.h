@@ -6,11 +6,11 @@
 
 class QWidget;
 
-namespace lexaro::reader {
+namespace lexaro::ui {
 
 void showMessage(QWidget* parent, const QString& text);
 
 // While a sink is set, messages go to it instead of a modal box (for tests).
 void setMessageSink(std::function<void(const QString&)> sink);
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::ui

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <functional>
 
-namespace lexaro::reader {
+namespace lexaro::ui {
 
 template <typename ListBase>
 class ChoosingList : public ListBase {
@@ -21,4 +21,4 @@ protected:
     }
 };
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::ui

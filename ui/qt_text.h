@@ -7,7 +7,7 @@
 
 #include "text/cp1251.h"
 
-namespace lexaro::reader {
+namespace lexaro::ui {
 
 inline QString toQString(std::string_view cp1251Text) {
     const std::u16string utf16 = cp1251::toUtf16(cp1251Text);
@@ -19,4 +19,4 @@ inline std::string toCp1251(const QString& text) {
                                                  static_cast<std::size_t>(text.size())));
 }
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::ui

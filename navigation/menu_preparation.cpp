@@ -1,8 +1,8 @@
-#include "reader/menu_preparation.h"
+#include "navigation/menu_preparation.h"
 
 #include "text/cp1251.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 namespace {
 
 constexpr std::size_t kMaxReference = 255;
@@ -69,4 +69,4 @@ std::string verseCopyText(const MenuPreparation& preparation) {
     return "[" + preparation.verseReference + "] " + preparation.verseBody;
 }
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

@@ -8,7 +8,7 @@
 
 #include "text/book_table.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 
 enum NodeImage : int { ClosedBookImage = 0, OpenBookImage = 1, MapImage = 2 };
 
@@ -38,4 +38,4 @@ struct ContentsChoice {
 // What opening the node with this label and absolute index does (-1: no node selected).
 ContentsChoice chooseContents(std::string_view label, int absoluteIndex, const text::BookTable& books);
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation

@@ -1,6 +1,6 @@
-#include "reader/colour_value.h"
+#include "ui/colour_value.h"
 
-namespace lexaro::reader {
+namespace lexaro::ui {
 namespace {
 
 // The palette's nearest counterpart of each system colour index.
@@ -36,4 +36,4 @@ std::uint32_t valueOf(const QColor& colour) {
            static_cast<std::uint32_t>(colour.blue()) << 16;
 }
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::ui

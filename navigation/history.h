@@ -7,7 +7,7 @@
 
 #include "text/scripture_layout.h"
 
-namespace lexaro::reader {
+namespace lexaro::navigation {
 
 class History {
 public:
@@ -36,4 +36,4 @@ private:
     std::uint8_t depth_ = 0;
 };
 
-}  // namespace lexaro::reader
+}  // namespace lexaro::navigation
