@@ -10,15 +10,17 @@
 
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "reader/text_view.h"
 #include "text/scripture.h"
 
+using lexaro::reader::test::parts;
 namespace {
 
 void Window_StartupToPaintedWindow(benchmark::State& state) {
     lexaro::text::Scripture::bible();  // the index is built once per process, before the window
     for (auto _ : state) {
-        lexaro::reader::MainForm form;
+        lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
         form.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.grab());  // paint every widget of the window once
@@ -27,15 +29,15 @@ void Window_StartupToPaintedWindow(benchmark::State& state) {
 BENCHMARK(Window_StartupToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void Window_FontSizeChange(benchmark::State& state) {
-    lexaro::reader::MainForm form;
+    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
     form.show();
     QApplication::processEvents();
     int index = 0;
     for (auto _ : state) {
         index = index == 5 ? 10 : 5;  // alternate 13 and 18 points so every pick changes the size
-        form.FontSize()->setCurrentIndex(index);
+        parts(form).FontSize()->setCurrentIndex(index);
         form.FontSizeChange();
-        benchmark::DoNotOptimize(form.r()->grab());
+        benchmark::DoNotOptimize(parts(form).r()->grab());
     }
 }
 BENCHMARK(Window_FontSizeChange)->Unit(benchmark::kMillisecond)->Iterations(10);

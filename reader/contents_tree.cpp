@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "forms/icons.h"
+#include "reader/reader_place.h"
 #include "ui/qt_text.h"
 
 namespace lexaro::reader {
@@ -99,6 +100,10 @@ void ContentsTree::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+void ContentsTree::followPlace(const PlaceChange& change) {
+    if (change.source == PlaceChange::Source::Caret && change.book > 0) markBook(change.title);
 }
 
 }  // namespace lexaro::reader

@@ -10,6 +10,8 @@
 
 namespace lexaro::reader {
 
+struct PlaceChange;
+
 class ContentsTree : public QTreeWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,10 @@ public:
     // labelled title (cp1251). Returns its index, or 0 when no node has that label.
     int markBook(std::string_view title);
     int markedNode() const { return markedNode_; }
+
+public slots:
+    // Marks the book of the caret's place.
+    void followPlace(const lexaro::reader::PlaceChange& change);
 
 signals:
     // A double-click anywhere in the tree, or Enter.

@@ -13,6 +13,14 @@ FontSizeBox::FontSizeBox(QWidget* parent) : QComboBox(parent) {
     setToolTip(QStringLiteral("Размер шрифта"));
 }
 
+void FontSizeBox::showStoredSize(int size) {
+    constexpr int kLargestFontSize = 72;  // a stored size above this (or 0) cannot be a reader's choice
+    if (size < 1 || size > kLargestFontSize) return;
+    const QString text = QString::number(size);
+    if (findText(text) < 0) addItem(text);
+    setCurrentIndex(findText(text));
+}
+
 void FontSizeBox::keyPressEvent(QKeyEvent* event) {
     // Typing would pick an item by its first letters; a size comes only from the list.
     if (!event->text().isEmpty() && event->text().at(0).isPrint()) {

@@ -11,6 +11,8 @@ public:
     explicit FontSizeBox(QWidget* parent = nullptr);
 
     int size() const { return currentText().toInt(); }
+    // Shows a stored size, adding it when it is off the list; sizes outside 1..72 are ignored.
+    void showStoredSize(int size);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,27 +1,43 @@
 // Lexaro: starts the reader.
 
 #include <QApplication>
+#include <QTimer>
+#include <memory>
 
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
 
+namespace {
+
+// The windows are built once the splash is on the screen, so it shows while the text loads.
+constexpr int kLatestStartMs = 500;  // should the splash never be painted (no compositor, say)
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-
-    auto* splash = new lexaro::reader::SplashScreen;
-    splash->showNow();
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lexaro 1.4"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
 
-    lexaro::reader::ReaderWindows windows;
-    lexaro::reader::MainForm& mainForm = windows.mainForm();
-    mainForm.attachSplash(splash);
-    // Closing the main window ends the program, also when it closes from the notification area.
-    QObject::connect(&mainForm, &lexaro::reader::MainForm::windowClosed, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    mainForm.showMaximized();
-    splash->raise();
-    return QApplication::exec();
+    auto* splash = new lexaro::reader::SplashScreen;
+    std::unique_ptr<lexaro::reader::ReaderWindows> windows;
+    auto start = [&] {
+        if (windows) return;
+        windows = std::make_unique<lexaro::reader::ReaderWindows>();
+        lexaro::reader::MainForm& mainForm = windows->mainForm();
+        mainForm.attachSplash(splash);
+        // Closing the main window ends the program, also when it closes from the notification area.
+        QObject::connect(&mainForm, &lexaro::reader::MainForm::windowClosed, &application, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        mainForm.showMaximized();
+        splash->raise();
+    };
+    QObject::connect(splash, &lexaro::reader::SplashScreen::firstPainted, &application, start, Qt::QueuedConnection);
+    QTimer::singleShot(kLatestStartMs, &application, start);
+    splash->showNow();
+    const int status = QApplication::exec();
+    windows.reset();  // before the application object goes
+    return status;
 }

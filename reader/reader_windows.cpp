@@ -6,15 +6,18 @@
 #include "search/find_form.h"
 #include "search/list_form.h"
 #include "reader/main_form.h"
+#include "reader/navigator.h"
+#include "ui/log.h"
 
 namespace lexaro::reader {
 
 ReaderWindows::ReaderWindows()
-    : gotoTables_(text::Scripture::bible()),
-      searchEngine_(text::Scripture::bible()),
-      mainForm_(std::make_unique<MainForm>()) {
+    : ReaderWindows(text::Scripture::bible()) {}
+
+ReaderWindows::ReaderWindows(const text::Scripture& scripture)
+    : gotoTables_(scripture), searchEngine_(scripture), mainForm_(std::make_unique<MainForm>(scripture)) {
     // Created in this order, all hidden but the main window.
-    findForm_ = new search::FindForm(searchEngine_, foundHits_, mainForm_.get());
+    findForm_ = new search::FindForm(searchEngine_, scripture.books(), foundHits_, mainForm_.get());
     listForm_ = new search::ListForm(foundHits_, mainForm_.get());
     findForm_->attachList(listForm_);
     gotoForm_ = new go::GotoForm(gotoTables_, mainForm_.get());
@@ -25,7 +28,7 @@ ReaderWindows::ReaderWindows()
     findForm_->mainWindowVisible = [main] { return main->isVisible(); };
     QObject::connect(main, &MainForm::findDialogRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(findForm_, &search::FindForm::dialogShown, main, [main] { main->setClickOffset(0); });
-    QObject::connect(listForm_, &search::ListForm::hitChosen, main, &MainForm::showFoundHit);
+    QObject::connect(listForm_, &search::ListForm::hitChosen, main->navigator(), &Navigator::showFoundHit);
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_});
     main->attachCommentaryViewer(tolkovForm_);
@@ -36,14 +39,17 @@ ReaderWindows::ReaderWindows()
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
-    QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, mainForm_.get(), &MainForm::GoToChapterVerse);
+    QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);
 
     // The search index is built beside the starting window, so that the first search is as quick
     // as the others. A failure here is left for the first search to meet again.
     searchPreparation_ = std::jthread([this] {
         try {
             searchEngine_.prepare();
+        } catch (const std::exception& error) {
+            qCWarning(ui::logSearch) << "Preparing the search index failed:" << error.what();
         } catch (...) {
+            qCWarning(ui::logSearch) << "Preparing the search index failed with an unknown exception";
         }
     });
 }

@@ -27,7 +27,9 @@ class MainForm;
 
 class ReaderWindows {
 public:
+    // The windows over the embedded Bible, or over another scripture (a test's fixture).
     ReaderWindows();
+    explicit ReaderWindows(const text::Scripture& scripture);
     ~ReaderWindows();
 
     MainForm& mainForm() const { return *mainForm_; }

@@ -1,6 +1,7 @@
 #include "reader/splash_screen.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
@@ -60,8 +61,31 @@ void SplashScreen::showNow() {
     }
     show();
     raise();
-    repaint();
-    QApplication::processEvents();
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    emit firstPainted();
+}
+
+SplashTimer::SplashTimer(QObject* parent) : QObject(parent) {
+    Tm_ = new QTimer(this);
+    Tm_->setObjectName(QStringLiteral("Tm"));
+    Tm_->setInterval(1000);
+    connect(Tm_, &QTimer::timeout, this, &SplashTimer::TmTimer);
+    Tm_->start();
+}
+
+void SplashTimer::TmTimer() {
+    if (++SplashTicks_ <= kSplashTicks) return;
+    if (splash_) {
+        splash_->hide();
+        splash_->deleteLater();
+        splash_ = nullptr;
+    }
+    Tm_->stop();
 }
 
 }  // namespace lexaro::reader

@@ -8,6 +8,8 @@ class QLabel;
 
 namespace lexaro::reader {
 
+struct PlaceChange;
+
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:
@@ -17,6 +19,10 @@ public:
 
     void setPanelText(int panel, const QString& text);  // panel 0..3
     QString panelText(int panel) const;
+
+public slots:
+    // The four panels of the reader's place.
+    void showPlace(const lexaro::reader::PlaceChange& change);
 
 private:
     std::array<QLabel*, kPanels> panels_{};

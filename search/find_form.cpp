@@ -26,9 +26,9 @@ QFont boldFont(QFont font, int pixels) {
 
 }  // namespace
 
-FindForm::FindForm(const SearchEngine& engine, FoundHits& found, QWidget* parent)
+FindForm::FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint), engine_(engine),
-      found_(found) {
+      books_(books), found_(found) {
     setObjectName(QStringLiteral("FindForm"));
     setWindowTitle(QStringLiteral("Поиск"));
     setModal(false);
@@ -110,8 +110,7 @@ void FindForm::Content(const QString& name) {
         if (candidate->objectName().compare(name, Qt::CaseInsensitive) == 0) box = candidate;
     if (!box) return;
     box->clear();
-    const auto& books = text::Scripture::bible().books();
-    for (int book = 1; book <= books.count(); ++book) box->addItem(ui::toQString(books.book(book).abbreviation));
+    for (int book = 1; book <= books_.count(); ++book) box->addItem(ui::toQString(books_.book(book).abbreviation));
     box->setCurrentIndex(-1);  // nothing chosen: the whole text
 }
 

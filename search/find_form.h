@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "search/found_hits.h"
+#include "text/book_table.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,8 @@ public:
     static constexpr int kHeight = 110;       // outer height without the range panel
     static constexpr int kRangeHeight = 38;   // what the range panel adds
 
-    FindForm(const SearchEngine& engine, FoundHits& found, QWidget* parent = nullptr);
+    // books: the book lists of the range panel.
+    FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent = nullptr);
     // The found-word list, created after the dialog; a search without one lists nothing.
     void attachList(ListForm* list) { list_ = list; }
 
@@ -73,6 +75,7 @@ private:
     void applyHeight();
 
     const SearchEngine& engine_;
+    const text::BookTable& books_;
     FoundHits& found_;
     ListForm* list_ = nullptr;
 

@@ -36,4 +36,10 @@ std::uint32_t valueOf(const QColor& colour) {
            static_cast<std::uint32_t>(colour.blue()) << 16;
 }
 
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+}
+
 }  // namespace lexaro::ui

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QWidget>
 #include <cstdint>
 
 namespace lexaro::ui {
@@ -11,5 +12,8 @@ namespace lexaro::ui {
 QColor colourOf(std::uint32_t value, const QPalette& palette);
 // A colour of its own (the colour dialog's kind).
 std::uint32_t valueOf(const QColor& colour);
+
+// Sets one colour role of a widget's palette.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 }  // namespace lexaro::ui

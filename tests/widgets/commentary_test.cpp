@@ -17,6 +17,7 @@
 #include "commentary/tolkov_form.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "reader/reader_windows.h"
@@ -24,6 +25,7 @@
 #include "search/find_form.h"
 #include "search/gb_edit.h"
 
+using lexaro::reader::test::parts;
 using lexaro::commentary::TolkovForm;
 using lexaro::reader::MainForm;
 using lexaro::reader::ReaderWindows;
@@ -32,10 +34,10 @@ namespace {
 
 // Chooses the tree entry with this label and presses Enter on it.
 void open(MainForm& form, const QString& label) {
-    for (int i = 0; i < form.T()->nodeCount(); ++i) {
-        if (form.T()->node(i)->text(0) != label) continue;
-        form.T()->setCurrentItem(form.T()->node(i));
-        QTest::keyClick(form.T(), Qt::Key_Return);
+    for (int i = 0; i < parts(form).T()->nodeCount(); ++i) {
+        if (parts(form).T()->node(i)->text(0) != label) continue;
+        parts(form).T()->setCurrentItem(parts(form).T()->node(i));
+        QTest::keyClick(parts(form).T(), Qt::Key_Return);
         return;
     }
     QFAIL(qPrintable("no tree entry " + label));
@@ -84,7 +86,7 @@ private slots:
 
     void everyTextLabelOpensItsTextWithItsCaptionAndNoHistory() {
         Reader reader;
-        const auto historyBefore = reader.form.history().newest();
+        const auto historyBefore = parts(reader.form).history().newest();
         for (const auto& entry : lexaro::commentary::texts()) {
             const QString label = lexaro::ui::toQString(entry.label);
             reader.viewer.TolR()->clear();
@@ -93,7 +95,7 @@ private slots:
             QCOMPARE(reader.viewer.windowTitle(), label);
             QVERIFY2(reader.viewer.TolR()->toPlainText().size() > 200, qPrintable(label));
         }
-        QCOMPARE(reader.form.history().newest(), historyBefore);
+        QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
         QCOMPARE(lexaro::commentary::texts().size(), std::size_t(32));
     }
@@ -111,12 +113,12 @@ private slots:
 
     void theViewerTakesTheBackgroundChosenBeforeOpening() {
         Reader reader;
-        reader.form.pickColour = [](const QColor&) { return std::optional<QColor>(QColor(250, 240, 200)); };
-        reader.form.N3Click();
+        parts(reader.form).colours()->pickColour = [](const QColor&) { return std::optional<QColor>(QColor(250, 240, 200)); };
+        parts(reader.form).colours()->N3Click();
         open(reader.form, "Паримии");
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));
-        reader.form.pickColour = [](const QColor&) { return std::optional<QColor>(QColor(200, 230, 250)); };
-        reader.form.N3Click();
+        parts(reader.form).colours()->pickColour = [](const QColor&) { return std::optional<QColor>(QColor(200, 230, 250)); };
+        parts(reader.form).colours()->N3Click();
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));  // until opened again
         open(reader.form, "Паримии");
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(200, 230, 250));
@@ -160,7 +162,7 @@ private slots:
 
     void mapLabelsOpenTheirMapOnceAndRecordNoHistory() {
         Reader reader;
-        const auto historyBefore = reader.form.history().newest();
+        const auto historyBefore = parts(reader.form).history().newest();
         const QStringList titles{"Древний Восток времен Ветхого Завета", "Палестина времен Ветхого Завета",
                                  "Палестина времен Нового Завета"};
         for (const QString& title : titles) open(reader.form, title);
@@ -172,7 +174,7 @@ private slots:
         QCOMPARE(shown, expected);
         open(reader.form, titles[1]);
         QCOMPARE(mapWindows().size(), 3);
-        QCOMPARE(reader.form.history().newest(), historyBefore);
+        QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
     }
 

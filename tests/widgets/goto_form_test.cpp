@@ -8,17 +8,19 @@
 
 #include "goto/goto_form.h"
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 
+using lexaro::reader::test::parts;
 using lexaro::reader::ReaderWindows;
 using lexaro::text::Scripture;
 
 namespace {
 
 QStringList panels(const lexaro::reader::MainForm& form) {
-    return {form.SB()->panelText(0), form.SB()->panelText(1), form.SB()->panelText(2)};
+    return {parts(form).SB()->panelText(0), parts(form).SB()->panelText(1), parts(form).SB()->panelText(2)};
 }
 
 void clickRow(QListWidget* list, int row) {
@@ -47,7 +49,7 @@ private slots:
         auto& dialog = windows.gotoForm();
         form.show();
         QVERIFY(!dialog.isVisible());
-        form.ToolButton11()->trigger();
+        parts(form).action("ToolButton11")->trigger();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QString("Перейти к ..."));
         QCOMPARE(dialog.size(), QSize(355, 230));
@@ -61,9 +63,9 @@ private slots:
 
         QTest::mouseClick(dialog.GO(), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(form.r()->caretOffset(), Scripture::bible().line(2).start);
+        QCOMPARE(parts(form).r()->caretOffset(), Scripture::bible().line(2).start);
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.1  ", "Ст.1"}));
-        QCOMPARE(form.history().newest(), 1);
+        QCOMPARE(parts(form).history().newest(), 1);
     }
 
     void choosingABookResetsChapterAndVerse() {
@@ -100,11 +102,11 @@ private slots:
         QCOMPARE(dialog.kniga()->currentRow(), 1);  // the selection survives hiding
         clickRow(dialog.glava(), 2);
         clickRow(dialog.stih(), 4);
-        const auto before = form.history().newest();
+        const auto before = parts(form).history().newest();
         QTest::keyClick(dialog.stih(), Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(panels(form), (QStringList{"Исх.", "Гл.3  ", "Ст.5"}));
-        const auto jumps = form.history().newest();
+        const auto jumps = parts(form).history().newest();
         QCOMPARE(jumps, before + 1);  // one jump for one Enter
 
         dialog.showDialog();
@@ -112,39 +114,39 @@ private slots:
         QTest::keyClick(dialog.kniga(), Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(panels(form), (QStringList{"Исх.", "Гл.3  ", "Ст.5"}));
-        QCOMPARE(form.history().newest(), jumps);
+        QCOMPARE(parts(form).history().newest(), jumps);
         dialog.showDialog();
         QCOMPARE(dialog.kniga()->currentRow(), 76);
 
         QTest::mouseClick(dialog.BitBtn2(), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(form.history().newest(), jumps);
+        QCOMPARE(parts(form).history().newest(), jumps);
     }
 
     void chapterButtonsStepAcrossBooks() {
         ReaderWindows windows;
         auto& form = windows.mainForm();
         form.show();
-        form.ToolButton2()->trigger();  // Genesis heading: previous does nothing
-        QCOMPARE(form.r()->caretOffset(), 0);
-        QCOMPARE(form.history().newest(), 0);
+        parts(form).ToolButton2()->trigger();  // Genesis heading: previous does nothing
+        QCOMPARE(parts(form).r()->caretOffset(), 0);
+        QCOMPARE(parts(form).history().newest(), 0);
 
-        form.ToolButton4()->trigger();  // a heading counts as chapter 1
-        form.ToolButton4()->trigger();  // two quick clicks, two chapters on
+        parts(form).ToolButton4()->trigger();  // a heading counts as chapter 1
+        parts(form).ToolButton4()->trigger();  // two quick clicks, two chapters on
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.3  ", "Ст.1"}));
-        QCOMPARE(form.history().newest(), 2);
+        QCOMPARE(parts(form).history().newest(), 2);
 
-        form.GoToChapterVerse(".1", "\t7", Scripture::bible().books().start(2));
-        form.ToolButton2()->trigger();
+        parts(form).navigator()->GoToChapterVerse(".1", "\t7", Scripture::bible().books().start(2));
+        parts(form).ToolButton2()->trigger();
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.50 ", "Ст.1"}));
 
-        form.GoToChapterVerse(".22", "\t3", Scripture::bible().books().start(77));
-        const auto jumps = form.history().newest();
-        const auto offset = form.r()->caretOffset();
-        form.ToolButton4()->trigger();  // the last chapter of the Bible
-        QCOMPARE(form.r()->caretOffset(), offset);
-        QCOMPARE(form.history().newest(), jumps);
-        form.ToolButton2()->trigger();
+        parts(form).navigator()->GoToChapterVerse(".22", "\t3", Scripture::bible().books().start(77));
+        const auto jumps = parts(form).history().newest();
+        const auto offset = parts(form).r()->caretOffset();
+        parts(form).ToolButton4()->trigger();  // the last chapter of the Bible
+        QCOMPARE(parts(form).r()->caretOffset(), offset);
+        QCOMPARE(parts(form).history().newest(), jumps);
+        parts(form).ToolButton2()->trigger();
         QCOMPARE(panels(form), (QStringList{"Откр.", "Гл.21 ", "Ст.1"}));
     }
 
@@ -152,9 +154,9 @@ private slots:
         ReaderWindows windows;
         auto& form = windows.mainForm();
         form.show();
-        form.GoToChapterVerse(".1", "\t999", Scripture::bible().books().start(77));
-        QCOMPARE(form.r()->caretOffset(), 0);
-        QCOMPARE(form.history().newest(), 0);
+        parts(form).navigator()->GoToChapterVerse(".1", "\t999", Scripture::bible().books().start(77));
+        QCOMPARE(parts(form).r()->caretOffset(), 0);
+        QCOMPARE(parts(form).history().newest(), 0);
     }
 };
 

@@ -8,11 +8,13 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "goto/goto_form.h"
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "reader/reader_windows.h"
 #include "search/find_form.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
+using lexaro::reader::test::parts;
 using lexaro::reader::ReaderWindows;
 using lexaro::text::Scripture;
 
@@ -49,8 +51,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto god = static_cast<lexaro::text::Offset>(
             Scripture::bible().text().find(lexaro::cp1251::fromUtf8("Бог небо")));
-        form.ScrollToOffset(god, god);
-        form.ShowPosition();
+        parts(form).navigator()->ScrollToOffset(god, god);
+        parts(form).navigator()->ShowPosition();
         QGuiApplication::clipboard()->setText("before");
         sendKey("ctrl+alt+c");
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(),

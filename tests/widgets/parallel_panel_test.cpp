@@ -6,10 +6,12 @@
 #include "tests/widgets/temporary_current_dir.h"
 
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "text/scripture.h"
 
+using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
 using lexaro::text::Scripture;
 
@@ -17,28 +19,28 @@ namespace {
 
 QStringList items(const MainForm& form) {
     QStringList texts;
-    for (int i = 0; i < form.Prl()->count(); ++i) texts << form.Prl()->item(i)->text();
+    for (int i = 0; i < parts(form).Prl()->count(); ++i) texts << parts(form).Prl()->item(i)->text();
     return texts;
 }
 
 QStringList panels(const MainForm& form) {
     QStringList texts;
-    for (int i = 0; i < 4; ++i) texts << form.SB()->panelText(i);
+    for (int i = 0; i < 4; ++i) texts << parts(form).SB()->panelText(i);
     return texts;
 }
 
 void clickItem(MainForm& form, int row) {
-    QListWidget* list = form.Prl();
+    QListWidget* list = parts(form).Prl();
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 // Genesis 1:1 at the caret, with the panel on.
 std::unique_ptr<MainForm> atGenesisWithPanel() {
-    auto form = std::make_unique<MainForm>();
+    auto form = std::make_unique<MainForm>(lexaro::text::Scripture::bible());
     form->show();
-    form->GoToChapterVerse(".1", "\t1", 0);
-    form->ParalBut()->trigger();
+    parts(*form).navigator()->GoToChapterVerse(".1", "\t1", 0);
+    parts(*form).ParalBut()->trigger();
     return form;
 }
 
@@ -50,23 +52,23 @@ class ParallelPanelTest : public QObject {
 
 private slots:
     void togglingOnFillsTheListForTheCaretsVerse() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        QVERIFY(!form.Prl()->isVisible());
-        QVERIFY(!form.ParalBut()->isChecked());
-        form.ParalBut()->trigger();  // on Genesis' heading: the list stays empty
-        QVERIFY(form.ParalBut()->isChecked());
-        QVERIFY(form.Prl()->isVisible());
-        QCOMPARE(form.Prl()->count(), 0);
+        QVERIFY(!parts(form).Prl()->isVisible());
+        QVERIFY(!parts(form).ParalBut()->isChecked());
+        parts(form).ParalBut()->trigger();  // on Genesis' heading: the list stays empty
+        QVERIFY(parts(form).ParalBut()->isChecked());
+        QVERIFY(parts(form).Prl()->isVisible());
+        QCOMPARE(parts(form).Prl()->count(), 0);
 
-        form.GoToChapterVerse(".1", "\t1", 0);
+        parts(form).navigator()->GoToChapterVerse(".1", "\t1", 0);
         QCOMPARE(items(form).last(), QString("вернуться к Быт.1:1"));
         QVERIFY(items(form).contains("Ин.1:1"));
-        QCOMPARE(form.ParallelEntries().size(), static_cast<std::size_t>(form.Prl()->count()));
+        QCOMPARE(parts(form).Prl()->ParallelEntries().size(), static_cast<std::size_t>(parts(form).Prl()->count()));
 
-        form.ParalBut()->trigger();
-        QVERIFY(!form.ParalBut()->isChecked());
-        QVERIFY(!form.Prl()->isVisible());
+        parts(form).ParalBut()->trigger();
+        QVERIFY(!parts(form).ParalBut()->isChecked());
+        QVERIFY(!parts(form).Prl()->isVisible());
     }
 
     void visitingAPassageLeavesTheListAndRecordsOneJump() {
@@ -74,31 +76,31 @@ private slots:
         const QStringList before = items(*form);
         const int john = before.indexOf("Ин.1:1");
         QVERIFY(john >= 0);
-        const auto jumps = form->history().newest();
+        const auto jumps = parts(*form).history().newest();
         clickItem(*form, john);
         QCOMPARE(items(*form), before);
         QCOMPARE(panels(*form), (QStringList{"Ин.", "Гл.1", "Ст.1", "Просмотр параллельных мест для Быт.1:1"}));
         QCOMPARE(form->windowTitle(), QString("Евангелие от Иоанна"));
-        QCOMPARE(form->history().newest(), jumps + 1);
-        const int line = Scripture::bible().lineOf(form->r()->caretOffset());
+        QCOMPARE(parts(*form).history().newest(), jumps + 1);
+        const int line = Scripture::bible().lineOf(parts(*form).r()->caretOffset());
         QCOMPARE(Scripture::bible().line(line).number, 1);
 
-        clickItem(*form, form->Prl()->count() - 1);  // the way back
+        clickItem(*form, parts(*form).Prl()->count() - 1);  // the way back
         QCOMPARE(panels(*form), (QStringList{"Быт.", "Гл.1", "Ст.1", ""}));
-        QCOMPARE(form->r()->caretOffset(), Scripture::bible().line(2).start);
-        QCOMPARE(form->history().newest(), jumps + 2);
+        QCOMPARE(parts(*form).r()->caretOffset(), Scripture::bible().line(2).start);
+        QCOMPARE(parts(*form).history().newest(), jumps + 2);
     }
 
     void arrowKeysVisitEachPassageAndAKeyInTheViewRefills() {
         auto form = atGenesisWithPanel();
         clickItem(*form, 0);
-        const auto jumps = form->history().newest();
-        QTest::keyClick(form->Prl(), Qt::Key_Down);
-        QCOMPARE(form->history().newest(), jumps + 1);
-        QCOMPARE(form->Prl()->currentRow(), 1);
+        const auto jumps = parts(*form).history().newest();
+        QTest::keyClick(parts(*form).Prl(), Qt::Key_Down);
+        QCOMPARE(parts(*form).history().newest(), jumps + 1);
+        QCOMPARE(parts(*form).Prl()->currentRow(), 1);
         QCOMPARE(items(*form).last(), QString("вернуться к Быт.1:1"));
 
-        QTest::keyClick(form->r(), Qt::Key_Right);  // back in the view: the list follows the caret
+        QTest::keyClick(parts(*form).r(), Qt::Key_Right);  // back in the view: the list follows the caret
         const QStringList shown = panels(*form);
         QCOMPARE(shown[3], QString(""));
         const QString here = shown[0] + shown[1].mid(3).trimmed() + ":" + shown[2].mid(3);
@@ -108,10 +110,10 @@ private slots:
 
     void aVerseOfABookMarkedWithAStarShowsAnEmptyList() {
         auto form = atGenesisWithPanel();
-        QVERIFY(form->Prl()->count() > 0);
-        form->GoToChapterVerse(".1", "\t1", Scripture::bible().books().start(18));  // Tobit
-        QCOMPARE(form->Prl()->count(), 0);
-        QCOMPARE(form->ParallelEntries().back().book, 1);  // an empty lookup keeps the entries
+        QVERIFY(parts(*form).Prl()->count() > 0);
+        parts(*form).navigator()->GoToChapterVerse(".1", "\t1", Scripture::bible().books().start(18));  // Tobit
+        QCOMPARE(parts(*form).Prl()->count(), 0);
+        QCOMPARE(parts(*form).Prl()->ParallelEntries().back().book, 1);  // an empty lookup keeps the entries
     }
 };
 

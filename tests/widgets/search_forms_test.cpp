@@ -11,6 +11,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "ui/message_box.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
@@ -22,12 +23,13 @@
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
+using lexaro::reader::test::parts;
 using lexaro::reader::ReaderWindows;
 
 namespace {
 
 QStringList panels(const lexaro::reader::MainForm& form) {
-    return {form.SB()->panelText(0), form.SB()->panelText(1), form.SB()->panelText(2)};
+    return {parts(form).SB()->panelText(0), parts(form).SB()->panelText(1), parts(form).SB()->panelText(2)};
 }
 
 void search(lexaro::search::FindForm& dialog, const QString& text) {
@@ -49,7 +51,7 @@ struct Mark {
 
 QList<Mark> marks(const lexaro::reader::MainForm& form) {
     QList<Mark> found;
-    for (const auto& selection : form.r()->extraSelections())
+    for (const auto& selection : parts(form).r()->extraSelections())
         found.append({selection.cursor.selectionStart(), selection.cursor.selectionEnd(),
                       selection.format.fontUnderline() && selection.format.foreground().color() == QColor(255, 0, 0)});
     return found;
@@ -73,7 +75,7 @@ private slots:
         auto& dialog = windows.findForm();
         windows.mainForm().show();
         windows.mainForm().setClickOffset(500);
-        windows.mainForm().ToolButton1()->trigger();
+        parts(windows.mainForm()).action("ToolButton1")->trigger();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QString("Поиск"));
         QCOMPARE(dialog.B1()->text(), QString("Найти"));
@@ -112,26 +114,26 @@ private slots:
         QCOMPARE(list.windowTitle(), QString("21 совпадений"));
         QCOMPARE(windows.findForm().FoundLen(), 8);
         QCOMPARE(list.LB()->model()->index(0, 0).data().toString(), QString("Быт. 1   :1"));
-        QCOMPARE(form.history().newest(), 0);  // a search itself records nothing
+        QCOMPARE(parts(form).history().newest(), 0);  // a search itself records nothing
 
         chooseLine(list, 0);
         const auto& bible = lexaro::text::Scripture::bible();
         const int firstHit = bible.line(2).start + 3;
-        QCOMPARE(form.MarkPos(), firstHit);
-        QCOMPARE(form.MarkLen(), 8);
-        QCOMPARE(form.r()->textCursor().selectedText().size(), 8);
+        QCOMPARE(parts(form).navigator()->MarkPos(), firstHit);
+        QCOMPARE(parts(form).navigator()->MarkLen(), 8);
+        QCOMPARE(parts(form).r()->textCursor().selectedText().size(), 8);
         QCOMPARE(marks(form).size(), 1);
         QVERIFY(marks(form)[0].underlinedRed);
         QCOMPARE(marks(form)[0].end - marks(form)[0].start, 8);
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.1  ", "Ст.1"}));
-        QCOMPARE(form.history().newest(), 1);
-        QCOMPARE(form.history().slot(1), firstHit);
+        QCOMPARE(parts(form).history().newest(), 1);
+        QCOMPARE(parts(form).history().slot(1), firstHit);
 
         QTest::keyClick(list.LB(), Qt::Key_Down);  // the next hit, exactly as a click
-        QVERIFY(form.MarkPos() != firstHit);
+        QVERIFY(parts(form).navigator()->MarkPos() != firstHit);
         QCOMPARE(marks(form).size(), 1);
-        QCOMPARE(form.r()->caretOffset(), form.MarkPos() + 8);
-        QCOMPARE(form.history().newest(), 2);
+        QCOMPARE(parts(form).r()->caretOffset(), parts(form).navigator()->MarkPos() + 8);
+        QCOMPARE(parts(form).history().newest(), 2);
         QCOMPARE(panels(form)[0], QString("Суд."));
     }
 
@@ -148,8 +150,8 @@ private slots:
         search(windows.findForm(), "а");
         QCOMPARE(windows.findForm().FoundLen(), 1);
         chooseLine(windows.listForm(), 2);
-        QCOMPARE(form.MarkLen(), 1);
-        QCOMPARE(form.r()->textCursor().selectedText().size(), 1);
+        QCOMPARE(parts(form).navigator()->MarkLen(), 1);
+        QCOMPARE(parts(form).r()->textCursor().selectedText().size(), 1);
         QVERIFY(messages.isEmpty());
     }
 

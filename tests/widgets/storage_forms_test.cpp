@@ -8,6 +8,7 @@
 #include "reader/bookmark_strip.h"
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "ui/message_box.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
@@ -16,6 +17,7 @@
 #include "tests/support/file_size_limit.h"
 #include "text/scripture.h"
 
+using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
 using lexaro::text::Scripture;
 
@@ -34,13 +36,13 @@ void writeFile(const char* name, const QByteArray& bytes) {
 
 // A caret placed as the reader places it: a jump, then a press in the view there.
 void placeAndPress(MainForm& form, lexaro::text::Offset offset) {
-    form.ScrollToOffset(offset, offset);
-    form.ShowPosition();
+    parts(form).navigator()->ScrollToOffset(offset, offset);
+    parts(form).navigator()->ShowPosition();
     form.setClickOffset(offset);
 }
 
 void clickTab(MainForm& form, int index, Qt::MouseButton button = Qt::LeftButton) {
-    auto* strip = form.Zakl();
+    auto* strip = parts(form).Zakl();
     QTest::mouseClick(strip, button, {}, strip->tabRect(index).center());
 }
 
@@ -61,10 +63,10 @@ private slots:
 
     void aFirstRunWritesTheDesignSettingsAndAnEmptyBookmarkFile() {
         {
-            MainForm form;
+            MainForm form(lexaro::text::Scripture::bible());
             form.show();
-            QVERIFY(!form.Zakl()->isVisible());
-            QCOMPARE(form.FontSize()->currentText(), QString("9"));
+            QVERIFY(!parts(form).Zakl()->isVisible());
+            QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));
             form.close();
         }
         const QByteArray settings = fileBytes(lexaro::storage::kSettingsFileName);
@@ -93,18 +95,18 @@ private slots:
         stored.caret = caret;
         writeFile(lexaro::storage::kSettingsFileName, QByteArray::fromStdString(lexaro::storage::serializeSettings(stored)));
         {
-            MainForm form;
+            MainForm form(lexaro::text::Scripture::bible());
             form.show();
-            QCOMPARE(form.FontSize()->currentText(), QString("14"));
-            QCOMPARE(form.r()->font().pointSize(), 14);
-            QVERIFY(form.ParalBut()->isChecked());
-            QVERIFY(form.Prl()->isVisible());
-            QCOMPARE(form.r()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
-            QCOMPARE(form.Prl()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
-            QCOMPARE(form.r()->palette().color(QPalette::Text), QColor(0x30, 0x20, 0x10));
-            QCOMPARE(form.r()->caretOffset(), caret);
-            QCOMPARE(form.r()->topLine(), 20000);
-            QCOMPARE(form.history().slot(0), caret);
+            QCOMPARE(parts(form).FontSize()->currentText(), QString("14"));
+            QCOMPARE(parts(form).r()->font().pointSize(), 14);
+            QVERIFY(parts(form).ParalBut()->isChecked());
+            QVERIFY(parts(form).Prl()->isVisible());
+            QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
+            QCOMPARE(parts(form).Prl()->palette().color(QPalette::Base), QColor(0x99, 0x66, 0x33));
+            QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(0x30, 0x20, 0x10));
+            QCOMPARE(parts(form).r()->caretOffset(), caret);
+            QCOMPARE(parts(form).r()->topLine(), 20000);
+            QCOMPARE(parts(form).history().slot(0), caret);
             form.close();
         }
         const auto saved = lexaro::storage::parseSettings(fileBytes(lexaro::storage::kSettingsFileName).toStdString());
@@ -114,9 +116,9 @@ private slots:
 
     void aShortOrStrangeSettingsFileChangesNothing() {
         writeFile(lexaro::storage::kSettingsFileName, QByteArray("\x01\x02\x03", 3));
-        MainForm form;
-        QCOMPARE(form.FontSize()->currentText(), QString("9"));
-        QCOMPARE(form.r()->caretOffset(), 0);
+        MainForm form(lexaro::text::Scripture::bible());
+        QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));
+        QCOMPARE(parts(form).r()->caretOffset(), 0);
     }
 
     void threeBookmarksSurviveARestartAndDeletingKeepsThePairs() {
@@ -125,70 +127,70 @@ private slots:
         const lexaro::text::Offset exodus = bible.books().start(2);
         const lexaro::text::Offset revelation = bible.line(bible.lineCount() - 1).start;
         {
-            MainForm form;
+            MainForm form(lexaro::text::Scripture::bible());
             form.show();
             for (auto offset : {verse, exodus, revelation}) {
                 placeAndPress(form, offset);
                 form.ZakladkaClick();
             }
-            QVERIFY(form.Zakl()->isVisible());
-            QCOMPARE(form.Zakl()->count(), 3);
-            QCOMPARE(form.Zakl()->tabText(0), QString("Быт. 1  :1"));
-            QCOMPARE(form.Zakl()->tabText(1), QString("Исх. 1:"));  // on a heading
-            QCOMPARE(form.Zakl()->tabText(2), QString("Откр. 22 :21"));
-            QCOMPARE(form.Zakl()->selectedTab(), 2);
-            QCOMPARE(form.r()->caretOffset(), revelation);  // setting one does not move the view
+            QVERIFY(parts(form).Zakl()->isVisible());
+            QCOMPARE(parts(form).Zakl()->count(), 3);
+            QCOMPARE(parts(form).Zakl()->tabText(0), QString("Быт. 1  :1"));
+            QCOMPARE(parts(form).Zakl()->tabText(1), QString("Исх. 1:"));  // on a heading
+            QCOMPARE(parts(form).Zakl()->tabText(2), QString("Откр. 22 :21"));
+            QCOMPARE(parts(form).Zakl()->selectedTab(), 2);
+            QCOMPARE(parts(form).r()->caretOffset(), revelation);  // setting one does not move the view
             form.close();
         }
         QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(), 3 * 260);
 
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        QVERIFY(!form.Zakl()->isVisible());
-        form.ToolButton6()->trigger();
-        QVERIFY(form.Zakl()->isVisible());
-        QCOMPARE(form.Zakl()->count(), 3);
-        QCOMPARE(form.Zakl()->selectedTab(), -1);
-        QCOMPARE(form.Zakl()->tabText(1), QString("Исх. 1:"));
+        QVERIFY(!parts(form).Zakl()->isVisible());
+        parts(form).action("ToolButton6")->trigger();
+        QVERIFY(parts(form).Zakl()->isVisible());
+        QCOMPARE(parts(form).Zakl()->count(), 3);
+        QCOMPARE(parts(form).Zakl()->selectedTab(), -1);
+        QCOMPARE(parts(form).Zakl()->tabText(1), QString("Исх. 1:"));
 
-        form.DelZaklClick();  // nothing selected yet
+        parts(form).bookmarkBar()->DelZaklClick();  // nothing selected yet
         QCOMPARE(messages, QStringList{"Необходимо прежде выбрать закладку"});
-        QCOMPARE(form.Zakl()->count(), 3);
+        QCOMPARE(parts(form).Zakl()->count(), 3);
 
         clickTab(form, 1);
-        QCOMPARE(form.r()->caretOffset(), exodus + 1);  // one character selected at the mark
-        QCOMPARE(form.r()->selectionStartOffset(), exodus);
-        QCOMPARE(form.SB()->panelText(0), QString("Исх."));
-        QCOMPARE(form.history().newest(), 0);  // bookmarks are not recorded
+        QCOMPARE(parts(form).r()->caretOffset(), exodus + 1);  // one character selected at the mark
+        QCOMPARE(parts(form).r()->selectionStartOffset(), exodus);
+        QCOMPARE(parts(form).SB()->panelText(0), QString("Исх."));
+        QCOMPARE(parts(form).history().newest(), 0);  // bookmarks are not recorded
 
-        form.DelZaklClick();
-        QCOMPARE(form.Zakl()->count(), 2);
-        QCOMPARE(form.bookmarks().slot(1).offset, verse);
-        QCOMPARE(form.bookmarks().slot(2).offset, revelation);
+        parts(form).bookmarkBar()->DelZaklClick();
+        QCOMPARE(parts(form).Zakl()->count(), 2);
+        QCOMPARE(parts(form).bookmarks().slot(1).offset, verse);
+        QCOMPARE(parts(form).bookmarks().slot(2).offset, revelation);
         clickTab(form, 1);
-        QCOMPARE(form.r()->selectionStartOffset(), revelation);
+        QCOMPARE(parts(form).r()->selectionStartOffset(), revelation);
 
         placeAndPress(form, bible.line(3).start);
         form.ZakladkaClick();
-        QCOMPARE(form.bookmarks().count(), 3);
-        QCOMPARE(form.bookmarks().slot(3).offset, bible.line(3).start);
-        QCOMPARE(form.Zakl()->tabText(2), QString("Быт. 1  :2"));
+        QCOMPARE(parts(form).bookmarks().count(), 3);
+        QCOMPARE(parts(form).bookmarks().slot(3).offset, bible.line(3).start);
+        QCOMPARE(parts(form).Zakl()->tabText(2), QString("Быт. 1  :2"));
     }
 
     void withOneBookmarkEveryLeftClickJumpsAndARightPressNever() {
         const auto& bible = Scripture::bible();
         writeFile(lexaro::storage::kBookmarksFileName,
                   QByteArray::fromStdString(lexaro::storage::serializeBookmarks({{bible.books().start(5), "Втор."}})));
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        form.HideZaklClick();
+        parts(form).bookmarkBar()->HideZaklClick();
         clickTab(form, 0, Qt::RightButton);
-        QCOMPARE(form.r()->caretOffset(), 0);
+        QCOMPARE(parts(form).r()->caretOffset(), 0);
         clickTab(form, 0);
-        QCOMPARE(form.r()->selectionStartOffset(), bible.books().start(5));
-        form.ScrollToOffset(0, 0);
+        QCOMPARE(parts(form).r()->selectionStartOffset(), bible.books().start(5));
+        parts(form).navigator()->ScrollToOffset(0, 0);
         clickTab(form, 0);
-        QCOMPARE(form.r()->selectionStartOffset(), bible.books().start(5));
+        QCOMPARE(parts(form).r()->selectionStartOffset(), bible.books().start(5));
     }
 
     void odditiesInTheBookmarkFileLoadSafely() {
@@ -198,15 +200,15 @@ private slots:
         for (int i = 0; i < 149; ++i) records.push_back({i, "b"});
         const std::string bytes = lexaro::storage::serializeBookmarks(records);
         writeFile(lexaro::storage::kBookmarksFileName, QByteArray::fromStdString(bytes));
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        form.HideZaklClick();
-        QCOMPARE(form.Zakl()->count(), 150);
-        QCOMPARE(form.Zakl()->tabText(0), QString("Быт. 1  :1"));
+        parts(form).bookmarkBar()->HideZaklClick();
+        QCOMPARE(parts(form).Zakl()->count(), 150);
+        QCOMPARE(parts(form).Zakl()->tabText(0), QString("Быт. 1  :1"));
         form.ZakladkaClick();  // no 151st slot
-        QCOMPARE(form.Zakl()->count(), 150);
+        QCOMPARE(parts(form).Zakl()->count(), 150);
         clickTab(form, 1);
-        QCOMPARE(form.SB()->panelText(0), QString("Откр."));
+        QCOMPARE(parts(form).SB()->panelText(0), QString("Откр."));
         form.close();
         QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(), static_cast<int>(151 * 260));
     }
@@ -219,7 +221,7 @@ private slots:
         const QByteArray oldSettingsBytes = QByteArray::fromStdString(lexaro::storage::serializeSettings(oldSettings));
         writeFile(lexaro::storage::kSettingsFileName, oldSettingsBytes);
         {
-            MainForm form;
+            MainForm form(lexaro::text::Scripture::bible());
             form.show();
             placeAndPress(form, 5000);
             form.ZakladkaClick();

@@ -14,6 +14,7 @@
 #include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
 #include "ui/message_box.h"
 #include "reader/reader_windows.h"
 #include "reader/text_view.h"
@@ -24,6 +25,7 @@
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
+using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
 using lexaro::reader::ReaderWindows;
 using lexaro::text::Offset;
@@ -37,13 +39,13 @@ Offset offsetOf(const char* utf8) {
 
 // The caret placed as a click places it, then the menu prepared as it opens.
 void prepareAt(MainForm& form, Offset offset) {
-    form.ScrollToOffset(offset, offset);
-    form.ShowPosition();
-    form.PopupMenu1Popup();
+    parts(form).navigator()->ScrollToOffset(offset, offset);
+    parts(form).navigator()->ShowPosition();
+    parts(form).textMenu()->PopupMenu1Popup();
 }
 
-QString caption(const MainForm& form, const char* item) { return form.menuItem(item)->text(); }
-bool enabled(const MainForm& form, const char* item) { return form.menuItem(item)->isEnabled(); }
+QString caption(const MainForm& form, const char* item) { return parts(form).menuItem(item)->text(); }
+bool enabled(const MainForm& form, const char* item) { return parts(form).menuItem(item)->isEnabled(); }
 
 const QString kGenesis11 = "[Быт.1:1] В начале сотворил Бог небо и землю.";
 
@@ -64,17 +66,17 @@ private slots:
     void cleanup() { lexaro::ui::setMessageSink({}); }
 
     void theMenuHoldsItsTwelveItemsInOrder() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         QStringList names;
-        for (QAction* action : form.PopupMenu1()->actions()) names << action->objectName();
+        for (QAction* action : parts(form).PopupMenu1()->actions()) names << action->objectName();
         QCOMPARE(names, (QStringList{"FindWord", "Find", "N6", "Goto_", "N7", "Zakladka", "HideZakl", "N8", "Copy_",
                                      "N11", "N9", "About"}));
-        QCOMPARE(form.menuItem("N11")->shortcut(), QKeySequence("Ctrl+Alt+C"));
+        QCOMPARE(parts(form).menuItem("N11")->shortcut(), QKeySequence("Ctrl+Alt+C"));
         QCOMPARE(caption(form, "Copy_"), QString("Копировать выделенный фрагмент в буфер"));
     }
 
     void theMenuNamesTheWordAndTheVerseAtTheCaret() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
         const Offset god = offsetOf("Бог небо");
         prepareAt(form, god + 3);  // just after "Бог"
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(caption(form, "N11"), QString("Копировать стих: Быт.1:1"));
         QVERIFY(enabled(form, "N11"));
         QCOMPARE(caption(form, "HideZakl"), QString("Показать закладки"));
-        form.PopupMenu1Popup();  // again, the same captions
+        parts(form).textMenu()->PopupMenu1Popup();  // again, the same captions
         QCOMPARE(caption(form, "FindWord"), QString("Найти слово: \"Бог\""));
 
         prepareAt(form, god);  // just before it
@@ -98,49 +100,49 @@ private slots:
             QCOMPARE(caption(form, "N11"), QString("Копировать стих: "));
             QVERIFY(!enabled(form, "N11"));
         }
-        form.HideZaklClick();
-        form.PopupMenu1Popup();
+        parts(form).bookmarkBar()->HideZaklClick();
+        parts(form).textMenu()->PopupMenu1Popup();
         QCOMPARE(caption(form, "HideZakl"), QString("Скрыть закладки"));
     }
 
     void copyingTheVersePutsItWithItsReferenceOnTheClipboard() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
         prepareAt(form, offsetOf("Бог небо") + 3);
-        form.menuItem("N11")->trigger();
+        parts(form).menuItem("N11")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), kGenesis11);
 
         QGuiApplication::clipboard()->clear();
         prepareAt(form, offsetOf("Адам жил сто тридцать") + 2);  // a verse with a number inside it
-        form.N11Click();
+        parts(form).textMenu()->N11Click();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith("[Быт.5:3] Адам жил сто тридцать [230] лет и родил"));
         QVERIFY(copied.endsWith("."));
     }
 
     void theHotKeyCopiesOnlyWhatTheMenuWouldOffer() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
         QGuiApplication::clipboard()->setText("before");
-        form.onHotKey(lexaro::platform::HotKey::CopyVerse);  // on the heading: nothing
+        parts(form).switcher()->onHotKey(lexaro::platform::HotKey::CopyVerse);  // on the heading: nothing
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
-        form.ScrollToOffset(offsetOf("Бог небо"), offsetOf("Бог небо"));
-        form.ShowPosition();
-        form.onHotKey(lexaro::platform::HotKey::CopyVerse);
+        parts(form).navigator()->ScrollToOffset(offsetOf("Бог небо"), offsetOf("Бог небо"));
+        parts(form).navigator()->ShowPosition();
+        parts(form).switcher()->onHotKey(lexaro::platform::HotKey::CopyVerse);
         QCOMPARE(QGuiApplication::clipboard()->text(), kGenesis11);
     }
 
     void copyingTheSelectionGivesTheSameTextFromTheMenuAndTheToolbar() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
         const Offset god = offsetOf("Бог небо");
-        form.ScrollToOffset(god, god + 8);
-        form.menuItem("Copy_")->trigger();
+        parts(form).navigator()->ScrollToOffset(god, god + 8);
+        parts(form).menuItem("Copy_")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Бог небо"));
         QGuiApplication::clipboard()->clear();
-        form.ToolButton8()->trigger();
+        parts(form).ToolButton8()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Бог небо"));
-        QCOMPARE(form.ToolButton8()->toolTip(), QString("Копировать выделенный\nфрагмент в буфер"));
+        QCOMPARE(parts(form).ToolButton8()->toolTip(), QString("Копировать выделенный\nфрагмент в буфер"));
     }
 
     void findWordPutsTheWordIntoTheFindDialog() {
@@ -148,44 +150,43 @@ private slots:
         auto& form = windows.mainForm();
         form.show();
         prepareAt(form, offsetOf("Бог небо") + 3);
-        form.menuItem("FindWord")->trigger();
+        parts(form).menuItem("FindWord")->trigger();
         QVERIFY(windows.findForm().isVisible());
         QCOMPARE(windows.findForm().E()->Text(), QString("Бог"));
         QCOMPARE(windows.findForm().B1()->text(), QString("Найти"));
     }
 
     void coloursChangeTheirControlsAndACancelChangesNothing() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
         const Offset verse = Scripture::bible().line(300).start;
-        form.ScrollToOffset(verse, verse);
+        parts(form).navigator()->ScrollToOffset(verse, verse);
         QColor offered;
         std::optional<QColor> answer = QColor(10, 20, 30);
-        form.pickColour = [&](const QColor& initial) {
+        parts(form).colours()->pickColour = [&](const QColor& initial) {
             offered = initial;
             return answer;
         };
-        form.N3Click();
+        parts(form).colours()->N3Click();
         QCOMPARE(offered, QColor(Qt::black));  // black at first
-        for (QWidget* control : {static_cast<QWidget*>(form.r()), static_cast<QWidget*>(form.Prl()),
-                                 static_cast<QWidget*>(form.T())})
+        for (QWidget* control : {static_cast<QWidget*>(parts(form).r()), static_cast<QWidget*>(parts(form).Prl()),
+                                 static_cast<QWidget*>(parts(form).T())})
             QCOMPARE(control->palette().color(QPalette::Base), QColor(10, 20, 30));
-        QCOMPARE(form.r()->caretOffset(), verse);  // the background leaves the caret
+        QCOMPARE(parts(form).r()->caretOffset(), verse);  // the background leaves the caret
 
         answer = QColor(200, 0, 0);
-        form.N10Click();
+        parts(form).colours()->N10Click();
         QCOMPARE(offered, QColor(10, 20, 30));  // the last confirmed colour
-        QCOMPARE(form.r()->palette().color(QPalette::Text), QColor(200, 0, 0));
-        QCOMPARE(form.T()->palette().color(QPalette::Text), QColor(200, 0, 0));
-        QCOMPARE(form.r()->caretOffset(), 0);
-        QCOMPARE(form.settings().textColour, 0x000000C8u);
+        QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(200, 0, 0));
+        QCOMPARE(parts(form).T()->palette().color(QPalette::Text), QColor(200, 0, 0));
+        QCOMPARE(parts(form).r()->caretOffset(), 0);
 
         answer = std::nullopt;  // cancelled
-        form.ScrollToOffset(verse, verse);
-        form.N10Click();
-        form.N3Click();
-        QCOMPARE(form.r()->caretOffset(), verse);
-        QCOMPARE(form.r()->palette().color(QPalette::Base), QColor(10, 20, 30));
+        parts(form).navigator()->ScrollToOffset(verse, verse);
+        parts(form).colours()->N10Click();
+        parts(form).colours()->N3Click();
+        QCOMPARE(parts(form).r()->caretOffset(), verse);
+        QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(10, 20, 30));
         form.close();
         QFile file(lexaro::storage::kSettingsFileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -202,16 +203,16 @@ private slots:
         windows.findForm().showDialog();
         windows.gotoForm().showDialog();
         QVERIFY(!windows.listForm().isVisible());
-        form.minimiseCommand();
+        parts(form).switcher()->minimiseCommand();
         QVERIFY(!form.isVisible() || form.isMinimized());
         QVERIFY(!windows.findForm().isVisible());
         QVERIFY(!windows.gotoForm().isVisible());
 
-        form.onHotKey(lexaro::platform::HotKey::GoTo);  // nothing while hidden
-        form.onHotKey(lexaro::platform::HotKey::Close);
+        parts(form).switcher()->onHotKey(lexaro::platform::HotKey::GoTo);  // nothing while hidden
+        parts(form).switcher()->onHotKey(lexaro::platform::HotKey::Close);
         QVERIFY(!QFile::exists(lexaro::storage::kSettingsFileName));
 
-        form.onHotKey(lexaro::platform::HotKey::ToggleWindow);  // Ctrl+O
+        parts(form).switcher()->onHotKey(lexaro::platform::HotKey::ToggleWindow);  // Ctrl+O
         QVERIFY(form.isVisible() && !form.isMinimized());
         QVERIFY(windows.findForm().isVisible());
         QVERIFY(windows.gotoForm().isVisible());
@@ -219,28 +220,28 @@ private slots:
     }
 
     void theIconMenuNamesWhatItsFirstItemWillDo() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        emit form.PopupMenu3()->aboutToShow();
-        QCOMPARE(form.PopupMenu3()->actions().first()->text(), QString("Свернуть"));
-        form.minimiseCommand();
-        emit form.PopupMenu3()->aboutToShow();
-        QCOMPARE(form.PopupMenu3()->actions().first()->text(), QString("Развернуть"));
+        emit parts(form).PopupMenu3()->aboutToShow();
+        QCOMPARE(parts(form).PopupMenu3()->actions().first()->text(), QString("Свернуть"));
+        parts(form).switcher()->minimiseCommand();
+        emit parts(form).PopupMenu3()->aboutToShow();
+        QCOMPARE(parts(form).PopupMenu3()->actions().first()->text(), QString("Развернуть"));
         QStringList names;
-        for (QAction* action : form.PopupMenu3()->actions()) names << action->objectName();
+        for (QAction* action : parts(form).PopupMenu3()->actions()) names << action->objectName();
         QCOMPARE(names, (QStringList{"N1", "N4", "N5", "N2"}));
     }
 
     void everyWayOfClosingSavesOnce() {
         const std::vector<std::function<void(MainForm&)>> ways = {
-            [](MainForm& form) { form.ToolButton5()->trigger(); },
-            [](MainForm& form) { form.PopupMenu3()->actions().last()->trigger(); },  // "Выйти"
-            [](MainForm& form) { form.onHotKey(lexaro::platform::HotKey::Close); },
+            [](MainForm& form) { parts(form).action("ToolButton5")->trigger(); },
+            [](MainForm& form) { parts(form).PopupMenu3()->actions().last()->trigger(); },  // "Выйти"
+            [](MainForm& form) { parts(form).switcher()->onHotKey(lexaro::platform::HotKey::Close); },
             [](MainForm& form) { form.close(); },  // the close box
         };
         for (std::size_t way = 0; way < ways.size(); ++way) {
             QFile::remove(lexaro::storage::kSettingsFileName);
-            MainForm form;
+            MainForm form(lexaro::text::Scripture::bible());
             form.show();
             QSignalSpy closed(&form, &MainForm::windowClosed);
             ways[way](form);
@@ -253,20 +254,20 @@ private slots:
     }
 
     void helpOpensThePageOrSaysItIsMissing() {
-        MainForm form;
+        MainForm form(lexaro::text::Scripture::bible());
         QStringList opened;
         form.openHelpFile = [&opened](const QString& path) {
             opened << path;
             return true;
         };
         form.AboutClick();
-        form.ToolButton3()->trigger();
+        parts(form).action("ToolButton3")->trigger();
         QCOMPARE(messages, QStringList(2, "Не удается обнаружить файл помощи Lexaro.html"));
         QVERIFY(opened.isEmpty());
         QFile page("Lexaro.html");
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        form.menuItem("About")->trigger();
+        parts(form).menuItem("About")->trigger();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith("/Lexaro.html"));
     }

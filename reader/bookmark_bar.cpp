@@ -1,0 +1,78 @@
+#include "reader/bookmark_bar.h"
+
+#include <QMenu>
+#include <algorithm>
+
+#include "reader/bookmark_strip.h"
+#include "reader/reader_place.h"
+#include "storage/file_io.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+
+namespace lexaro::reader {
+
+BookmarkBar::BookmarkBar(const text::Scripture& scripture, QWidget* stripParent)
+    : QObject(stripParent), scripture_(scripture) {
+    setObjectName(QStringLiteral("BookmarkBar"));
+    Zakl_ = new BookmarkStrip(stripParent);
+    PopupMenu2_ = new QMenu(Zakl_);
+    PopupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
+    DelZakl_ = PopupMenu2_->addAction(QStringLiteral("Удалить закладку"), this, &BookmarkBar::DelZaklClick);
+    DelZakl_->setObjectName(QStringLiteral("DelZakl"));
+    connect(Zakl_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2_->popup(Zakl_->mapToGlobal(at)); });
+    connect(Zakl_, &BookmarkStrip::ZaklChange, this, [this] {
+        if (Zakl_->count() >= 2) goToBookmark();
+    });
+    connect(Zakl_, &BookmarkStrip::ZaklMouseDown, this, [this](Qt::MouseButton button) {
+        if (button != Qt::RightButton && Zakl_->count() == 1) goToBookmark();
+    });
+}
+
+void BookmarkBar::loadBookmarks() {
+    const auto read = storage::readWholeFile(storage::kBookmarksFileName);
+    if (read.status == storage::ReadStatus::Unreadable) bookmarksUnreadable_ = true;
+    if (read.status != storage::ReadStatus::Read) return;
+    auto records = storage::parseBookmarks(read.bytes);
+    for (auto& record : records)
+        if (record.label.empty()) record.label = storage::labelForOffset(scripture_, record.offset);
+    bookmarks_.load(std::move(records));
+    for (int slot = 1; slot <= bookmarks_.count(); ++slot) Zakl_->appendTab(ui::toQString(bookmarks_.slot(slot).label));
+}
+
+bool BookmarkBar::saveBookmarks() {
+    if (bookmarksUnreadable_ && !bookmarksChanged_) return true;  // leave a file we could not read as it is
+    return storage::replaceFile(storage::kBookmarksFileName, storage::serializeBookmarks(bookmarks_.records()));
+}
+
+void BookmarkBar::ZakladkaClick(text::Offset offset, ReaderPlace& place) {
+    Zakl_->show();
+    if (place.reference().panel(text::ReferenceState::ChapterPanel).empty()) place.clearVerse();
+    const std::string label = storage::bookmarkLabel(place.reference());
+    if (!bookmarks_.add({offset, label})) return;  // all 150 slots are taken
+    bookmarksChanged_ = true;
+    Zakl_->appendTab(ui::toQString(bookmarks_.slot(bookmarks_.count()).label));
+    Zakl_->selectTab(Zakl_->count() - 1);
+}
+
+void BookmarkBar::goToBookmark() {
+    const int tab = Zakl_->selectedTab();
+    if (tab < 0 || tab >= bookmarks_.count()) return;
+    const text::Offset offset = std::clamp<text::Offset>(bookmarks_.slot(tab + 1).offset, 0, scripture_.size() - 1);
+    emit goTo(offset, offset + 1);
+}
+
+void BookmarkBar::HideZaklClick() { Zakl_->setVisible(!Zakl_->isVisible()); }
+
+void BookmarkBar::DelZaklClick() {
+    const int tab = Zakl_->selectedTab();
+    if (tab < 0) {
+        ui::showMessage(Zakl_->window(), QStringLiteral("Необходимо прежде выбрать закладку"));
+        return;
+    }
+    bookmarks_.remove(tab);
+    bookmarksChanged_ = true;
+    Zakl_->removeBookmarkTab(tab);
+}
+
+}  // namespace lexaro::reader

@@ -1,0 +1,53 @@
+#pragma once
+// The bookmarks along the bottom of the text: the strip "Zakl" with its menu, the 150 slots
+// behind it, and BibleBookmarks.dat read at start and written at close.
+
+#include <QObject>
+
+#include "storage/bookmark_store.h"
+#include "text/scripture.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace lexaro::reader {
+
+class BookmarkStrip;
+class ReaderPlace;
+
+class BookmarkBar : public QObject {
+    Q_OBJECT
+public:
+    BookmarkBar(const text::Scripture& scripture, QWidget* stripParent);
+
+    BookmarkStrip* Zakl() const { return Zakl_; }
+    const storage::BookmarkStore& bookmarks() const { return bookmarks_; }
+
+    // Reads the file; the strip shows one tab per slot and none selected.
+    void loadBookmarks();
+    // Writes the file unless it could not be read and nothing changed. False when writing failed.
+    bool saveBookmarks();
+
+    // A bookmark at offset, captioned by the place the reader last saw.
+    void ZakladkaClick(text::Offset offset, ReaderPlace& place);
+    void HideZaklClick();
+    void DelZaklClick();
+
+signals:
+    // The reader picked a bookmark: select start..end.
+    void goTo(text::Offset start, text::Offset end);
+
+private:
+    void goToBookmark();
+
+    const text::Scripture& scripture_;
+    storage::BookmarkStore bookmarks_;
+    bool bookmarksUnreadable_ = false;  // a file we could not read is kept unless the reader changes bookmarks
+    bool bookmarksChanged_ = false;
+    BookmarkStrip* Zakl_ = nullptr;
+    QMenu* PopupMenu2_ = nullptr;
+    QAction* DelZakl_ = nullptr;
+};
+
+}  // namespace lexaro::reader

@@ -1,0 +1,81 @@
+#include "reader/navigator.h"
+
+#include "goto/chapter_step.h"
+#include "goto/verse_address.h"
+#include "reader/reader_place.h"
+#include "reader/text_view.h"
+
+namespace lexaro::reader {
+
+Navigator::Navigator(const text::Scripture& scripture, TextView* view, ReaderPlace& place, QObject* parent)
+    : QObject(parent), scripture_(scripture), view_(view), place_(place) {
+    setObjectName(QStringLiteral("Navigator"));
+}
+
+void Navigator::ScrollToOffset(text::Offset start, text::Offset end) { view_->scrollToOffset(start, end); }
+
+void Navigator::ShowPosition() { place_.showCaret(view_->selectionStartOffset()); }
+
+void Navigator::startAt(text::Offset offset) {
+    history_.clear();
+    ScrollToOffset(offset, offset);
+    history_.setStart(offset);
+}
+
+void Navigator::pushCaret() {
+    history_.resetDepth();
+    history_.push(view_->selectionStartOffset());
+}
+
+void Navigator::GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset) {
+    const auto hits = go::findChapterVerse(scripture_.text(), chapterText, verseText, startOffset);
+    if (!hits) return;  // nothing found: nothing moves and nothing is recorded
+    ScrollToOffset(hits->chapter, hits->chapter);
+    ScrollToOffset(hits->verse, hits->verse);
+    ShowPosition();
+    pushCaret();
+}
+
+void Navigator::showFoundHit(int offset, int length) {
+    view_->clearMark();  // the hit marked before goes back to the normal look
+    ScrollToOffset(offset, offset + length);
+    view_->setMark(offset, offset + length);
+    view_->setFocus();
+    MarkPos_ = offset;
+    MarkLen_ = length;
+    ShowPosition();
+    history_.push(view_->selectionStartOffset());
+}
+
+void Navigator::ToolButton2Click() {
+    if (const auto target = go::previousChapter(place_.reference().current(), scripture_.books()))
+        GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));
+}
+
+void Navigator::ToolButton4Click() {
+    if (const auto target = go::nextChapter(place_.reference().current(), scripture_.books()))
+        GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));
+}
+
+void Navigator::UndoClick() {
+    if (auto offset = history_.back()) {
+        ScrollToOffset(*offset, *offset);
+        ShowPosition();
+    }
+}
+
+void Navigator::RedoClick() {
+    if (auto offset = history_.forward()) {
+        ScrollToOffset(*offset, *offset);
+        ShowPosition();
+    }
+}
+
+void Navigator::ReadMat(text::Offset target) {
+    ScrollToOffset(target, target);
+    view_->setFocus();
+    ShowPosition();
+    view_->viewport()->repaint();  // the new place shows at once
+}
+
+}  // namespace lexaro::reader

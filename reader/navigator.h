@@ -1,0 +1,55 @@
+#pragma once
+// Moves the text view to a place and records the places the reader jumps to: go-to, chapter
+// steps, found hits and the back and forward walk through the history.
+
+#include <QObject>
+#include <string>
+
+#include "navigation/history.h"
+#include "text/scripture.h"
+
+namespace lexaro::reader {
+
+class ReaderPlace;
+class TextView;
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator(const text::Scripture& scripture, TextView* view, ReaderPlace& place, QObject* parent);
+
+    // The two position operations: move the view, then show where the caret is.
+    void ScrollToOffset(text::Offset start, text::Offset end);
+    void ShowPosition();
+
+    const navigation::History& history() const { return history_; }
+    // The history starts over at offset (the window's creation).
+    void startAt(text::Offset offset);
+    // Records the caret's line as a new place, forgetting the places ahead of it.
+    void pushCaret();
+
+    text::Offset MarkPos() const { return MarkPos_; }
+    int MarkLen() const { return MarkLen_; }
+
+public slots:
+    // Verse addressing: "." + chapter and then TAB + verse, searched from startOffset.
+    void GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
+    // A line of the found-word list was chosen: show, mark and record the hit.
+    void showFoundHit(int offset, int length);
+    void ToolButton2Click();  // previous chapter
+    void ToolButton4Click();  // next chapter
+    void UndoClick();
+    void RedoClick();
+    // Shows target with the view focused and repainted at once.
+    void ReadMat(text::Offset target);
+
+private:
+    const text::Scripture& scripture_;
+    TextView* view_;
+    ReaderPlace& place_;
+    navigation::History history_;
+    text::Offset MarkPos_ = 0;
+    int MarkLen_ = 0;
+};
+
+}  // namespace lexaro::reader

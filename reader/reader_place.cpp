@@ -1,0 +1,32 @@
+#include "reader/reader_place.h"
+
+#include "text/cp1251.h"
+
+namespace lexaro::reader {
+
+ReaderPlace::ReaderPlace(const text::Scripture& scripture, QObject* parent) : QObject(parent), scripture_(scripture) {}
+
+void ReaderPlace::showCaret(text::Offset caretLine) {
+    const auto reference = text::referenceAt(scripture_, caretLine);
+    const bool ranToEnd = reference_.show(reference, scripture_.books());
+    announce(PlaceChange::Source::Caret, reference.book, ranToEnd);
+}
+
+void ReaderPlace::showPassage(int book, int chapter, int verse, std::string note) {
+    reference_.showPanels(scripture_.books().book(book).abbreviation,
+                          cp1251::literal("Гл.").str() + std::to_string(chapter),
+                          cp1251::literal("Ст.").str() + std::to_string(verse), std::move(note));
+    announce(PlaceChange::Source::VisitedPassage, book, false);
+}
+
+void ReaderPlace::setNote(std::string note) {
+    reference_.setNote(std::move(note));
+    announce(PlaceChange::Source::Note, 0, false);
+}
+
+void ReaderPlace::announce(PlaceChange::Source source, int book, bool ranToEnd) {
+    const std::string title = book > 0 ? scripture_.books().book(book).title : std::string();
+    emit placeChanged(PlaceChange{source, book, title, ranToEnd, &reference_});
+}
+
+}  // namespace lexaro::reader

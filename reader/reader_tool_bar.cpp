@@ -1,0 +1,75 @@
+#include "reader/reader_tool_bar.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "forms/icons.h"
+#include "reader/font_size_box.h"
+
+namespace lexaro::reader {
+namespace {
+
+QWidget* spacer(const char* name, int width, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFixedWidth(width);
+    return label;
+}
+
+}  // namespace
+
+ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
+    setObjectName(QStringLiteral("ToolBar1"));
+    setMovable(false);
+    setFloatable(false);
+    setIconSize(QSize(16, 16));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    QFont barFont = font();
+    barFont.setPixelSize(11);
+    setFont(barFont);
+
+    auto button = [this](const char* name, forms::Icon image, const QString& hint) {
+        QAction* action = addAction(forms::icon(image), hint);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    Undo = button("Undo", forms::Icon::Undo, QStringLiteral("Назад"));
+    Redo = button("Redo", forms::Icon::Redo, QStringLiteral("Вперед"));
+    addWidget(spacer("Label1", 24, this));
+    ToolButton1 = button("ToolButton1", forms::Icon::Find, QStringLiteral("Найти текст"));
+    addWidget(spacer("Label3", 24, this));
+    ToolButton11 = button("ToolButton11", forms::Icon::GoTo, QStringLiteral("Перейти к стиху"));
+    ToolButton2 = button("ToolButton2", forms::Icon::PreviousChapter, QStringLiteral("предыдущая глава"));
+    ToolButton4 = button("ToolButton4", forms::Icon::NextChapter, QStringLiteral("следующая глава"));
+    addWidget(spacer("Label5", 24, this));
+    ToolButton6 = button("ToolButton6", forms::Icon::Bookmarks, QStringLiteral("Закладки"));
+    ToolButton8 = button("ToolButton8", forms::Icon::Copy, QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
+
+    FontSize = new FontSizeBox(this);
+    addWidget(FontSize);
+
+    // "Настройки": its arrow opens the colour menu; pressing the button itself does nothing.
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    N3 = PopupMenu4->addAction(QStringLiteral("Цвет фона"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N10 = PopupMenu4->addAction(QStringLiteral("Цвет шрифта"));
+    N10->setObjectName(QStringLiteral("N10"));
+    ToolButton13 = new QToolButton(this);
+    ToolButton13->setObjectName(QStringLiteral("ToolButton13"));
+    ToolButton13->setIcon(forms::icon(forms::Icon::Settings));
+    ToolButton13->setToolTip(QStringLiteral("Настройки"));
+    ToolButton13->setMenu(PopupMenu4);
+    ToolButton13->setPopupMode(QToolButton::MenuButtonPopup);
+    addWidget(ToolButton13);
+
+    ParalBut = button("ParalBut", forms::Icon::Parallel, QStringLiteral("Параллельные места"));
+    ParalBut->setCheckable(true);
+    addWidget(spacer("Label6", 10, this));
+    ToolButton3 = button("ToolButton3", forms::Icon::Help, QStringLiteral("О программе"));
+    addWidget(spacer("Label2", 10, this));
+    ToolButton5 = button("ToolButton5", forms::Icon::Exit, QStringLiteral("Выход из программы"));
+}
+
+}  // namespace lexaro::reader

@@ -1,0 +1,38 @@
+#pragma once
+// The main window's tool bar "ToolBar1": its buttons, the font-size box and the settings
+// button with the colour menu. The window connects them to its handlers.
+
+#include <QToolBar>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace lexaro::reader {
+
+class FontSizeBox;
+
+class ReaderToolBar : public QToolBar {
+    Q_OBJECT
+public:
+    explicit ReaderToolBar(QWidget* parent);
+
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
+    QAction* ToolButton1 = nullptr;   // find
+    QAction* ToolButton11 = nullptr;  // go to
+    QAction* ToolButton2 = nullptr;   // previous chapter
+    QAction* ToolButton4 = nullptr;   // next chapter
+    QAction* ToolButton6 = nullptr;   // bookmarks
+    QAction* ToolButton8 = nullptr;   // copy
+    FontSizeBox* FontSize = nullptr;
+    QMenu* PopupMenu4 = nullptr;      // the colours
+    QAction* N3 = nullptr;            // background colour
+    QAction* N10 = nullptr;           // text colour
+    QToolButton* ToolButton13 = nullptr;
+    QAction* ParalBut = nullptr;
+    QAction* ToolButton3 = nullptr;   // about
+    QAction* ToolButton5 = nullptr;   // exit
+};
+
+}  // namespace lexaro::reader
