@@ -22,7 +22,7 @@ void Window_StartupToPaintedWindow(benchmark::State& state) {
     for (auto _ : state) {
         lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();  // the layout requests the showing posted
         benchmark::DoNotOptimize(form.grab());  // paint every widget of the window once
     }
 }
@@ -31,7 +31,7 @@ BENCHMARK(Window_StartupToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterati
 void Window_FontSizeChange(benchmark::State& state) {
     lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
     form.show();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     int index = 0;
     for (auto _ : state) {
         index = index == 5 ? 10 : 5;  // alternate 13 and 18 points so every pick changes the size

@@ -9,6 +9,8 @@
 
 #include "commentary/module_loader.h"
 #include "ui/message_box.h"
+#include "ui/colour_value.h"
+#include "ui/log.h"
 
 namespace lexaro::commentary {
 
@@ -58,7 +60,7 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
 
 void TolkovForm::openText(const QString& label, const std::string& module, const std::string& exportName,
                           const QColor& background) {
-    // Any failure on the way leaves the viewer as it was; nothing is said but a missing module.
+    // Any failure on the way leaves the viewer as it was; the reader is told only of a missing module.
     try {
         const ModuleText text = readModuleText(moduleDirectory_, module, exportName);
         if (text.status == ModuleText::Status::NoModule) {
@@ -66,9 +68,7 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
             return;
         }
         if (text.status != ModuleText::Status::Read) return;
-        QPalette colours = TolR_->palette();
-        colours.setColor(QPalette::Base, background);
-        TolR_->setPalette(colours);
+        ui::setColour(TolR_, QPalette::Base, background);
         show();
         raise();
         activateWindow();
@@ -76,20 +76,21 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
         const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
         if (text.html) TolR_->setHtml(content);
         else TolR_->setPlainText(content);
+    } catch (const std::exception& error) {
+        qCWarning(ui::logModules) << "Opening" << label << "failed:" << error.what();
     } catch (...) {
+        qCWarning(ui::logModules) << "Opening" << label << "failed with an unknown exception";
     }
 }
 
 bool TolkovForm::FindPril(const QString& text, int clickOffset) {
     QTextCursor selection = TolR_->textCursor();
     const int start = selection.hasSelection() ? selection.selectionEnd() : clickOffset;
-    QApplication::processEvents();
     const QTextCursor hit = TolR_->document()->find(text, std::max(start, 0), QTextDocument::FindCaseSensitively);
     if (hit.isNull()) return false;
     TolR_->setTextCursor(hit);
     TolR_->ensureCursorVisible();
     TolR_->setFocus();
-    QApplication::processEvents();
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "goto/verse_address.h"
 #include "ui/qt_text.h"
+#include "ui/colour_value.h"
 
 namespace lexaro::go {
 namespace {
@@ -99,9 +100,7 @@ void GotoForm::buildControls() {
     QFrame* inner = panel(outer, QFrame::Sunken, outer->rect().adjusted(1, 1, -1, -1));
     inner->setObjectName(QStringLiteral("Panel2"));
     inner->setAutoFillBackground(true);
-    QPalette colours = inner->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Midlight));
-    inner->setPalette(colours);
+    ui::setColour(inner, QPalette::Window, inner->palette().color(QPalette::Midlight));
 
     heading(QStringLiteral("Книга                                "), QRect(6, 4, 214, 24), inner, "StaticText2");
     heading(QStringLiteral("Глава"), QRect(223, 4, 56, 24), inner, "StaticText1");

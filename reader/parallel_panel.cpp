@@ -4,6 +4,7 @@
 #include "parallel/bible_parallels.h"
 #include "reader/reader_place.h"
 #include "text/cp1251.h"
+#include "ui/colour_value.h"
 #include "ui/qt_text.h"
 
 namespace lexaro::reader {
@@ -26,9 +27,7 @@ ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
     listFont.setPixelSize(12);
     listFont.setBold(true);
     setFont(listFont);
-    QPalette listColours = palette();
-    listColours.setColor(QPalette::Base, listColours.color(QPalette::Midlight));
-    setPalette(listColours);
+    ui::setColour(this, QPalette::Base, palette().color(QPalette::Midlight));
     hide();
     onKeyStep = [this] { emit PrlClick(currentRow()); };
     connect(this, &QListWidget::clicked, this, [this] { emit PrlClick(currentRow()); });
@@ -37,9 +36,7 @@ ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
 void ParallelPanel::setOn(bool on, const QColor& background) {
     on_ = on;
     if (on_) {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Base, background);
-        setPalette(colours);
+        ui::setColour(this, QPalette::Base, background);
         show();
     } else {
         hide();

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "forms/icons.h"
+#include "ui/colour_value.h"
 
 namespace lexaro::reader {
 namespace {
@@ -50,9 +51,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(captionFont(caption->font(), caption->text(), panel->width() - 6));
-    QPalette colours = caption->palette();
-    colours.setColor(QPalette::WindowText, Qt::blue);
-    caption->setPalette(colours);
+    ui::setColour(caption, QPalette::WindowText, Qt::blue);
 }
 
 void SplashScreen::showNow() {

@@ -12,6 +12,7 @@
 #include "search/gb_edit.h"
 #include "search/list_form.h"
 #include "text/scripture.h"
+#include "ui/colour_value.h"
 
 namespace lexaro::search {
 namespace {
@@ -77,9 +78,7 @@ void FindForm::buildControls() {
     B3_->setCheckable(true);
     B3_->setFlat(true);
     B3_->setAutoDefault(false);
-    QPalette blue = B3_->palette();
-    blue.setColor(QPalette::ButtonText, Qt::blue);
-    B3_->setPalette(blue);
+    ui::setColour(B3_, QPalette::ButtonText, Qt::blue);
 
     P2_ = new QFrame(this);
     P2_->setObjectName(QStringLiteral("P2"));

@@ -6,6 +6,7 @@
 #include "ui/choosing_list.h"
 #include "ui/qt_text.h"
 #include "search/found_lines_model.h"
+#include "ui/colour_value.h"
 
 namespace lexaro::search {
 
@@ -35,9 +36,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     LB_->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LB_->setModel(model_);
-    QPalette colours = LB_->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));
-    LB_->setPalette(colours);
+    ui::setColour(LB_, QPalette::Base, LB_->palette().color(QPalette::Midlight));
     // A click, or a key that moves the selection, chooses the line.
     connect(LB_, &QListView::clicked, this, &ListForm::LBClick);
 }

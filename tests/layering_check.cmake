@@ -1,0 +1,39 @@
+# Fails when an include runs the wrong way between the layers (see CONTRIBUTING.md):
+#   core folders and cli -> no Qt, no ui/, no reader/
+#   subsystem folders    -> no reader/
+#   ui/                  -> no subsystem but the text core
+# Run as: cmake -DSOURCE_DIR=<repository> -P layering_check.cmake
+set(rules
+  "text|<Q|\"ui/|\"reader/"
+  "navigation|<Q|\"ui/|\"reader/"
+  "cli|<Q|\"ui/|\"reader/"
+  "storage|\"reader/"
+  "search|\"reader/"
+  "goto|\"reader/"
+  "parallel|\"reader/"
+  "commentary|\"reader/"
+  "platform|\"reader/"
+  "modules|\"reader/"
+  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/")
+set(failures "")
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" parts "${rule}")
+  list(POP_FRONT parts folder)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      foreach(forbidden IN LISTS parts)
+        string(FIND "${line}" "${forbidden}" at)
+        if(at GREATER -1)
+          file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+          list(APPEND failures "${name}: ${line}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " report)
+  message(FATAL_ERROR "Includes that run against the layers:\n  ${report}")
+endif()
