@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     auto start = [&] {
         if (windows) return;
         windows = std::make_unique<lexaro::reader::ReaderWindows>();
+        windows->closeOnTerminationSignals();
         lexaro::reader::MainForm& mainForm = windows->mainForm();
         mainForm.attachSplash(splash);
         // Closing the main window ends the program, also when it closes from the notification area.

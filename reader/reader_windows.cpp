@@ -2,6 +2,7 @@
 
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
+#include "platform/termination_signals.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/list_form.h"
@@ -55,5 +56,11 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
 }
 
 ReaderWindows::~ReaderWindows() = default;
+
+void ReaderWindows::closeOnTerminationSignals() {
+    terminationSignals_ = std::make_unique<platform::TerminationSignals>();
+    QObject::connect(terminationSignals_.get(), &platform::TerminationSignals::received, mainForm_.get(),
+                     &QWidget::close);
+}
 
 }  // namespace lexaro::reader

@@ -12,6 +12,9 @@
 namespace lexaro::commentary {
 class TolkovForm;
 }
+namespace lexaro::platform {
+class TerminationSignals;
+}
 namespace lexaro::go {
 class GotoForm;
 }
@@ -33,6 +36,8 @@ public:
     ~ReaderWindows();
 
     MainForm& mainForm() const { return *mainForm_; }
+    // SIGTERM and SIGHUP close the main window the normal way (the program's own, not a test's).
+    void closeOnTerminationSignals();
     go::GotoForm& gotoForm() const { return *gotoForm_; }
     search::FindForm& findForm() const { return *findForm_; }
     search::ListForm& listForm() const { return *listForm_; }
@@ -46,6 +51,7 @@ private:
     search::FoundHits foundHits_;
 
     std::unique_ptr<MainForm> mainForm_;
+    std::unique_ptr<platform::TerminationSignals> terminationSignals_;
     // Owned by the main window, above which they stay.
     search::FindForm* findForm_ = nullptr;
     search::ListForm* listForm_ = nullptr;
