@@ -1,6 +1,7 @@
 #include "reader/font_size_box.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace lexaro::reader {
 
@@ -11,6 +12,7 @@ FontSizeBox::FontSizeBox(QWidget* parent) : QComboBox(parent) {
     setCurrentIndex(1);  // "9"
     setFixedWidth(52);
     setToolTip(QStringLiteral("Размер шрифта"));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FontSizeBox::showStoredSize(int size) {
@@ -28,6 +30,11 @@ void FontSizeBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void FontSizeBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) QComboBox::wheelEvent(event);
+    else event->ignore();
 }
 
 }  // namespace lexaro::reader

@@ -16,6 +16,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The wheel changes the size only once the box has the focus, never in passing.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace lexaro::reader

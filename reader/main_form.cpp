@@ -218,14 +218,10 @@ void MainForm::ShowParallelEntry(int index) {
 void MainForm::ZakladkaClick() { bookmarks_->ZakladkaClick(ClickOffset_, *place_); }
 
 void MainForm::FontSizeChange() {
-    r_->hide();
     place_->setNote(cp1251::literal("Идет форматирование текста").str());
     SB_->repaint();  // the note shows before the text is laid out again
-    r_->setPointSize(ToolBar1_->FontSize->size());
-    r_->show();
-    r_->placeCaret(0);
-    r_->ensureCursorVisible();
-    r_->repaint();
+    r_->setPointSize(ToolBar1_->FontSize->size());  // the reader's place stays
+    r_->viewport()->repaint();
     place_->setNote({});
 }
 

@@ -50,8 +50,7 @@ void ReaderColours::N10Click() {
     if (!chosen) return;
     lastColour_ = *chosen;
     tree_->setFocus();
-    ui::setColour(view_, QPalette::Text, *chosen);
-    view_->placeCaret(0);
+    ui::setColour(view_, QPalette::Text, *chosen);  // the caret stays where the reader left it
     ui::setColour(tree_, QPalette::Text, *chosen);
     ui::setColour(parallels_, QPalette::Text, *chosen);
     settings_.setTextColour(ui::valueOf(*chosen));

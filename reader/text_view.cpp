@@ -81,9 +81,20 @@ void TextView::placeCaret(text::Offset offset) {
 int TextView::topLine() const { return firstVisibleBlock().blockNumber(); }
 
 void TextView::setPointSize(int points) {
-    QFont textFont = font();
-    textFont.setPointSize(points);
-    applyFont(textFont);
+    keepPlaceWhile([this, points] {
+        QFont textFont = font();
+        textFont.setPointSize(points);
+        applyFont(textFont);
+    });
+}
+
+void TextView::keepPlaceWhile(const std::function<void()>& change) {
+    const QTextCursor place = textCursor();
+    const int top = topLine();
+    change();
+    setTextCursor(place);
+    // The scroll bar counts the lines of the laid-out text, a wrapped verse counting several.
+    verticalScrollBar()->setValue(document()->findBlockByNumber(top).firstLineNumber());
 }
 
 void TextView::setMark(text::Offset start, text::Offset end) {

@@ -3,6 +3,7 @@
 // text offsets (a line break counting two) while the view itself counts it as one.
 
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "text/scripture.h"
 
@@ -29,6 +30,7 @@ public:
     // The text line (0-based) shown at the top of the view.
     int topLine() const;
 
+    // Sets the text size; the caret, the selection and the top line of the view stay.
     void setPointSize(int points);
 
     // The found-word mark: the range underlined and red; one at a time.
@@ -48,6 +50,8 @@ protected:
 
 private:
     void applyFont(const QFont& textFont);
+    // Runs a change that lays the text out anew and puts the reader's place back.
+    void keepPlaceWhile(const std::function<void()>& change);
     int viewPosition(text::Offset offset) const;
     text::Offset offsetAt(int viewPosition) const;
 

@@ -180,22 +180,43 @@ private slots:
         QVERIFY(parts(*form).r()->topLine() < bible().lineOf(nearEnd));
     }
 
-    void aFontSizeChangeMovesTheCaretHomeAndKeepsThePanels() {
+    // A size change used to put the caret at Genesis 1:1 while the panels named the old place.
+    void aFontSizeChangeKeepsThePlaceTheSelectionAndThePanels() {
         auto form = shownForm();
         const Offset verse = bible().line(500).start + 3;
         parts(*form).navigator()->ScrollToOffset(verse, verse + 4);
         parts(*form).navigator()->ShowPosition();
         const QStringList before = panels(*form);
+        const int topBefore = parts(*form).r()->topLine();
         QSignalSpy picked(parts(*form).FontSize(), &QComboBox::activated);
         parts(*form).FontSize()->setCurrentIndex(5);
         emit parts(*form).FontSize()->activated(5);
         QCOMPARE(picked.count(), 1);
         QCOMPARE(parts(*form).r()->font().pointSize(), 13);
         QVERIFY(parts(*form).r()->font().bold());
-        QCOMPARE(parts(*form).r()->caretOffset(), 0);
-        QVERIFY(!parts(*form).r()->textCursor().hasSelection());
+        QCOMPARE(parts(*form).r()->caretOffset(), verse + 4);
+        QCOMPARE(parts(*form).r()->selectionStartOffset(), verse);
+        QCOMPARE(parts(*form).r()->topLine(), topBefore);
         QCOMPARE(panels(*form), before);
         QVERIFY(parts(*form).r()->isVisible());
+    }
+
+    void theWheelChangesTheSizeOnlyWhenTheBoxHasTheFocus() {
+        auto form = shownForm();
+        parts(*form).r()->setFocus();
+        auto* box = parts(*form).FontSize();
+        const QPoint centre = box->rect().center();
+        auto turn = [&] {
+            QWheelEvent wheel(centre, box->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(box, &wheel);
+        };
+        turn();
+        QCOMPARE(box->currentText(), QString("9"));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        turn();
+        QCOMPARE(box->currentText(), QString("10"));
     }
 
     void typedCharactersChangeNothing() {

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(offered, QColor(10, 20, 30));  // the last confirmed colour
         QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(200, 0, 0));
         QCOMPARE(parts(form).T()->palette().color(QPalette::Text), QColor(200, 0, 0));
-        QCOMPARE(parts(form).r()->caretOffset(), 0);
+        QCOMPARE(parts(form).r()->caretOffset(), verse);  // the text colour leaves the caret too
 
         answer = std::nullopt;  // cancelled
         parts(form).navigator()->ScrollToOffset(verse, verse);
