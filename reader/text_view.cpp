@@ -122,6 +122,15 @@ void TextView::keyReleaseEvent(QKeyEvent* event) {
 
 void TextView::mousePressEvent(QMouseEvent* event) {
     QPlainTextEdit::mousePressEvent(event);
+    // A right click places the caret first, so the pop-up menu acts on the pressed word and
+    // verse; inside a selection the selection stays.
+    if (event->button() == Qt::RightButton) {
+        const QTextCursor pressed = cursorForPosition(event->position().toPoint());
+        const QTextCursor current = textCursor();
+        const bool insideSelection = current.hasSelection() && pressed.position() >= current.selectionStart() &&
+                                     pressed.position() <= current.selectionEnd();
+        if (!insideSelection) setTextCursor(pressed);
+    }
     emit mousePressed();
 }
 

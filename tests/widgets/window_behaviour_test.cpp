@@ -105,6 +105,34 @@ private slots:
         QCOMPARE(caption(form, "HideZakl"), QString("Скрыть закладки"));
     }
 
+    // The menu used to act on the word and verse of the last left click.
+    void aRightClickPlacesTheCaretUnlessItFallsInsideTheSelection() {
+        MainForm form(lexaro::text::Scripture::bible());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* view = parts(form).r();
+        const Offset when = offsetOf("Когда люди начали умножаться");
+        parts(form).navigator()->ScrollToOffset(when, when);  // 6:1 at the top of the view
+        QTextCursor pressed = view->document()->find(QStringLiteral("Когда люди"));
+        pressed.setPosition(pressed.selectionStart() + 2);
+        QTextCursor elsewhere = view->document()->find(QStringLiteral("И сказал Господь"), pressed);  // 6:3
+        elsewhere.clearSelection();
+        view->setTextCursor(elsewhere);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->cursorRect(pressed).center());
+        parts(form).textMenu()->PopupMenu1Popup();
+        QCOMPARE(caption(form, "FindWord"), QString("Найти слово: \"Когда\""));
+        QCOMPARE(caption(form, "N11"), QString("Копировать стих: Быт.6:1"));
+        QCOMPARE(parts(form).SB()->panelText(2), QString("Ст.1"));
+
+        const QTextCursor selection = view->document()->find(QStringLiteral("люди начали"));
+        view->setTextCursor(selection);
+        QTextCursor middle = selection;
+        middle.setPosition(selection.selectionStart() + 3);
+        QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->cursorRect(middle).center());
+        QVERIFY(view->textCursor().hasSelection());
+        QCOMPARE(view->textCursor().selectionStart(), selection.selectionStart());
+    }
+
     void copyingTheVersePutsItWithItsReferenceOnTheClipboard() {
         MainForm form(lexaro::text::Scripture::bible());
         form.show();
