@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, unpacks it with dpkg -x and runs the unpacked
 # programs: lexaro-cli directly, the reading window under Xvfb for a few seconds.
-#   deb_test.sh BUILD_DIR
+#   deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/lexaro_*_*.deb)
-[[ $(basename "$deb") =~ ^lexaro_1\.4_[a-z0-9]+\.deb$ ]] || fail "package name $(basename "$deb")"
+name=$(basename "$deb")
+[[ $name =~ ^lexaro_([^_]+)_[a-z0-9]+\.deb$ && ${BASH_REMATCH[1]} == "$version" ]] || fail "package name $name"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6svg6 libc6 libstdc++6 qt6-qpa-plugins; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves the tree elsewhere and checks that the installed
 # programs still find their modules and help, from any current folder; validates the desktop
-# entry and the metainfo.
-#   install_test.sh BUILD_DIR
+# entry and the metainfo, and that every installed file naming the version names the project's.
+#   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -31,7 +32,12 @@ verse=$("$prefix/bin/lexaro-cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read gave: $verse"
 didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
-[ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli 1.4" ] || fail "--version"
+[ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"
+for file in lib/lexaro/Lexaro.html share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright; do
+  grep -qF "Lexaro $version" "$prefix/$file" || fail "$file does not name Lexaro $version"
+done
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.lexaro.Lexaro.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
 
 # The reading window starts from the moved tree and keeps running.
 status=0
