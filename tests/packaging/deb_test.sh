@@ -3,6 +3,7 @@
 # programs: lexaro-cli directly, the reading window under Xvfb for a few seconds.
 #   deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 version=$2
 scratch=$(mktemp -d)
@@ -27,6 +28,6 @@ commentary=$("$scratch/root/usr/bin/lexaro-cli" module CommGospels _readMatf)
 [[ $commentary == "<h1>Толкование на Евангелие от Матфея</h1>"* ]] || fail "the unpacked lexaro-cli does not find its modules"
 
 status=0
-xvfb-run -a timeout 5 "$scratch/root/usr/bin/lexaro" >/dev/null 2>&1 || status=$?
+"$here/../widgets/run_under_xvfb.sh" timeout 5 "$scratch/root/usr/bin/lexaro" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the unpacked reader ended with status $status instead of running"
 echo "package test passed: $(basename "$deb")"
