@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "lexaro_version.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (name == "--version") {
-        std::cout << "lexaro-cli " LEXARO_VERSION "\n";
+        std::cout << "lexaro-cli " << lexaro::kVersion << "\n";
         return 0;
     }
     auto command = commands.find(name);

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, unpacks it with dpkg -x and runs the unpacked
 # programs: lexaro-cli directly, the reading window under Xvfb for a few seconds.
-#   deb_test.sh BUILD_DIR
+#   deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/lexaro_*_*.deb)
-[[ $(basename "$deb") =~ ^lexaro_1\.4_[a-z0-9]+\.deb$ ]] || fail "package name $(basename "$deb")"
+name=$(basename "$deb")
+[[ $name =~ ^lexaro_([^_]+)_[a-z0-9]+\.deb$ && ${BASH_REMATCH[1]} == "$version" ]] || fail "package name $name"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6svg6 libc6 libstdc++6 qt6-qpa-plugins; do
@@ -25,6 +28,6 @@ commentary=$("$scratch/root/usr/bin/lexaro-cli" module CommGospels _readMatf)
 [[ $commentary == "<h1>Толкование на Евангелие от Матфея</h1>"* ]] || fail "the unpacked lexaro-cli does not find its modules"
 
 status=0
-xvfb-run -a timeout 5 "$scratch/root/usr/bin/lexaro" >/dev/null 2>&1 || status=$?
+"$here/../widgets/run_under_xvfb.sh" timeout 5 "$scratch/root/usr/bin/lexaro" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "the unpacked reader ended with status $status instead of running"
 echo "package test passed: $(basename "$deb")"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves the tree elsewhere and checks that the installed
 # programs still find their modules and help, from any current folder; validates the desktop
-# entry and the metainfo.
-#   install_test.sh BUILD_DIR
+# entry and the metainfo, and that every installed file naming the version names the project's.
+# A headless build (-DLEXARO_GUI=OFF) is checked for lexaro-cli and what it uses.
+#   install_test.sh BUILD_DIR VERSION gui|headless
 set -euo pipefail
 build=$1
+version=$2
+mode=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -16,14 +19,21 @@ cd "$scratch/elsewhere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for file in bin/lexaro bin/lexaro-cli lib/lexaro/Lexaro.html lib/lexaro/Atlas.so lib/lexaro/licenses/LGPL-3 \
-            lib/lexaro/licenses/GPL-3 lib/lexaro/licenses/MIT-notices.txt lib/lexaro/licenses/maps/one.json \
-            share/applications/org.lexaro.Lexaro.desktop share/metainfo/org.lexaro.Lexaro.metainfo.xml \
-            share/icons/hicolor/scalable/apps/lexaro.svg share/icons/hicolor/48x48/apps/lexaro.png \
-            share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright; do
+files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright)
+modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix)
+versioned=(share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright)
+if [ "$mode" = gui ]; then
+  files+=(bin/lexaro lib/lexaro/Lexaro.html lib/lexaro/licenses/LGPL-3 lib/lexaro/licenses/GPL-3
+          lib/lexaro/licenses/maps/one.json share/applications/org.lexaro.Lexaro.desktop
+          share/metainfo/org.lexaro.Lexaro.metainfo.xml share/icons/hicolor/scalable/apps/lexaro.svg
+          share/icons/hicolor/48x48/apps/lexaro.png)
+  modules+=(Atlas)
+  versioned+=(lib/lexaro/Lexaro.html)
+fi
+for file in "${files[@]}"; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
-for module in CommGospels CommRevelation CommLetters CommGeneral Appendix Atlas; do
+for module in "${modules[@]}"; do
   [ -f "$prefix/lib/lexaro/$module.so" ] || fail "$module.so is not beside the program"
 done
 
@@ -31,17 +41,25 @@ verse=$("$prefix/bin/lexaro-cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read gave: $verse"
 didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
-[ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli 1.4" ] || fail "--version"
-
-# The reading window starts from the moved tree and keeps running.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 4 "$prefix/bin/lexaro" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "the installed reader ended with status $status instead of running"
-
-desktop-file-validate "$prefix/share/applications/org.lexaro.Lexaro.desktop" || fail "desktop-file-validate"
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$prefix/share/metainfo/org.lexaro.Lexaro.metainfo.xml" || fail "appstreamcli validate"
-fi
+[ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"
+for file in "${versioned[@]}"; do
+  grep -qF "Lexaro $version" "$prefix/$file" || fail "$file does not name Lexaro $version"
+done
 manual=$(man -l "$prefix/share/man/man1/lexaro-cli.1" 2>/dev/null)
 [[ $manual == *"EXIT STATUS"* ]] || fail "the man page does not render"
-echo "install test passed"
+
+if [ "$mode" = gui ]; then
+  grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.lexaro.Lexaro.metainfo.xml" ||
+    fail "the metainfo's release is not $version"
+
+  # The reading window starts from the moved tree and keeps running.
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 4 "$prefix/bin/lexaro" >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 124 ] || fail "the installed reader ended with status $status instead of running"
+
+  desktop-file-validate "$prefix/share/applications/org.lexaro.Lexaro.desktop" || fail "desktop-file-validate"
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/org.lexaro.Lexaro.metainfo.xml" || fail "appstreamcli validate"
+  fi
+fi
+echo "install test passed ($mode)"

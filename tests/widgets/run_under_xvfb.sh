@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a test program on a private X server (Xvfb), so that it meets a real X11 desktop:
-# global key grabs, the clipboard, keys sent with xdotool.
+# Runs a program on a private X server (Xvfb), so that it meets a real X11 desktop: global key
+# grabs, the clipboard, keys sent with xdotool. The server picks a free display itself and
+# reports it (-displayfd), so tests running side by side never share or race for a display.
 #   run_under_xvfb.sh PROGRAM [ARGUMENTS]
 set -euo pipefail
 
@@ -8,19 +9,21 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "run_under_xvfb: $tool is missing (Debian packages xvfb, xdotool)" >&2; exit 1; }
 done
 
-display=""
-for number in $(seq 90 190); do
-  if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then display=$number; break; fi
-done
-[ -n "$display" ] || { echo "run_under_xvfb: no free display number" >&2; exit 1; }
+scratch=$(mktemp -d)
+server=""
+stop() {
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap stop EXIT
 
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb writes the display number to the pipe once it accepts connections.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X$display" ] && break
-  sleep 0.05
-done
+display=""
+read -r -t 30 display <"$scratch/display" || true
+[ -n "$display" ] || { echo "run_under_xvfb: Xvfb did not start" >&2; exit 1; }
 
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 "$@"
