@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commentary/module_abi.h"
-#include "commentary/text_check.h"
+#include "text/utf8.h"
 
 namespace lexaro::commentary {
 namespace {
@@ -93,7 +93,7 @@ ModuleText readModuleText(const std::string& directory, std::string_view module,
         !inside(segments, stream->data, stream->size))
         return result;
     std::string text(stream->data, static_cast<std::size_t>(stream->size));
-    if (!validUtf8(text)) return result;
+    if (!utf8::isValid(text)) return result;
     result.status = ModuleText::Status::Read;
     result.html = stream->format == LEXARO_TEXT_HTML;
     result.text = std::move(text);

@@ -1,5 +1,6 @@
 #pragma once
-// Which tree labels open which map or text, and from which module.
+// Which tree labels open which map or text, and from which module: the lines of
+// commentary/module_texts.def, the one list the module build reads too.
 
 #include <span>
 #include <string>
@@ -16,9 +17,10 @@ struct TextEntry {
     std::string label;  // cp1251 tree label; also the viewer's caption
     std::string module; // base name of the module file
     std::string exportName;
+    int book = 0;       // the book the commentary sits under in the tree, 0 for a supplement
 };
 
-// In the order the tree tests them: the maps first, then the texts.
+// In the order of the contents tree.
 std::span<const MapEntry> maps();
 std::span<const TextEntry> texts();
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "text/utf8.h"
+
 namespace lexaro::commentary {
 namespace {
 
@@ -19,38 +21,8 @@ std::string lineOf(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-bool validUtf8(std::string_view text) {
-    // Well-formed UTF-8 (Unicode table 3-7): no overlong forms, no surrogates, nothing past U+10FFFF.
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    auto inRange = [&](std::size_t at, unsigned char low, unsigned char high) {
-        return at < size && byte(at) >= low && byte(at) <= high;
-    };
-    while (i < size) {
-        const unsigned char lead = byte(i);
-        if (lead < 0x80) {
-            i += 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            if (!inRange(i + 1, 0x80, 0xBF)) return false;
-            i += 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-            if (!inRange(i + 1, low, high) || !inRange(i + 2, 0x80, 0xBF)) return false;
-            i += 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-            if (!inRange(i + 1, low, high) || !inRange(i + 2, 0x80, 0xBF) || !inRange(i + 3, 0x80, 0xBF)) return false;
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string checkModuleText(std::string_view text, bool& isHtml) {
-    if (!validUtf8(text)) return "the text is not valid UTF-8";
+    if (!utf8::isValid(text)) return "the text is not valid UTF-8";
     const auto first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
     isHtml = first != std::string_view::npos && text[first] == '<';
     if (!isHtml) return {};

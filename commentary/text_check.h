@@ -7,8 +7,6 @@
 
 namespace lexaro::commentary {
 
-bool validUtf8(std::string_view text);
-
 // isHtml is set when the text is an HTML fragment (it begins with a tag). Returns the first
 // problem found, or "" when the text is sound.
 std::string checkModuleText(std::string_view text, bool& isHtml);

@@ -11,49 +11,11 @@ constexpr int kFirstCatholicLetter = 56;
 constexpr int kFirstPaulineLetter = 63;
 constexpr int kRevelation = 77;
 
-// The commentary children of the New Testament books 51..77 (UTF-8), "" where a book has none.
-constexpr const char* kCommentaryOf[] = {
-    "Толкование на Евангелие от Матфея",
-    "Толкование на Евангелие от Марка",
-    "Толкование на Евангелие от Луки",
-    "Толкование на Евангелие от Иоанна",
-    "Толкование на Деяния святых апостолов",
-    "Толкование на послание Иакова",
-    "Толкование на 1-е послание Петра",
-    "Толкование на 2-е послание Петра",
-    "Толкование на 1-е послание Иоанна",
-    "Толкование на 2-е послание Иоанна",
-    "Толкование на 3-е послание Иоанна",
-    "Толкование на послание Иуды",
-    "Толкование на послание к Римлянам",
-    "Толкование на 1-е послание к Коринфянам",
-    "Толкование на 2-е послание к Коринфянам",
-    "Толкование на послание к Галатам",
-    "Толкование на послание к Ефесянам",
-    "Толкование на послание к Филиппийцам",
-    "Толкование на послание к Колоссянам",
-    "Толкование на 1-е послание к Фессалоникийцам",
-    "Толкование на 2-е послание к Фессалоникийцам",
-    "Толкование на 1-е послание к Тимофею",
-    "Толкование на 2-е послание к Тимофею",
-    "Толкование на послание к Титу",
-    "",
-    "Толкование на послание к Евреям",
-};
-
 constexpr auto kOldTestament = cp1251::literal("Ветхий Завет");
 constexpr auto kNewTestament = cp1251::literal("Новый Завет Господа Нашего Иисуса Христа");
 constexpr auto kCatholicLetters = cp1251::literal("Соборные послания апостолов");
 constexpr auto kPaulineLetters = cp1251::literal("Послания апостола Павла");
 constexpr auto kSupplements = cp1251::literal("Дополнения");
-
-constexpr const char* kSupplementTexts[] = {
-    "Родословие Иисуса, последовательность евангельских событий и др.",
-    "Дидахе (Учение двенадцати апостолов)",
-    "Паримии",
-    "Указатель Евангельских и Апостольских чтений на каждый день года",
-    "Хронология жизни апостола Павла",
-};
 
 std::vector<ContentsNode> buildNodes() {
     const auto books = text::BookTable::bibleEntries();
@@ -63,12 +25,8 @@ std::vector<ContentsNode> buildNodes() {
     };
     auto addBook = [&](int book, int level) {
         add(books[book - 1].title, level);
-        if (book == kRevelation) {
-            add(commentary::texts()[4].label, level + 1);  // Sorvin's and Telmar's commentaries
-            add(commentary::texts()[5].label, level + 1);
-        } else if (const char* child = kCommentaryOf[book - 51]; *child) {
-            add(cp1251::fromUtf8(child), level + 1);
-        }
+        for (const auto& text : commentary::texts())
+            if (text.book == book) add(text.label, level + 1);
     };
 
     add(kOldTestament.str(), 0);
@@ -84,7 +42,8 @@ std::vector<ContentsNode> buildNodes() {
 
     add(kSupplements.str(), 0);
     for (const auto& map : commentary::maps()) add(map.label, 1, MapImage);
-    for (const char* label : kSupplementTexts) add(cp1251::fromUtf8(label), 1);
+    for (const auto& text : commentary::texts())
+        if (text.book == 0) add(text.label, 1);
     return nodes;
 }
 

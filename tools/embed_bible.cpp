@@ -2,7 +2,7 @@
 // its record grammar and the Bible's verses, then writes a C++ source that embeds both (through
 // the assembler's .incbin) together with the text's derived layout.
 //
-//   lexaro-embed-bible BIBLE_TXT PARALL_TXT OUTPUT_CPP
+//   lexaro-embed-bible OUTPUT_CPP bible=BIBLE_TXT parall=PARALL_TXT
 //
 // Data that breaks its grammar fails the build with the line and offset of each fault.
 
@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "parallel/parallel_grammar.h"
 #include "text/grammar.h"
@@ -26,13 +27,6 @@ std::string readFile(const std::string& path, bool& ok) {
     return content.str();
 }
 
-// The path goes into an assembler string inside a C++ string; refuse what would need escaping twice.
-bool plainPath(const std::string& path) {
-    for (char c : path)
-        if (c == '\\' || c == '"' || c == '\n' || c == '\r') return false;
-    return true;
-}
-
 template <typename Values>
 void writeArray(std::ostream& out, const char* type, const char* name, const Values& values) {
     out << "constexpr " << type << ' ' << name << "[] = {";
@@ -46,24 +40,25 @@ void writeArray(std::ostream& out, const char* type, const char* name, const Val
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: lexaro-embed-bible BIBLE_TXT PARALL_TXT OUTPUT_CPP\n";
+    const auto files = lexaro::tools::namedFiles(argc, argv, 2);
+    if (files.size() != 2 || files[0].name != "bible" || files[1].name != "parall") {
+        std::cerr << "usage: lexaro-embed-bible OUTPUT_CPP bible=BIBLE_TXT parall=PARALL_TXT\n";
         return 2;
     }
-    const std::string input = argv[1];
+    const std::string& input = files[0].path;
+    const std::string& parallInput = files[1].path;
+    for (const auto& file : files) {
+        if (!lexaro::tools::quotable(file.path)) {
+            std::cerr << file.path << ": error: a data path may not be empty or hold backslashes, quotes or"
+                                      " line breaks\n";
+            return 1;
+        }
+    }
     bool readable = false;
     const std::string text = readFile(input, readable);
     if (!readable) {
         std::cerr << input << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
         return 1;
-    }
-
-    const std::string parallInput = argv[2];
-    for (const auto& path : {input, parallInput}) {
-        if (!plainPath(path)) {
-            std::cerr << path << ": error: a data path may not hold backslashes, quotes or line breaks\n";
-            return 1;
-        }
     }
 
     const auto result = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
@@ -103,24 +98,8 @@ int main(int argc, char** argv) {
     std::ostringstream out;
     out << "// Generated at build time by lexaro-embed-bible from the checked Bible text. Do not edit.\n"
            "#include <cstdint>\n\n#include \"text/embedded_bible.h\"\n\n"
-           "__asm__(\".pushsection .rodata\\n\"\n"
-           "        \".balign 16\\n\"\n"
-           "        \".global lexaro_bible_bytes\\n\"\n"
-           "        \".hidden lexaro_bible_bytes\\n\"\n"
-           "        \"lexaro_bible_bytes:\\n\"\n"
-           "        \".incbin \\\""
-        << input
-        << "\\\"\\n\"\n"
-           "        \".global lexaro_parall_bytes\\n\"\n"
-           "        \".hidden lexaro_parall_bytes\\n\"\n"
-           "        \"lexaro_parall_bytes:\\n\"\n"
-           "        \".incbin \\\""
-        << parallInput
-        << "\\\"\\n\"\n"
-           "        \".popsection\\n\");\n\n"
-           "extern \"C\" const char lexaro_bible_bytes[];\n"
-           "extern \"C\" const char lexaro_parall_bytes[];\n\n"
-           "namespace {\n\n"
+        << lexaro::tools::incbinSection("lexaro_data_", files)  // lexaro_data_0: the Bible, lexaro_data_1: the table
+        << "namespace {\n\n"
            "constexpr std::int32_t kTextSize = "
         << text.size() << ";\nconstexpr std::size_t kParallSize = " << parall.size() << ";\n\n";
     writeArray(out, "std::int32_t", "kLineStarts", starts);
@@ -133,8 +112,8 @@ int main(int argc, char** argv) {
     writeArray(out, "std::uint16_t", "kChapterCounts", chapterCounts);
     out << "}  // namespace\n\n"
            "namespace lexaro::text::embedded {\n\n"
-           "std::string_view bibleText() { return {lexaro_bible_bytes, static_cast<std::size_t>(kTextSize)}; }\n\n"
-           "std::string_view parallelText() { return {lexaro_parall_bytes, kParallSize}; }\n\n"
+           "std::string_view bibleText() { return {lexaro_data_0, static_cast<std::size_t>(kTextSize)}; }\n\n"
+           "std::string_view parallelText() { return {lexaro_data_1, kParallSize}; }\n\n"
            "ScriptureLayout bibleLayout() {\n"
            "    ScriptureLayout layout;\n"
            "    layout.textSize = kTextSize;\n"
@@ -152,8 +131,8 @@ int main(int argc, char** argv) {
            "}\n\n"
            "}  // namespace lexaro::text::embedded\n";
 
-    if (!lexaro::tools::writeSource(argv[3], out.str())) {
-        std::cerr << argv[3] << ": error: cannot write the generated source\n";
+    if (!lexaro::tools::writeSource(argv[1], out.str())) {
+        std::cerr << argv[1] << ": error: cannot write the generated source\n";
         return 1;
     }
     return 0;

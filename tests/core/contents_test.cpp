@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
+#include "commentary/module_table.h"
 #include "navigation/contents.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
@@ -46,6 +48,21 @@ TEST(Contents, EveryBookTitleLabelsExactlyOneNode) {
         int found = 0;
         for (const auto& node : contentsNodes()) found += node.label == books.book(book).title;
         EXPECT_EQ(found, 1) << book;
+    }
+}
+
+TEST(Contents, EveryModuleTextSitsOnceUnderItsBookOrTheSupplements) {
+    const auto& nodes = contentsNodes();
+    const auto& books = text::Scripture::bible().books();
+    for (const auto& text : commentary::texts()) {
+        const auto labelled = [&](const ContentsNode& node) { return node.label == text.label; };
+        EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(), labelled), 1) << text.exportName;
+        const auto node = std::find_if(nodes.begin(), nodes.end(), labelled);
+        ASSERT_NE(node, nodes.end()) << text.exportName;
+        auto parent = node;
+        while (parent != nodes.begin() && parent->level != node->level - 1) --parent;
+        EXPECT_EQ(cp1251::toUtf8(parent->label), text.book ? cp1251::toUtf8(books.book(text.book).title) : "Дополнения")
+            << text.exportName;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commentary/module_loader.h"
+#include "commentary/module_table.h"
 #include "commentary/text_check.h"
 
 namespace lexaro::commentary {
@@ -18,6 +19,14 @@ TEST(ModuleLoader, ReadsTheRealModulesTexts) {
     EXPECT_TRUE(text.html);
     EXPECT_EQ(text.moduleFile, "Appendix.so");
     EXPECT_EQ(text.text.rfind("<h1>Дидахе (Учение двенадцати апостолов)</h1>", 0), 0u);
+}
+
+TEST(ModuleLoader, TheBuiltModulesHoldEveryTextOfTheModuleTable) {
+    for (const TextEntry& entry : texts()) {
+        const ModuleText text = readModuleText(LEXARO_PROGRAM_DIR, entry.module, entry.exportName);
+        EXPECT_EQ(text.status, Status::Read) << entry.module << ' ' << entry.exportName;
+        EXPECT_GT(text.text.size(), 200u) << entry.module << ' ' << entry.exportName;
+    }
 }
 
 TEST(ModuleLoader, AMissingModuleOrExportIsToldApart) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commentary/text_check.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool decodesCleanly(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lexaro::commentary;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const bool valid = validUtf8(bytes);
+    const bool valid = lexaro::utf8::isValid(bytes);
     if (valid != decodesCleanly(bytes)) std::abort();
     bool html = false;
     const std::string problem = checkModuleText(bytes, html);
