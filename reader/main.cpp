@@ -18,7 +18,6 @@ constexpr int kLatestStartMs = 500;  // should the splash never be painted (no c
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexaro 1.4"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
 
     auto* splash = new lexaro::reader::SplashScreen;

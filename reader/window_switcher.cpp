@@ -6,6 +6,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "forms/icons.h"
+#include "lexaro_version.h"
 
 namespace lexaro::reader {
 
@@ -40,7 +41,7 @@ void WindowSwitcher::buildTrayIcon() {
     // Without a notification area the window minimises as usual instead of vanishing.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     trayIcon_ = new QSystemTrayIcon(forms::icon(forms::Icon::Program), this);
-    trayIcon_->setToolTip(QStringLiteral("Lexaro 1.4"));
+    trayIcon_->setToolTip(QString::fromUtf8(kProgramTitle));
     trayIcon_->setContextMenu(PopupMenu3_);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger) minimiseCommand();

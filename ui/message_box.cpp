@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "lexaro_version.h"
+
 namespace lexaro::ui {
 namespace {
 
@@ -17,7 +19,7 @@ void showMessage(QWidget* parent, const QString& text) {
         sink()(text);
         return;
     }
-    QMessageBox::information(parent, QStringLiteral("Lexaro 1.4"), text);
+    QMessageBox::information(parent, QString::fromUtf8(kProgramTitle), text);
 }
 
 void setMessageSink(std::function<void(const QString&)> newSink) { sink() = std::move(newSink); }
