@@ -7,6 +7,7 @@
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
+#include "ui/qt_translations.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
+    lexaro::ui::installQtRussian(application);
 
     auto* splash = new lexaro::reader::SplashScreen;
     std::unique_ptr<lexaro::reader::ReaderWindows> windows;

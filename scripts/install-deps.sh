@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n
 )
 if [ "${1:-test}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool)

@@ -16,6 +16,7 @@
 #include "reader/main_form.h"
 #include "tests/support/reader_parts.h"
 #include "ui/message_box.h"
+#include "ui/qt_translations.h"
 #include "reader/reader_windows.h"
 #include "reader/text_view.h"
 #include "search/find_form.h"
@@ -103,6 +104,13 @@ private slots:
         parts(form).bookmarkBar()->HideZaklClick();
         parts(form).textMenu()->PopupMenu1Popup();
         QCOMPARE(caption(form, "HideZakl"), QString("Скрыть закладки"));
+    }
+
+    // The colour dialog said "Select Color" and the boxes "Cancel" in a Russian program.
+    void qtsOwnDialogsSpeakRussian() {
+        QVERIFY(lexaro::ui::installQtRussian(*QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QColorDialog", "Select Color"), QString("Выбор цвета"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
     }
 
     // The menu used to act on the word and verse of the last left click.
