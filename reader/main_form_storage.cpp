@@ -28,7 +28,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }  // namespace
 
 void MainForm::loadSettings() {
-    const auto read = storage::readWholeFile(storage::kSettingsFileName);
+    const auto read = storage::readFileStart(storage::kSettingsFileName, storage::kSettingsSize);
     if (read.status != storage::ReadStatus::Read) return;  // missing or unreadable: the design values stay
     const auto record = storage::parseSettings(read.bytes);
     if (!record) return;  // a short file (a failed write of old) would set black colours and size 0
@@ -56,7 +56,7 @@ void MainForm::applyFontSize(int size) {
 }
 
 void MainForm::loadBookmarks() {
-    const auto read = storage::readWholeFile(storage::kBookmarksFileName);
+    const auto read = storage::readWholeFile(storage::kBookmarksFileName, storage::kLargestBookmarksFile);
     if (read.status == storage::ReadStatus::Unreadable) bookmarksUnreadable_ = true;
     if (read.status != storage::ReadStatus::Read) return;
     auto records = storage::parseBookmarks(read.bytes);

@@ -1,5 +1,6 @@
 #include "storage/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -34,27 +35,38 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-ReadResult readWholeFile(const std::string& path) {
+ReadResult readFileStart(const std::string& path, std::size_t count) {
+    RegularFile file(path);
     ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return result;
-    }
-    result.status = ReadStatus::Read;
-    std::vector<char> buffer(64 * 1024);
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.status = ReadStatus::Unreadable;
-            result.bytes.clear();
-            break;
+    if (file.status() == ReadStatus::Read) file.readAt(0, count, result.bytes);
+    result.status = file.status();
+    result.problem = file.problem();
+    if (result.status != ReadStatus::Read) result.bytes.clear();
+    return result;
+}
+
+ReadResult readWholeFile(const std::string& path, std::size_t largest) {
+    constexpr std::size_t kChunk = 1 << 20;
+    RegularFile file(path);
+    ReadResult result;
+    if (file.status() == ReadStatus::Read && file.size() <= largest) {
+        // One byte past the size seen at opening, and on while the file keeps growing.
+        std::size_t count = static_cast<std::size_t>(file.size()) + 1;
+        result.bytes.reserve(count);
+        while (result.bytes.size() <= largest) {
+            const std::size_t before = result.bytes.size();
+            count = std::min(count, largest + 1 - before);
+            if (!file.readAt(before, count, result.bytes) || result.bytes.size() < before + count) break;
+            count = kChunk;
         }
-        if (got == 0) break;
-        result.bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    ::close(fd);
+    result.status = file.status();
+    result.problem = file.problem();
+    if (result.status == ReadStatus::Read && (file.size() > largest || result.bytes.size() > largest)) {
+        result.status = ReadStatus::Unreadable;
+        result.problem = "longer than the " + std::to_string(largest) + " bytes read of such a file";
+    }
+    if (result.status != ReadStatus::Read) result.bytes.clear();
     return result;
 }
 

@@ -1,21 +1,31 @@
 #pragma once
-// Reading a whole small file, and replacing one so that a failure at any moment leaves either
-// the old file or the new one, never a mixture.
+// Reading the program's small data files without trusting what lies at their names, and
+// replacing one so that a failure at any moment leaves either the old file or the new one,
+// never a mixture.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-namespace lexaro::storage {
+#include "storage/regular_file.h"
 
-enum class ReadStatus { Read, Missing, Unreadable };
+namespace lexaro::storage {
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;
+    std::string problem;  // why a file that exists was not read, in English
 };
 
-ReadResult readWholeFile(const std::string& path);
+// Both readers accept only a regular file and never block (see RegularFile): a FIFO, a device or
+// a folder at the path is Unreadable, as is a file that cannot be opened or read.
+
+// The first count bytes of the file, or all of it when it is shorter.
+ReadResult readFileStart(const std::string& path, std::size_t count);
+
+// The whole file. One longer than largest is Unreadable rather than cut short, so that nobody
+// writes back a part of it in its place.
+ReadResult readWholeFile(const std::string& path, std::size_t largest);
 
 // Writes a temporary file beside path, flushes it to the disk, then renames it over path.
 // beforeRename runs between the two (a test can stop the process there). Returns false,

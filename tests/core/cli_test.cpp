@@ -3,10 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
 #include <string>
-#include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "text/scripture.h"
 
@@ -31,6 +39,71 @@ CliRun runCli(const std::string& arguments, bool withErrors = false) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+// Runs a lexaro-cli binary with these arguments and no shell between (so an argument may be
+// longer than a command line), standard error joined to the output. A run still going after a
+// generous guard time is stopped and marked as hung, so that a hang fails the test instead of
+// stalling the suite.
+struct DirectRun {
+    std::string out;
+    int exitCode = -1;
+    bool hung = false;
+};
+
+DirectRun runDirect(const std::vector<std::string>& arguments, const std::string& program = LEXARO_CLI_PATH) {
+    DirectRun run;
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) return run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            run.hung = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        pollfd ready{output[0], POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+        const ssize_t got = ::read(output[0], buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        run.out.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitCode = !run.hung && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexaro-cli-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
 
 TEST(Cli, WherePrintsThePanelsAndTheCaption) {
     const auto& bible = lexaro::text::Scripture::bible();
@@ -184,6 +257,20 @@ TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
 }  // namespace
 
 namespace {
+
+TEST(Cli, AFifoOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero"));
+    for (const char* command : {"settings", "bookmarks"}) {
+        for (const std::string& file : {dir.file("fifo"), dir.file("zero")}) {
+            const DirectRun run = runDirect({command, file});
+            EXPECT_FALSE(run.hung) << command << " " << file;
+            EXPECT_EQ(run.exitCode, 1) << command << " " << file;
+            EXPECT_EQ(run.out, "lexaro-cli: " + file + ": cannot be read (not a regular file)\n") << command;
+        }
+    }
+}
 
 TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
     const auto& bible = lexaro::text::Scripture::bible();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,7 +41,7 @@ private:
     std::string path_;
 };
 
-std::string readBytes(const std::string& path) { return readWholeFile(path).bytes; }
+std::string readBytes(const std::string& path) { return readWholeFile(path, 1 << 20).bytes; }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -121,10 +123,89 @@ TEST(SettingsFile, RoundTripsAllSixteenBytesIncludingTheGap) {
 
 TEST(FileIo, MissingUnreadableAndRead) {
     TempDir dir;
-    EXPECT_EQ(readWholeFile(dir.file("none")).status, ReadStatus::Missing);
+    EXPECT_EQ(readWholeFile(dir.file("none"), 100).status, ReadStatus::Missing);
+    EXPECT_EQ(readFileStart(dir.file("none"), 16).status, ReadStatus::Missing);
     writeBytes(dir.file("some"), "abc");
-    EXPECT_EQ(readWholeFile(dir.file("some")).bytes, "abc");
-    EXPECT_EQ(readWholeFile(dir.path()).status, ReadStatus::Unreadable);  // a directory
+    EXPECT_EQ(readWholeFile(dir.file("some"), 100).bytes, "abc");
+    EXPECT_EQ(readWholeFile(dir.path(), 100).status, ReadStatus::Unreadable);  // a directory
+    EXPECT_EQ(readFileStart(dir.path(), 16).status, ReadStatus::Unreadable);
+    if (::geteuid() != 0) {  // root reads it all the same
+        fs::permissions(dir.file("some"), fs::perms::none);
+        EXPECT_EQ(readWholeFile(dir.file("some"), 100).status, ReadStatus::Unreadable);
+    }
+}
+
+TEST(FileIo, ReadsNoMoreThanItsBound) {
+    TempDir dir;
+    writeBytes(dir.file("some"), "0123456789");
+    EXPECT_EQ(readFileStart(dir.file("some"), 4).bytes, "0123");
+    EXPECT_EQ(readFileStart(dir.file("some"), 16).bytes, "0123456789");
+    const ReadResult whole = readWholeFile(dir.file("some"), 10);
+    EXPECT_EQ(whole.status, ReadStatus::Read);
+    EXPECT_EQ(whole.bytes, "0123456789");
+    // A file past the bound is not read at all rather than cut short.
+    const ReadResult tooLong = readWholeFile(dir.file("some"), 9);
+    EXPECT_EQ(tooLong.status, ReadStatus::Unreadable);
+    EXPECT_TRUE(tooLong.bytes.empty());
+}
+
+TEST(BookmarkStore, AHundredMegabyteFileKeepsTheRecordsPastTheSlots) {
+    TempDir dir;
+    const std::string path = dir.file("BibleBookmarks.dat");
+    constexpr std::size_t kRecords = 100'000'000 / kBookmarkRecordSize;
+    {
+        std::ofstream(path, std::ios::binary) << serializeBookmarks({{7, "first"}});
+        fs::resize_file(path, kRecords * kBookmarkRecordSize);  // sparse: the rest reads as zeros
+        std::fstream last(path, std::ios::binary | std::ios::in | std::ios::out);
+        last.seekp(static_cast<std::streamoff>((kRecords - 1) * kBookmarkRecordSize));
+        last << serializeBookmarks({{9, "last"}});
+    }
+    const ReadResult read = readWholeFile(path, kLargestBookmarksFile);
+    ASSERT_EQ(read.status, ReadStatus::Read);
+    BookmarkStore store;
+    store.load(parseBookmarks(read.bytes));
+    EXPECT_EQ(store.count(), kBookmarkSlots);
+    const auto records = store.records();
+    ASSERT_EQ(records.size(), kRecords);
+    EXPECT_EQ(records.front(), (BookmarkRecord{7, "first"}));
+    EXPECT_EQ(records.back(), (BookmarkRecord{9, "last"}));
+}
+
+// Opens a FIFO's writing end from another thread, so that a reader which opens the FIFO and
+// waits for a writer gets through; a reader that never opens it leaves the release to the end.
+class FifoWriter {
+public:
+    explicit FifoWriter(std::string path)
+        : path_(std::move(path)), thread_([this] {
+              const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+              if (fd >= 0) ::close(fd);
+          }) {}
+    ~FifoWriter() {
+        const int release = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (release >= 0) ::close(release);
+    }
+    FifoWriter(const FifoWriter&) = delete;
+    FifoWriter& operator=(const FifoWriter&) = delete;
+
+private:
+    std::string path_;
+    std::thread thread_;
+};
+
+TEST(FileIo, OnlyARegularFileIsReadAndAFifoOrADeviceNeverBlocks) {
+    TempDir dir;
+    const std::string fifo = dir.file("Settings.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        FifoWriter writer(fifo);
+        EXPECT_EQ(readFileStart(fifo, kSettingsSize).status, ReadStatus::Unreadable);
+        EXPECT_EQ(readWholeFile(fifo, kLargestBookmarksFile).status, ReadStatus::Unreadable);
+    }
+    const std::string device = dir.file("BibleBookmarks.dat");
+    fs::create_symlink("/dev/null", device);
+    EXPECT_EQ(readFileStart(device, kSettingsSize).status, ReadStatus::Unreadable);
+    EXPECT_EQ(readWholeFile(device, kLargestBookmarksFile).status, ReadStatus::Unreadable);
 }
 
 TEST(FileIo, ReplacingWritesTheNewBytesAndLeavesNoTemporary) {
@@ -159,6 +240,7 @@ TEST(FileIo, AFailureToRenameLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(replaceFile(path, "bytes"));
     EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
 }
 
 TEST(FileIo, AProcessKilledBetweenWriteAndRenameLeavesTheOldFile) {
