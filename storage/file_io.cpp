@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <climits>
 #include <fcntl.h>
+#include <optional>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -11,14 +14,59 @@
 namespace lexaro::storage {
 namespace {
 
+constexpr std::string_view kSuffixLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+constexpr int kLongestLinkChain = 40;  // as many as the system itself follows
+
+// With its trailing slash: "./" for a bare file name.
 std::string directoryOf(const std::string& path) {
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
 std::string baseNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file at the end of a chain of symbolic links (each relative one read from its link's
+// folder); the path itself when it is no link. Nothing for a chain that loops.
+std::optional<std::string> finalTarget(std::string path) {
+    for (int hop = 0; hop < kLongestLinkChain; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+        std::vector<char> target(PATH_MAX);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : directoryOf(path) + next;
+    }
+    return std::nullopt;
+}
+
+// Creates a temporary beside target under a fresh name. -1 when it cannot.
+int createTemporary(const std::string& target, mode_t mode, std::string& name) {
+    std::minstd_rand random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                            static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<std::size_t> letter(0, kSuffixLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = directoryOf(target) + "." + baseNameOf(target) + ".tmp-";
+        for (std::size_t i = 0; i < kSuffixLength; ++i) name += kSuffixLetters[letter(random)];
+        // The mode goes through the umask, so a new file gets what any new file of the user gets.
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+// The owner where the system lets us (as root, or a group we belong to), then the mode: a change
+// of owner may clear the set-id bits.
+void takeOwnerAndModeOf(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Otherwise the file is the saving user's: only root may give a file away.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -71,28 +119,29 @@ ReadResult readWholeFile(const std::string& path, std::size_t largest) {
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes, const std::function<void()>& beforeRename) {
-    const std::string directory = directoryOf(path);
-    std::string temporary = directory + (directory.ends_with('/') ? "" : "/") + "." + baseNameOf(path) + ".tmp-XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return false;
-    temporary = name.data();
-    ::fchmod(fd, 0644);
+    const auto target = finalTarget(path);
+    if (!target) return false;
+    struct stat old {};
+    const bool exists = ::stat(target->c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && !S_ISREG(old.st_mode)) return false;  // a FIFO, a device or a folder is never replaced
 
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
+    std::string temporary;
+    const int fd = createTemporary(*target, exists ? 0600 : 0666, temporary);
+    if (fd < 0) return false;
+    if (exists) takeOwnerAndModeOf(fd, old);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         ::unlink(temporary.c_str());
+        ::close(fd);
         return false;
     }
     if (beforeRename) beforeRename();
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
+    const bool renamed = ::rename(temporary.c_str(), target->c_str()) == 0;
+    if (!renamed) ::unlink(temporary.c_str());
+    ::close(fd);
+    if (!renamed) return false;
     // Make the rename itself durable.
-    if (const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    if (const int dir = ::open(directoryOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }

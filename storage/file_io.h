@@ -27,9 +27,13 @@ ReadResult readFileStart(const std::string& path, std::size_t count);
 // writes back a part of it in its place.
 ReadResult readWholeFile(const std::string& path, std::size_t largest);
 
-// Writes a temporary file beside path, flushes it to the disk, then renames it over path.
-// beforeRename runs between the two (a test can stop the process there). Returns false,
-// with the previous file untouched and no temporary left, on any failure.
+// Writes a temporary file (".NAME.tmp-" and six letters or digits) beside path, flushes it to the
+// disk, then renames it over path. beforeRename runs between the two (a test can stop the
+// process there). Returns false, with the previous file untouched and no temporary left, on any
+// failure. Through a symbolic link the link's final target is replaced, the temporary written
+// beside it. The new file takes the old one's mode, and its owner where the system allows; a
+// file that did not exist gets what the umask gives. Only a regular file is ever replaced: a
+// FIFO, a device or a folder at the path makes it fail.
 bool replaceFile(const std::string& path, std::string_view bytes, const std::function<void()>& beforeRename = {});
 
 }  // namespace lexaro::storage

@@ -220,6 +220,64 @@ TEST(FileIo, ReplacingWritesTheNewBytesAndLeavesNoTemporary) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+fs::perms permissionsOf(const std::string& path) { return fs::status(path).permissions() & fs::perms::all; }
+
+std::size_t entriesIn(const std::string& directory) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+}
+
+TEST(FileIo, SavingThroughASymlinkReplacesItsTargetAndKeepsItsModeAndOwner) {
+    TempDir dir;
+    fs::create_directory(dir.file("real"));
+    const std::string target = dir.file("real/Settings.dat");
+    writeBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+    }
+    // A link to a link, each relative to its own folder.
+    fs::create_symlink("Settings.dat", dir.file("real/link"));
+    fs::create_symlink("real/link", dir.file("Settings.dat"));
+
+    ASSERT_TRUE(replaceFile(dir.file("Settings.dat"), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("Settings.dat")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("real/link")));
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(permissionsOf(target), fs::perms::owner_read | fs::perms::owner_write);
+    if (root) {
+        struct stat saved {};
+        ASSERT_EQ(::stat(target.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, 4321u);
+        EXPECT_EQ(saved.st_gid, 4322u);
+    }
+    EXPECT_EQ(entriesIn(dir.path()), 2u);  // no temporary left beside the link or the target
+    EXPECT_EQ(entriesIn(dir.file("real")), 2u);
+}
+
+TEST(FileIo, ANewFileFollowsTheUmask) {
+    TempDir dir;
+    const mode_t previous = ::umask(027);
+    const bool saved = replaceFile(dir.file("BibleBookmarks.dat"), "new");
+    ::umask(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(permissionsOf(dir.file("BibleBookmarks.dat")),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(FileIo, NothingButARegularFileIsReplaced) {
+    TempDir dir;
+    const std::string fifo = dir.file("Settings.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(replaceFile(fifo, "new"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    const std::string device = dir.file("BibleBookmarks.dat");
+    fs::create_symlink("/dev/null", device);
+    EXPECT_FALSE(replaceFile(device, "new"));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
 TEST(FileIo, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporary) {
     TempDir dir;
     const std::string path = dir.file("BibleBookmarks.dat");
@@ -241,6 +299,15 @@ TEST(FileIo, AFailureToRenameLeavesTheOldFileAndNoTemporary) {
     EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
+    // A folder that takes the file's place while the temporary is written.
+    const std::string late = dir.file("BibleBookmarks.dat");
+    writeBytes(late, "old");
+    EXPECT_FALSE(replaceFile(late, "bytes", [&] {
+        fs::remove(late);
+        fs::create_directories(fs::path(late) / "inside");
+    }));
+    EXPECT_TRUE(fs::is_directory(fs::path(late) / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(FileIo, AProcessKilledBetweenWriteAndRenameLeavesTheOldFile) {
