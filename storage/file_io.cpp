@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +31,15 @@ std::string baseNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A temporary of "Settings.dat" is ".Settings.dat.tmp-" and six letters or digits.
+std::string temporaryPrefix(const std::string& baseName) { return "." + baseName + ".tmp-"; }
+
+bool isTemporaryOf(std::string_view name, const std::string& baseName) {
+    const std::string prefix = temporaryPrefix(baseName);
+    return name.size() == prefix.size() + kSuffixLength && name.starts_with(prefix) &&
+           name.substr(prefix.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+}
+
 // The file at the end of a chain of symbolic links (each relative one read from its link's
 // folder); the path itself when it is no link. Nothing for a chain that loops.
 std::optional<std::string> finalTarget(std::string path) {
@@ -44,17 +55,21 @@ std::optional<std::string> finalTarget(std::string path) {
     return std::nullopt;
 }
 
-// Creates a temporary beside target under a fresh name. -1 when it cannot.
+// Creates a temporary beside target under a fresh name and locks it, so that a cleanup at
+// another program's start leaves it alone while it is written. -1 when it cannot.
 int createTemporary(const std::string& target, mode_t mode, std::string& name) {
     std::minstd_rand random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                             static_cast<unsigned>(::getpid()));
     std::uniform_int_distribution<std::size_t> letter(0, kSuffixLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = directoryOf(target) + "." + baseNameOf(target) + ".tmp-";
+        name = directoryOf(target) + temporaryPrefix(baseNameOf(target));
         for (std::size_t i = 0; i < kSuffixLength; ++i) name += kSuffixLetters[letter(random)];
         // The mode goes through the umask, so a new file gets what any new file of the user gets.
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) return fd;
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            return fd;
+        }
         if (errno != EEXIST) return -1;
     }
     return -1;
@@ -79,6 +94,25 @@ bool writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Removes the temporaries named after file in its folder: regular files only, and none that a
+// save in progress holds locked.
+void removeTemporariesBeside(const std::string& file) {
+    const std::string baseName = baseNameOf(file);
+    DIR* folder = ::opendir(directoryOf(file).c_str());
+    if (!folder) return;
+    const int folderFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryOf(entry->d_name, baseName)) continue;
+        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) continue;
+        struct stat found {};
+        if (::fstat(fd, &found) == 0 && S_ISREG(found.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(folder);
 }
 
 }  // namespace
@@ -136,6 +170,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, const std::fun
         return false;
     }
     if (beforeRename) beforeRename();
+    // Still open, so still locked: the rename happens before anyone may take it for stale.
     const bool renamed = ::rename(temporary.c_str(), target->c_str()) == 0;
     if (!renamed) ::unlink(temporary.c_str());
     ::close(fd);
@@ -146,6 +181,11 @@ bool replaceFile(const std::string& path, std::string_view bytes, const std::fun
         ::close(dir);
     }
     return true;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    removeTemporariesBeside(path);
+    if (const auto target = finalTarget(path); target && *target != path) removeTemporariesBeside(*target);
 }
 
 }  // namespace lexaro::storage

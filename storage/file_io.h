@@ -36,4 +36,9 @@ ReadResult readWholeFile(const std::string& path, std::size_t largest);
 // FIFO, a device or a folder at the path makes it fail.
 bool replaceFile(const std::string& path, std::string_view bytes, const std::function<void()>& beforeRename = {});
 
+// Removes the temporaries that a save of path killed before its rename left behind, beside path
+// and beside its link's target: only names of the pattern above, only regular files, and none
+// that a save in progress holds. For the program's start, before the files are read.
+void removeStaleTemporaries(const std::string& path);
+
 }  // namespace lexaro::storage

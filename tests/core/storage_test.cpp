@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -276,6 +277,40 @@ TEST(FileIo, NothingButARegularFileIsReplaced) {
     EXPECT_FALSE(replaceFile(device, "new"));
     EXPECT_TRUE(fs::is_symlink(device));
     EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(FileIo, StaleTemporariesOfOurFilesAreRemovedAndNothingElse) {
+    TempDir dir;
+    fs::create_directory(dir.file("real"));
+    writeBytes(dir.file("Settings.dat"), "kept");
+    writeBytes(dir.file("real/BibleBookmarks.dat"), "kept");
+    fs::create_symlink("real/BibleBookmarks.dat", dir.file("BibleBookmarks.dat"));
+    const std::vector<std::string> stale = {".Settings.dat.tmp-a1B2c3", ".BibleBookmarks.dat.tmp-ZZZZZZ",
+                                            "real/.BibleBookmarks.dat.tmp-000000"};
+    const std::vector<std::string> kept = {
+        ".Settings.dat.tmp-a1B2c", ".Settings.dat.tmp-a1B2c3d", ".Settings.dat.tmp-a1B2-3", "Settings.dat.tmp-a1B2c3",
+        ".Other.dat.tmp-a1B2c3", ".Settings.dat.tmp-Locked", "real/.Settings.dat.tmp-a1B2c3"};
+    for (const auto& name : stale) writeBytes(dir.file(name.c_str()), "stale");
+    for (const auto& name : kept) writeBytes(dir.file(name.c_str()), "not ours to remove");
+    // Not regular files, though named like ours: a folder, a link (to a file of ours), a FIFO.
+    fs::create_directory(dir.file(".Settings.dat.tmp-folder"));
+    fs::create_symlink("Settings.dat", dir.file(".Settings.dat.tmp-link00"));
+    ASSERT_EQ(::mkfifo(dir.file(".Settings.dat.tmp-fifo00").c_str(), 0600), 0);
+    // One a save in progress holds.
+    const int saving = ::open(dir.file(".Settings.dat.tmp-Locked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(saving, LOCK_EX), 0);
+
+    removeStaleTemporaries(dir.file("Settings.dat"));
+    removeStaleTemporaries(dir.file("BibleBookmarks.dat"));
+    ::close(saving);
+
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.file(name.c_str()))) << name;
+    for (const auto& name : kept) EXPECT_EQ(readBytes(dir.file(name.c_str())), "not ours to remove") << name;
+    EXPECT_TRUE(fs::is_directory(dir.file(".Settings.dat.tmp-folder")));
+    EXPECT_TRUE(fs::is_symlink(dir.file(".Settings.dat.tmp-link00")));
+    EXPECT_TRUE(fs::is_fifo(dir.file(".Settings.dat.tmp-fifo00")));
+    EXPECT_EQ(readBytes(dir.file("Settings.dat")), "kept");
+    EXPECT_EQ(readBytes(dir.file("BibleBookmarks.dat")), "kept");
 }
 
 TEST(FileIo, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporary) {
