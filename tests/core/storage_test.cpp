@@ -122,6 +122,29 @@ TEST(SettingsFile, RoundTripsAllSixteenBytesIncludingTheGap) {
     EXPECT_EQ(parseSettings(bytes + "extra"), settings);
 }
 
+TEST(SettingsFile, TextInTheBackgroundColourIsShownInOneThatShows) {
+    struct Case {
+        std::uint32_t background;
+        std::uint32_t text;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {k3DLightColour, 0x000000C8, 0x000000C8},             // different: as stored
+        {0x00000000, kWindowTextColour, kWindowTextColour},
+        {k3DLightColour, k3DLightColour, kWindowTextColour},  // the same: the design text colour
+        {0x00F0F0F0, 0x00F0F0F0, kWindowTextColour},
+        {0x00000000, 0x00000000, kWhite},                     // ... or white on a dark colour
+        {0x00500000, 0x00500000, kWhite},
+        {kWindowTextColour, kWindowTextColour, kWindowColour},
+    };
+    for (const Case& each : cases) {
+        SettingsRecord settings;
+        settings.background = each.background;
+        settings.textColour = each.text;
+        EXPECT_EQ(textColourForDisplay(settings), each.shown) << std::hex << each.background << " " << each.text;
+    }
+}
+
 TEST(FileIo, MissingUnreadableAndRead) {
     TempDir dir;
     EXPECT_EQ(readWholeFile(dir.file("none"), 100).status, ReadStatus::Missing);
