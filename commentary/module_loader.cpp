@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "commentary/elf_check.h"
 #include "commentary/module_abi.h"
 #include "commentary/text_check.h"
 
@@ -56,7 +57,9 @@ void* openModule(const std::string& directory, std::string_view module, std::str
     fileName = moduleFileName(module);
     // An absolute path: the program's folder only, never the search path.
     if (directory.empty() || directory.front() != '/' || module.find('/') != std::string_view::npos) return nullptr;
-    return ::dlopen((directory + "/" + fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::string path = directory + "/" + fileName;
+    if (!elfFitsInFile(path)) return nullptr;
+    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,10 +11,11 @@
 #include <unistd.h>
 
 #include "storage/bookmark_file.h"
-#include "tests/support/file_size_limit.h"
 #include "storage/bookmark_store.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "tests/support/fifo_writer.h"
+#include "tests/support/file_size_limit.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -195,34 +195,12 @@ TEST(BookmarkStore, AHundredMegabyteFileKeepsTheRecordsPastTheSlots) {
     EXPECT_EQ(records.back(), (BookmarkRecord{9, "last"}));
 }
 
-// Opens a FIFO's writing end from another thread, so that a reader which opens the FIFO and
-// waits for a writer gets through; a reader that never opens it leaves the release to the end.
-class FifoWriter {
-public:
-    explicit FifoWriter(std::string path)
-        : path_(std::move(path)), thread_([this] {
-              const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-              if (fd >= 0) ::close(fd);
-          }) {}
-    ~FifoWriter() {
-        const int release = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        thread_.join();
-        if (release >= 0) ::close(release);
-    }
-    FifoWriter(const FifoWriter&) = delete;
-    FifoWriter& operator=(const FifoWriter&) = delete;
-
-private:
-    std::string path_;
-    std::thread thread_;
-};
-
 TEST(FileIo, OnlyARegularFileIsReadAndAFifoOrADeviceNeverBlocks) {
     TempDir dir;
     const std::string fifo = dir.file("Settings.dat");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     {
-        FifoWriter writer(fifo);
+        testing::FifoWriter writer(fifo);
         EXPECT_EQ(readFileStart(fifo, kSettingsSize).status, ReadStatus::Unreadable);
         EXPECT_EQ(readWholeFile(fifo, kLargestBookmarksFile).status, ReadStatus::Unreadable);
     }
