@@ -97,6 +97,23 @@ TEST(ModuleLoader, AFifoOrAFolderInPlaceOfAModuleIsNotLoaded) {
     EXPECT_EQ(readModuleText(dir.path(), "CommGeneral", "_readParem").status, Status::NoModule);
 }
 
+TEST(ModuleLoader, CallsOnlyFunctionsOfTheModuleItself) {
+    // Data under an export's name.
+    const ModuleText data = readModuleText(LEXARO_TEST_MODULE_DIR, "Broken", "_readDidahe");
+    EXPECT_EQ(data.status, Status::NoModule);
+    EXPECT_EQ(data.moduleFile, "Broken.so");
+    TempDir dir;
+    fs::copy_file(std::string(LEXARO_TEST_MODULE_DIR) + "/Broken.so", dir.file("Atlas.so"));
+    std::string moduleFile;
+    EXPECT_FALSE(showMap(dir.path(), "one", nullptr, moduleFile));
+    // Functions of the libraries a module uses, which the module's handle finds too.
+    for (const char* exportName : {"abort", "exit", "pause", "malloc"}) {
+        const ModuleText text = readModuleText(LEXARO_PROGRAM_DIR, "Atlas", exportName);
+        EXPECT_EQ(text.status, Status::NoModule) << exportName;
+        EXPECT_EQ(text.moduleFile, "Atlas.so") << exportName;
+    }
+}
+
 TEST(ModuleTextCheck, TellsSoundTextsFromFaultyOnes) {
     struct Case {
         std::string text;
