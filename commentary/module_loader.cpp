@@ -9,6 +9,7 @@
 
 #include "commentary/elf_check.h"
 #include "commentary/module_abi.h"
+#include "commentary/module_table.h"
 #include "commentary/text_check.h"
 
 namespace lexaro::commentary {
@@ -130,7 +131,7 @@ ModuleText readModuleText(const std::string& directory, std::string_view module,
 }
 
 bool showMap(const std::string& directory, const std::string& name, void* owner, std::string& moduleFile) {
-    void* handle = openModule(directory, "Atlas", moduleFile);  // never released: its windows live on
+    void* handle = openModule(directory, kAtlasModule, moduleFile);  // never released: its windows live on
     if (!handle) return false;
     void* function = nullptr;
     const Export show = findFunction(handle, "_ShowMap", function);

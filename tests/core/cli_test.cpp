@@ -319,6 +319,39 @@ TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     EXPECT_NE(runCli("module ../bin/Appendix _readHronPavel").exitCode, 0);
 }
 
+TEST(Cli, ModuleCallsOnlyTheTextsOfTheTable) {
+    struct Case {
+        const char* module;
+        const char* exportName;
+        const char* texts;
+    };
+    for (const Case& each : {Case{"Atlas", "abort", " (it has none)"}, Case{"Atlas", "exit", " (it has none)"},
+                             Case{"Atlas", "pause", " (it has none)"}, Case{"Atlas", "_ShowMap", " (it has none)"},
+                             Case{"Appendix", "_readMatf", " (its texts: _readDidahe _readHronPavel _readChteniya)"},
+                             Case{"CommRevelation", "malloc", " (its texts: _readSorv _readTelm)"}}) {
+        const DirectRun run = runDirect({"module", each.module, each.exportName});
+        EXPECT_FALSE(run.hung) << each.exportName;
+        EXPECT_EQ(run.exitCode, 2) << each.module << " " << each.exportName;
+        EXPECT_EQ(run.out, "lexaro-cli: '" + std::string(each.exportName) + "' is not a text of " + each.module +
+                               ".so" + each.texts + "\n");
+    }
+}
+
+TEST(Cli, AModuleCutShortOrWithDataForATextIsRefusedWithTheMessage) {
+    // lexaro-cli loads modules from its own folder: a copy of it beside the faulty ones.
+    TempDir dir;
+    const std::string cli = dir.file("lexaro-cli");
+    std::filesystem::copy_file(LEXARO_CLI_PATH, cli);
+    std::filesystem::copy_file(LEXARO_PROGRAM_DIR "/CommGospels.so", dir.file("CommGospels.so"));
+    std::filesystem::resize_file(dir.file("CommGospels.so"), 600 * 1024);
+    std::filesystem::copy_file(LEXARO_TEST_MODULE_DIR "/Broken.so", dir.file("Appendix.so"));
+    for (const char* module : {"CommGospels", "Appendix"}) {
+        const DirectRun run = runDirect({"module", module, module[0] == 'A' ? "_readDidahe" : "_readMatf"}, cli);
+        EXPECT_EQ(run.exitCode, 1) << module;
+        EXPECT_EQ(run.out, "Невозможно загрузить " + std::string(module) + ".so\n");
+    }
+}
+
 TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
