@@ -1,5 +1,4 @@
 #include <ostream>
-#include <regex>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -7,6 +6,7 @@
 #include "goto/verse_address.h"
 #include "navigation/menu_preparation.h"
 #include "text/cp1251.h"
+#include "text/passage.h"
 
 namespace lexaro::cli {
 namespace {
@@ -27,23 +27,22 @@ struct Passage {
     int lastVerse = 0;
 };
 
-// "Ин. 3:16", "Ин.3:16-18", "1 Ин. 4:8", "Пс. 22": an abbreviation, then chapter[:verse[-verse]].
+// The book, chapter and verses a written reference names; complains to err otherwise.
 std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTable& books, std::ostream& err) {
-    static const std::regex pattern(R"(^\s*(.*?)\s*(\d+)(?::(\d+)(?:-(\d+))?)?\s*$)");
-    std::smatch match;
-    if (!std::regex_match(utf8, match, pattern) || match[1].length() == 0) {
+    const auto written = text::splitPassage(utf8);
+    if (!written) {
         err << "lexaro-cli: '" << utf8 << "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"\n";
         return std::nullopt;
     }
     Passage passage;
-    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(match[1].str()));
+    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(written->book));
     if (passage.book == 0) {
-        err << "lexaro-cli: no book has the abbreviation '" << match[1].str() << "'\n";
+        err << "lexaro-cli: no book has the abbreviation '" << written->book << "'\n";
         return std::nullopt;
     }
-    passage.chapter = std::stoi(match[2].str().substr(0, 4));
-    if (match[3].matched) passage.firstVerse = std::stoi(match[3].str().substr(0, 4));
-    passage.lastVerse = match[4].matched ? std::stoi(match[4].str().substr(0, 4)) : passage.firstVerse;
+    passage.chapter = std::stoi(written->chapter.substr(0, 4));
+    if (!written->firstVerse.empty()) passage.firstVerse = std::stoi(written->firstVerse.substr(0, 4));
+    passage.lastVerse = !written->lastVerse.empty() ? std::stoi(written->lastVerse.substr(0, 4)) : passage.firstVerse;
     return passage;
 }
 
