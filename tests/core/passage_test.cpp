@@ -49,5 +49,15 @@ TEST(Passage, RefusesWhatHasNoSoundEnding) {
     }
 }
 
+TEST(Passage, TakesLongTextsInStride) {
+    // A regular expression recursed once per character here and overflowed the stack.
+    const std::string words(1 << 20, 'x');
+    EXPECT_EQ(splitPassage(words + " 3:16"), (WrittenPassage{words, "3", "16", ""}));
+    const std::string digits(1 << 20, '7');
+    EXPECT_EQ(splitPassage("Ин. " + digits + ":1"), (WrittenPassage{"Ин.", digits, "1", ""}));
+    EXPECT_FALSE(splitPassage(std::string(1 << 20, ' ')));
+    EXPECT_FALSE(splitPassage(std::string(1 << 20, '1') + "-"));
+}
+
 }  // namespace
 }  // namespace lexaro::text
