@@ -11,6 +11,9 @@
 namespace lexaro::cli {
 namespace {
 
+// Far longer than any real reference ("Прем. 19:22-22", 20 bytes), short enough for any parser.
+constexpr std::size_t kLongestReference = 200;
+
 // What copying the verse at a caret gives: the reader's place as a press there shows it,
 // then the menu's preparation.
 std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offset caret) {
@@ -66,7 +69,14 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kUsage;
     }
     std::string joined;
-    for (const auto& word : args) joined += (joined.empty() ? "" : " ") + word;
+    for (const auto& word : args) {
+        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    if (joined.size() > kLongestReference) {
+        err << "lexaro-cli: a reference is at most " << kLongestReference << " bytes long\n";
+        return kBadArgument;
+    }
     const auto& bible = text::Scripture::bible();
     const go::GotoTables tables(bible);
     const auto passage = parsePassage(joined, bible.books(), err);

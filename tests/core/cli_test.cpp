@@ -298,6 +298,24 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 
 }  // namespace
 
+TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
+    const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
+    // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
+    constexpr std::size_t kWord = 128000;
+    const DirectRun huge = runDirect({"read", std::string(kWord, 'x'), std::string(kWord, '1'), "Ин.",
+                                      std::string(kWord, ' '), std::string(kWord, 'a'), std::string(kWord, '2'),
+                                      std::string(kWord, ':'), std::string(kWord, '3')});
+    EXPECT_EQ(huge.exitCode, 2);
+    EXPECT_EQ(huge.out, refusal);
+    const std::string john = "Ин. 3:16";
+    const DirectRun longest = runDirect({"read", std::string(200 - john.size(), ' ') + john});
+    EXPECT_EQ(longest.exitCode, 0);
+    EXPECT_TRUE(longest.out.starts_with("[Ин.3:16] ")) << longest.out;
+    const DirectRun tooLong = runDirect({"read", std::string(201 - john.size(), ' ') + john});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_EQ(tooLong.out, refusal);
+}
+
 TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     FILE* file = std::fopen(LEXARO_DATA_DIR "/modules/Appendix/_readHronPavel.html", "rb");
     ASSERT_NE(file, nullptr);
