@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 
 #include "cli/cli_support.h"
@@ -23,10 +24,22 @@ std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offse
     return navigation::verseCopyText(preparation);
 }
 
+// Past every chapter and verse number: a longer run of digits counts as this much.
+constexpr int kBeyondAnyNumber = 1'000'000;
+
+// The value of a run of digits, however long, stopped at kBeyondAnyNumber.
+int numberOf(std::string_view digits) {
+    int value = 0;
+    for (const char digit : digits) value = std::min(value * 10 + (digit - '0'), kBeyondAnyNumber);
+    return value;
+}
+
 struct Passage {
     int book = 0;
     int chapter = 0;
-    int firstVerse = 0;  // 0: the whole chapter
+    std::string chapterAsWritten;  // for the message: the number given, not what it was taken as
+    bool wholeChapter = true;      // no verses given
+    int firstVerse = 0;
     int lastVerse = 0;
 };
 
@@ -43,9 +56,11 @@ std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTab
         err << "lexaro-cli: no book has the abbreviation '" << written->book << "'\n";
         return std::nullopt;
     }
-    passage.chapter = std::stoi(written->chapter.substr(0, 4));
-    if (!written->firstVerse.empty()) passage.firstVerse = std::stoi(written->firstVerse.substr(0, 4));
-    passage.lastVerse = !written->lastVerse.empty() ? std::stoi(written->lastVerse.substr(0, 4)) : passage.firstVerse;
+    passage.chapter = numberOf(written->chapter);
+    passage.chapterAsWritten = written->chapter;
+    passage.wholeChapter = written->firstVerse.empty();
+    passage.firstVerse = numberOf(written->firstVerse);
+    passage.lastVerse = written->lastVerse.empty() ? passage.firstVerse : numberOf(written->lastVerse);
     return passage;
 }
 
@@ -84,11 +99,11 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const int verses = tables.verses(passage->book, passage->chapter);
     if (verses == 0) {
         err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation) << " has no chapter "
-            << passage->chapter << "\n";
+            << passage->chapterAsWritten << "\n";
         return kNotFound;
     }
-    const int first = passage->firstVerse == 0 ? 1 : passage->firstVerse;
-    const int last = passage->firstVerse == 0 ? verses : passage->lastVerse;
+    const int first = passage->wholeChapter ? 1 : passage->firstVerse;
+    const int last = passage->wholeChapter ? verses : passage->lastVerse;
     if (first < 1 || last < first || last > verses) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
         return kNotFound;

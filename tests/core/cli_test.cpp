@@ -316,6 +316,20 @@ TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     EXPECT_EQ(tooLong.out, refusal);
 }
 
+TEST(Cli, ReadTakesNumbersWholeAndNamesTheOneGiven) {
+    EXPECT_EQ(runCli("read 'Ин. 3:00016-000000017'").out, runCli("read 'Ин. 3:16-17'").out);
+    for (const std::string chapter : {"99999999", "30000", "0000000000000000000030"}) {
+        const CliRun run = runCli("read 'Ин. " + chapter + ":1'", true);
+        EXPECT_EQ(run.exitCode, 1) << chapter;
+        EXPECT_EQ(run.out, "lexaro-cli: Ин. has no chapter " + chapter + "\n");
+    }
+    for (const std::string verses : {"16-99999999", "0", "00", "0-2"}) {
+        const CliRun run = runCli("read 'Ин. 3:" + verses + "'", true);
+        EXPECT_EQ(run.exitCode, 1) << verses;
+        EXPECT_EQ(run.out, "lexaro-cli: chapter 3 has verses 1 to 36\n") << verses;
+    }
+}
+
 TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     FILE* file = std::fopen(LEXARO_DATA_DIR "/modules/Appendix/_readHronPavel.html", "rb");
     ASSERT_NE(file, nullptr);
