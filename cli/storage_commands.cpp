@@ -47,10 +47,11 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
         if (record.label.empty()) record.label = storage::labelForOffset(bible, record.offset);
     storage::BookmarkStore store;
     store.load(std::move(records));
-    // slot, offset as stored, label as shown, and the place the offset names now
+    // slot, offset as stored, label as shown (its control characters escaped), and the place the
+    // offset names now
     for (int slot = 1; slot <= store.count(); ++slot) {
         const auto& bookmark = store.slot(slot);
-        out << slot << '\t' << bookmark.offset << '\t' << cp1251::toUtf8(bookmark.label) << '\t'
+        out << slot << '\t' << bookmark.offset << '\t' << visibleText(bookmark.label) << '\t'
             << cp1251::toUtf8(storage::labelForOffset(bible, bookmark.offset)) << '\n';
     }
     return 0;

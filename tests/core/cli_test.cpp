@@ -258,6 +258,24 @@ TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
 
 namespace {
 
+TEST(Cli, BookmarksShowControlCharactersInLabelsEscaped) {
+    TempDir dir;
+    const std::string label = "a\x07" "b\tc\nd\\e\x1B[31m\x7F\x98\r\xC0";  // cp1251: 0x98 is a C1 control, 0xC0 "А"
+    std::string record("\x0F\x00\x00\x00", 4);
+    record += static_cast<char>(label.size());
+    record += label;
+    record.resize(260, '\0');
+    {
+        FILE* file = std::fopen(dir.file("BibleBookmarks.dat").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(record.data(), 1, record.size(), file);
+        std::fclose(file);
+    }
+    const DirectRun run = runDirect({"bookmarks", dir.file("BibleBookmarks.dat")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1\t15\ta\\x07b\\tc\\nd\\\\e\\x1B[31m\\x7F\\x98\\rА\tБыт. 1  :1\n");
+}
+
 TEST(Cli, AFifoOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
     TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
