@@ -216,6 +216,23 @@ TEST(Cli, FindRefusesWhatTheDialogRefuses) {
     }
 }
 
+TEST(Cli, FindRefusesTextThatIsNotUtf8OrNotInTheAlphabetOfTheText) {
+    struct Case {
+        std::string text;
+        const char* problem;
+    };
+    for (const Case& each : {Case{"\xFF\xFE", "is not valid UTF-8"}, Case{"на\xD0", "is not valid UTF-8"},
+                             Case{"\xC0\xAF\xC0\xAF", "is not valid UTF-8"},  // overlong forms of "/"
+                             Case{"日本", "has characters the text of the Bible cannot hold"},
+                             Case{"мир\xF0\x9F\x93\x96", "has characters the text of the Bible cannot hold"}}) {
+        const DirectRun run = runDirect({"find", each.text});
+        EXPECT_EQ(run.exitCode, 2) << each.text;
+        EXPECT_EQ(run.out, std::string("lexaro-cli: the search text ") + each.problem + "\n") << each.text;
+    }
+    // A question mark is a character like any other.
+    EXPECT_EQ(runCli("find 'Кто?'").exitCode, 0);
+}
+
 }  // namespace
 
 namespace {
