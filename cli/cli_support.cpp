@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ostream>
 
 #include "text/cp1251.h"
@@ -61,6 +62,29 @@ std::string placePanels(const text::ReferenceState& state) {
     using Panel = text::ReferenceState::Panel;
     return cp1251::toUtf8(state.panel(Panel::BookPanel)) + '\t' + cp1251::toUtf8(state.panel(Panel::ChapterPanel)) +
            '\t' + cp1251::toUtf8(state.panel(Panel::VersePanel));
+}
+
+std::string visibleText(std::string_view cp1251Text) {
+    std::string shown;
+    for (const char c : cp1251Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            shown += "\\\\";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F || byte == 0x98) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        } else {
+            shown += cp1251::toUtf8(std::string_view(&c, 1));
+        }
+    }
+    return shown;
 }
 
 }  // namespace lexaro::cli

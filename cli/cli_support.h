@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/reference.h"
 #include "text/scripture.h"
@@ -29,5 +30,10 @@ text::ReferenceState showFresh(const text::Scripture& scripture, text::Offset of
 
 // Panels 1 to 3, tab-separated, in UTF-8.
 std::string placePanels(const text::ReferenceState& state);
+
+// A cp1251 text from a file, in UTF-8 with its control characters made visible, so that none
+// reaches the terminal: \t, \n and \r, \xHH for the others (the C0 ones, DEL and 0x98, the C1
+// control of cp1251), and a backslash doubled so that the escapes read back unambiguously.
+std::string visibleText(std::string_view cp1251Text);
 
 }  // namespace lexaro::cli

@@ -42,7 +42,7 @@ void printUsage(std::ostream& out) {
            "  settings FILE    the settings the program would load, colours in hex\n"
            "                   e.g. lexaro-cli settings Settings.dat\n"
            "  module MODULE EXPORT\n"
-           "                   the text a commentary or supplement module gives\n"
+           "                   the text a commentary or supplement module gives (EXPORT: one of its texts)\n"
            "                   e.g. lexaro-cli module Appendix _readDidahe\n"
            "\n"
            "exit status:\n"

@@ -3,15 +3,43 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "commentary/module_loader.h"
+#include "commentary/module_table.h"
 
 namespace lexaro::cli {
+namespace {
+
+// Only the texts of the module table are called: any other symbol a module or its libraries
+// define ("abort", "exit", "_ShowMap") could do anything.
+bool refusedAsNoText(const std::string& module, const std::string& exportName, std::ostream& err) {
+    const auto exports = commentary::textExportsOf(module);
+    for (const auto& known : exports)
+        if (known == exportName) return false;
+    err << "lexaro-cli: '" << exportName << "' is not a text of " << commentary::moduleFileName(module);
+    if (exports.empty()) {
+        err << " (it has none)\n";
+        return true;
+    }
+    err << " (its texts:";
+    for (const auto& known : exports) err << ' ' << known;
+    err << ")\n";
+    return true;
+}
+
+}  // namespace
 
 int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
         err << "usage: lexaro-cli module MODULE EXPORT   (e.g. lexaro-cli module Appendix _readDidahe)\n";
         return kUsage;
     }
-    const auto text = commentary::readModuleText(commentary::programDirectory(), args[0], args[1]);
+    const std::string& module = args[0];
+    // A module the program does not know is never loaded.
+    if (module != commentary::kAtlasModule && commentary::textExportsOf(module).empty()) {
+        err << "Невозможно загрузить " << commentary::moduleFileName(module) << "\n";
+        return kNotFound;
+    }
+    if (refusedAsNoText(module, args[1], err)) return kBadArgument;
+    const auto text = commentary::readModuleText(commentary::programDirectory(), module, args[1]);
     switch (text.status) {
         case commentary::ModuleText::Status::Read:
             out << text.text;

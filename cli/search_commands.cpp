@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <ostream>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "commentary/text_check.h"
 #include "search/search_engine.h"
 #include "text/cp1251.h"
 
@@ -18,6 +20,21 @@ const char* refusalMessage(search::Refusal refusal) {
         case search::Refusal::None: break;
     }
     return "";
+}
+
+// The search text in cp1251, or a complaint: a malformed byte or a letter cp1251 lacks would
+// become a '?' and be searched for as one.
+std::optional<std::string> searchTextOf(const std::string& utf8, std::ostream& err) {
+    if (!commentary::validUtf8(utf8)) {
+        err << "lexaro-cli: the search text is not valid UTF-8\n";
+        return std::nullopt;
+    }
+    std::string text = cp1251::fromUtf8(utf8);
+    if (std::count(text.begin(), text.end(), '?') != std::count(utf8.begin(), utf8.end(), '?')) {
+        err << "lexaro-cli: the search text has characters the text of the Bible cannot hold\n";
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
@@ -45,7 +62,9 @@ int findCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << "usage: lexaro-cli find [--case] [--from BOOK] [--to BOOK] TEXT\n";
         return kUsage;
     }
-    request.text = cp1251::fromUtf8(*searchText);
+    const auto text = searchTextOf(*searchText, err);
+    if (!text) return kBadArgument;
+    request.text = *text;
     if (const auto refusal = search::refusalOf(request.text); refusal != search::Refusal::None) {
         err << "lexaro-cli: " << refusalMessage(refusal) << "\n";
         return kBadArgument;

@@ -12,14 +12,14 @@
 namespace lexaro::cli {
 namespace {
 
-std::optional<std::string> readFileFor(const std::string& path, std::ostream& err) {
-    const auto read = storage::readWholeFile(path);
+std::optional<std::string> complainUnlessRead(const std::string& path, const storage::ReadResult& read,
+                                              std::ostream& err) {
     if (read.status == storage::ReadStatus::Missing) {
         err << "lexaro-cli: " << path << ": no such file\n";
         return std::nullopt;
     }
     if (read.status == storage::ReadStatus::Unreadable) {
-        err << "lexaro-cli: " << path << ": cannot be read\n";
+        err << "lexaro-cli: " << path << ": cannot be read (" << read.problem << ")\n";
         return std::nullopt;
     }
     return read.bytes;
@@ -38,7 +38,8 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
         err << "usage: lexaro-cli bookmarks FILE\n";
         return kUsage;
     }
-    const auto bytes = readFileFor(args[0], err);
+    const auto bytes =
+        complainUnlessRead(args[0], storage::readWholeFile(args[0], storage::kLargestBookmarksFile), err);
     if (!bytes) return kNotFound;
     const auto& bible = text::Scripture::bible();
     auto records = storage::parseBookmarks(*bytes);
@@ -46,10 +47,11 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
         if (record.label.empty()) record.label = storage::labelForOffset(bible, record.offset);
     storage::BookmarkStore store;
     store.load(std::move(records));
-    // slot, offset as stored, label as shown, and the place the offset names now
+    // slot, offset as stored, label as shown (its control characters escaped), and the place the
+    // offset names now
     for (int slot = 1; slot <= store.count(); ++slot) {
         const auto& bookmark = store.slot(slot);
-        out << slot << '\t' << bookmark.offset << '\t' << cp1251::toUtf8(bookmark.label) << '\t'
+        out << slot << '\t' << bookmark.offset << '\t' << visibleText(bookmark.label) << '\t'
             << cp1251::toUtf8(storage::labelForOffset(bible, bookmark.offset)) << '\n';
     }
     return 0;
@@ -60,7 +62,7 @@ int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err)
         err << "usage: lexaro-cli settings FILE\n";
         return kUsage;
     }
-    const auto bytes = readFileFor(args[0], err);
+    const auto bytes = complainUnlessRead(args[0], storage::readFileStart(args[0], storage::kSettingsSize), err);
     if (!bytes) return kNotFound;
     const auto settings = storage::parseSettings(*bytes);
     if (!settings) {

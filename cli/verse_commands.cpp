@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <ostream>
-#include <regex>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -7,9 +7,13 @@
 #include "goto/verse_address.h"
 #include "navigation/menu_preparation.h"
 #include "text/cp1251.h"
+#include "text/passage.h"
 
 namespace lexaro::cli {
 namespace {
+
+// Far longer than any real reference ("Прем. 19:22-22", 20 bytes), short enough for any parser.
+constexpr std::size_t kLongestReference = 200;
 
 // What copying the verse at a caret gives: the reader's place as a press there shows it,
 // then the menu's preparation.
@@ -20,30 +24,43 @@ std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offse
     return navigation::verseCopyText(preparation);
 }
 
+// Past every chapter and verse number: a longer run of digits counts as this much.
+constexpr int kBeyondAnyNumber = 1'000'000;
+
+// The value of a run of digits, however long, stopped at kBeyondAnyNumber.
+int numberOf(std::string_view digits) {
+    int value = 0;
+    for (const char digit : digits) value = std::min(value * 10 + (digit - '0'), kBeyondAnyNumber);
+    return value;
+}
+
 struct Passage {
     int book = 0;
     int chapter = 0;
-    int firstVerse = 0;  // 0: the whole chapter
+    std::string chapterAsWritten;  // for the message: the number given, not what it was taken as
+    bool wholeChapter = true;      // no verses given
+    int firstVerse = 0;
     int lastVerse = 0;
 };
 
-// "Ин. 3:16", "Ин.3:16-18", "1 Ин. 4:8", "Пс. 22": an abbreviation, then chapter[:verse[-verse]].
+// The book, chapter and verses a written reference names; complains to err otherwise.
 std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTable& books, std::ostream& err) {
-    static const std::regex pattern(R"(^\s*(.*?)\s*(\d+)(?::(\d+)(?:-(\d+))?)?\s*$)");
-    std::smatch match;
-    if (!std::regex_match(utf8, match, pattern) || match[1].length() == 0) {
+    const auto written = text::splitPassage(utf8);
+    if (!written) {
         err << "lexaro-cli: '" << utf8 << "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"\n";
         return std::nullopt;
     }
     Passage passage;
-    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(match[1].str()));
+    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(written->book));
     if (passage.book == 0) {
-        err << "lexaro-cli: no book has the abbreviation '" << match[1].str() << "'\n";
+        err << "lexaro-cli: no book has the abbreviation '" << written->book << "'\n";
         return std::nullopt;
     }
-    passage.chapter = std::stoi(match[2].str().substr(0, 4));
-    if (match[3].matched) passage.firstVerse = std::stoi(match[3].str().substr(0, 4));
-    passage.lastVerse = match[4].matched ? std::stoi(match[4].str().substr(0, 4)) : passage.firstVerse;
+    passage.chapter = numberOf(written->chapter);
+    passage.chapterAsWritten = written->chapter;
+    passage.wholeChapter = written->firstVerse.empty();
+    passage.firstVerse = numberOf(written->firstVerse);
+    passage.lastVerse = written->lastVerse.empty() ? passage.firstVerse : numberOf(written->lastVerse);
     return passage;
 }
 
@@ -67,7 +84,14 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kUsage;
     }
     std::string joined;
-    for (const auto& word : args) joined += (joined.empty() ? "" : " ") + word;
+    for (const auto& word : args) {
+        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    if (joined.size() > kLongestReference) {
+        err << "lexaro-cli: a reference is at most " << kLongestReference << " bytes long\n";
+        return kBadArgument;
+    }
     const auto& bible = text::Scripture::bible();
     const go::GotoTables tables(bible);
     const auto passage = parsePassage(joined, bible.books(), err);
@@ -75,11 +99,11 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const int verses = tables.verses(passage->book, passage->chapter);
     if (verses == 0) {
         err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation) << " has no chapter "
-            << passage->chapter << "\n";
+            << passage->chapterAsWritten << "\n";
         return kNotFound;
     }
-    const int first = passage->firstVerse == 0 ? 1 : passage->firstVerse;
-    const int last = passage->firstVerse == 0 ? verses : passage->lastVerse;
+    const int first = passage->wholeChapter ? 1 : passage->firstVerse;
+    const int last = passage->wholeChapter ? verses : passage->lastVerse;
     if (first < 1 || last < first || last > verses) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
         return kNotFound;

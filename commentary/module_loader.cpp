@@ -7,7 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "commentary/elf_check.h"
 #include "commentary/module_abi.h"
+#include "commentary/module_table.h"
+#include "commentary/text_check.h"
 #include "text/utf8.h"
 
 namespace lexaro::commentary {
@@ -56,7 +59,31 @@ void* openModule(const std::string& directory, std::string_view module, std::str
     fileName = moduleFileName(module);
     // An absolute path: the program's folder only, never the search path.
     if (directory.empty() || directory.front() != '/' || module.find('/') != std::string_view::npos) return nullptr;
-    return ::dlopen((directory + "/" + fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
+    const std::string path = directory + "/" + fileName;
+    if (!elfFitsInFile(path)) return nullptr;
+    return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+enum class Export { Missing, Function, Unsound };
+
+// An export is called only when it is a function defined in the module itself: dlsym also finds
+// what the libraries a module uses define ("abort"), and an export may be data.
+Export findFunction(void* handle, const std::string& name, void*& function) {
+    function = ::dlsym(handle, name.c_str());
+    if (!function) return Export::Missing;
+    link_map* module = nullptr;
+    void* definer = nullptr;
+    void* entry = nullptr;
+    Dl_info info{};  // names the object and the symbol the address lies in
+    if (::dlinfo(handle, RTLD_DI_LINKMAP, &module) != 0 || !::dladdr1(function, &info, &definer, RTLD_DL_LINKMAP) ||
+        !::dladdr1(function, &info, &entry, RTLD_DL_SYMENT))
+        return Export::Unsound;
+    const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+    const bool own = definer == module;
+    // The symbol the address belongs to is the export itself, and a function (the type field is
+    // the same in both ELF classes).
+    const bool isFunction = symbol && ELF32_ST_TYPE(symbol->st_info) == STT_FUNC && info.dli_saddr == function;
+    return own && isFunction ? Export::Function : Export::Unsound;
 }
 
 }  // namespace
@@ -84,9 +111,13 @@ ModuleText readModuleText(const std::string& directory, std::string_view module,
         ~Release() { ::dlclose(handle); }
     } release{handle};
 
-    auto* read = reinterpret_cast<LexaroReadText>(::dlsym(handle, std::string(exportName).c_str()));
-    if (!read) return result;
-    const LexaroTextStream* stream = read();
+    void* function = nullptr;
+    switch (findFunction(handle, std::string(exportName), function)) {
+        case Export::Missing: return result;
+        case Export::Unsound: result.status = ModuleText::Status::NoModule; return result;
+        case Export::Function: break;
+    }
+    const LexaroTextStream* stream = reinterpret_cast<LexaroReadText>(function)();
     const auto segments = segmentsOf(handle);
     if (!stream || !inside(segments, stream, sizeof(LexaroTextStream))) return result;
     if (stream->version != LEXARO_TEXT_STREAM_VERSION || !stream->data || stream->size > kLargestText ||
@@ -101,10 +132,12 @@ ModuleText readModuleText(const std::string& directory, std::string_view module,
 }
 
 bool showMap(const std::string& directory, const std::string& name, void* owner, std::string& moduleFile) {
-    void* handle = openModule(directory, "Atlas", moduleFile);  // never released: its windows live on
+    void* handle = openModule(directory, kAtlasModule, moduleFile);  // never released: its windows live on
     if (!handle) return false;
-    if (auto* show = reinterpret_cast<LexaroShowMap>(::dlsym(handle, "_ShowMap"))) show(name.c_str(), owner);
-    return true;
+    void* function = nullptr;
+    const Export show = findFunction(handle, "_ShowMap", function);
+    if (show == Export::Function) reinterpret_cast<LexaroShowMap>(function)(name.c_str(), owner);
+    return show != Export::Unsound;
 }
 
 }  // namespace lexaro::commentary

@@ -44,4 +44,11 @@ std::span<const TextEntry> texts() { return textTable(); }
 int mapOfLabel(std::string_view label) { return placeOfLabel(mapTable(), label); }
 int textOfLabel(std::string_view label) { return placeOfLabel(textTable(), label); }
 
+std::vector<std::string> textExportsOf(std::string_view module) {
+    std::vector<std::string> exports;
+    for (const TextEntry& text : textTable())
+        if (text.module == module) exports.push_back(text.exportName);
+    return exports;
+}
+
 }  // namespace lexaro::commentary

@@ -5,8 +5,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexaro::commentary {
+
+// The module that shows the maps.
+inline constexpr std::string_view kAtlasModule = "Atlas";
 
 struct MapEntry {
     std::string label;  // cp1251 tree label
@@ -27,5 +31,8 @@ std::span<const TextEntry> texts();
 // 1-based places in the tables above, 0 when the label is none of them.
 int mapOfLabel(std::string_view label);
 int textOfLabel(std::string_view label);
+
+// The text exports of a module in table order; none for a module the table does not name.
+std::vector<std::string> textExportsOf(std::string_view module);
 
 }  // namespace lexaro::commentary

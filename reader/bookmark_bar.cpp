@@ -30,7 +30,7 @@ BookmarkBar::BookmarkBar(const text::Scripture& scripture, QWidget* stripParent)
 }
 
 void BookmarkBar::loadBookmarks() {
-    const auto read = storage::readWholeFile(storage::kBookmarksFileName);
+    const auto read = storage::readWholeFile(storage::kBookmarksFileName, storage::kLargestBookmarksFile);
     if (read.status == storage::ReadStatus::Unreadable) bookmarksUnreadable_ = true;
     if (read.status != storage::ReadStatus::Read) return;
     auto records = storage::parseBookmarks(read.bytes);

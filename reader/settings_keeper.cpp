@@ -5,7 +5,7 @@
 namespace lexaro::reader {
 
 std::optional<storage::SettingsRecord> SettingsKeeper::load() {
-    const auto read = storage::readWholeFile(storage::kSettingsFileName);
+    const auto read = storage::readFileStart(storage::kSettingsFileName, storage::kSettingsSize);
     if (read.status != storage::ReadStatus::Read) return std::nullopt;  // missing or unreadable: the design values stay
     const auto record = storage::parseSettings(read.bytes);
     if (!record) return std::nullopt;  // a short file (a failed write of old) would set black colours and size 0

@@ -13,6 +13,10 @@ inline constexpr const char* kBookmarksFileName = "BibleBookmarks.dat";
 inline constexpr std::size_t kBookmarkRecordSize = 260;
 inline constexpr std::size_t kMaxLabelLength = 255;
 inline constexpr int kBookmarkSlots = 150;
+// The longest bookmarks file read: 256 MiB, a million records, far beyond the 150 slots. The
+// records past the slots are kept and written back; a longer file is not read at all (it
+// counts as unreadable), so it is never replaced by a part of itself.
+inline constexpr std::size_t kLargestBookmarksFile = std::size_t{256} << 20;
 
 struct BookmarkRecord {
     std::int32_t offset = 0;

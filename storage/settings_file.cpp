@@ -13,6 +13,13 @@ void writeUInt32(std::string& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
 }
 
+// A colour of its own (0x00BBGGRR) that black text would hardly show on.
+bool darkOwnColour(std::uint32_t value) {
+    if (value & kSystemColour) return false;
+    const std::uint32_t red = value & 0xFF, green = value >> 8 & 0xFF, blue = value >> 16 & 0xFF;
+    return 299 * red + 587 * green + 114 * blue < 128 * 1000;
+}
+
 }  // namespace
 
 std::optional<SettingsRecord> parseSettings(std::string_view bytes) {
@@ -38,6 +45,12 @@ std::string serializeSettings(const SettingsRecord& settings) {
     writeUInt32(out, settings.textColour);
     writeUInt32(out, static_cast<std::uint32_t>(settings.caret));
     return out;
+}
+
+std::uint32_t textColourForDisplay(const SettingsRecord& settings) {
+    if (settings.textColour != settings.background) return settings.textColour;
+    if (settings.background == kWindowTextColour) return kWindowColour;
+    return darkOwnColour(settings.background) ? kWhite : kWindowTextColour;
 }
 
 }  // namespace lexaro::storage

@@ -3,10 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
 #include <string>
-#include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "text/scripture.h"
 
@@ -31,6 +39,71 @@ CliRun runCli(const std::string& arguments, bool withErrors = false) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+// Runs a lexaro-cli binary with these arguments and no shell between (so an argument may be
+// longer than a command line), standard error joined to the output. A run still going after a
+// generous guard time is stopped and marked as hung, so that a hang fails the test instead of
+// stalling the suite.
+struct DirectRun {
+    std::string out;
+    int exitCode = -1;
+    bool hung = false;
+};
+
+DirectRun runDirect(const std::vector<std::string>& arguments, const std::string& program = LEXARO_CLI_PATH) {
+    DirectRun run;
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) return run;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        using std::chrono::milliseconds;
+        const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            run.hung = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        pollfd ready{output[0], POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+        const ssize_t got = ::read(output[0], buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        run.out.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitCode = !run.hung && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexaro-cli-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
 
 TEST(Cli, WherePrintsThePanelsAndTheCaption) {
     const auto& bible = lexaro::text::Scripture::bible();
@@ -143,6 +216,23 @@ TEST(Cli, FindRefusesWhatTheDialogRefuses) {
     }
 }
 
+TEST(Cli, FindRefusesTextThatIsNotUtf8OrNotInTheAlphabetOfTheText) {
+    struct Case {
+        std::string text;
+        const char* problem;
+    };
+    for (const Case& each : {Case{"\xFF\xFE", "is not valid UTF-8"}, Case{"на\xD0", "is not valid UTF-8"},
+                             Case{"\xC0\xAF\xC0\xAF", "is not valid UTF-8"},  // overlong forms of "/"
+                             Case{"日本", "has characters the text of the Bible cannot hold"},
+                             Case{"мир\xF0\x9F\x93\x96", "has characters the text of the Bible cannot hold"}}) {
+        const DirectRun run = runDirect({"find", each.text});
+        EXPECT_EQ(run.exitCode, 2) << each.text;
+        EXPECT_EQ(run.out, std::string("lexaro-cli: the search text ") + each.problem + "\n") << each.text;
+    }
+    // A question mark is a character like any other.
+    EXPECT_EQ(runCli("find 'Кто?'").exitCode, 0);
+}
+
 }  // namespace
 
 namespace {
@@ -185,6 +275,38 @@ TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
 
 namespace {
 
+TEST(Cli, BookmarksShowControlCharactersInLabelsEscaped) {
+    TempDir dir;
+    const std::string label = "a\x07" "b\tc\nd\\e\x1B[31m\x7F\x98\r\xC0";  // cp1251: 0x98 is a C1 control, 0xC0 "А"
+    std::string record("\x0F\x00\x00\x00", 4);
+    record += static_cast<char>(label.size());
+    record += label;
+    record.resize(260, '\0');
+    {
+        FILE* file = std::fopen(dir.file("BibleBookmarks.dat").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(record.data(), 1, record.size(), file);
+        std::fclose(file);
+    }
+    const DirectRun run = runDirect({"bookmarks", dir.file("BibleBookmarks.dat")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1\t15\ta\\x07b\\tc\\nd\\\\e\\x1B[31m\\x7F\\x98\\rА\tБыт. 1  :1\n");
+}
+
+TEST(Cli, AFifoOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero"));
+    for (const char* command : {"settings", "bookmarks"}) {
+        for (const std::string& file : {dir.file("fifo"), dir.file("zero")}) {
+            const DirectRun run = runDirect({command, file});
+            EXPECT_FALSE(run.hung) << command << " " << file;
+            EXPECT_EQ(run.exitCode, 1) << command << " " << file;
+            EXPECT_EQ(run.out, "lexaro-cli: " + file + ": cannot be read (not a regular file)\n") << command;
+        }
+    }
+}
+
 TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
     const auto& bible = lexaro::text::Scripture::bible();
     const std::string genesis = "[Быт.1:1] В начале сотворил Бог небо и землю.\n";
@@ -211,6 +333,38 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 
 }  // namespace
 
+TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
+    const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
+    // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
+    constexpr std::size_t kWord = 128000;
+    const DirectRun huge = runDirect({"read", std::string(kWord, 'x'), std::string(kWord, '1'), "Ин.",
+                                      std::string(kWord, ' '), std::string(kWord, 'a'), std::string(kWord, '2'),
+                                      std::string(kWord, ':'), std::string(kWord, '3')});
+    EXPECT_EQ(huge.exitCode, 2);
+    EXPECT_EQ(huge.out, refusal);
+    const std::string john = "Ин. 3:16";
+    const DirectRun longest = runDirect({"read", std::string(200 - john.size(), ' ') + john});
+    EXPECT_EQ(longest.exitCode, 0);
+    EXPECT_TRUE(longest.out.starts_with("[Ин.3:16] ")) << longest.out;
+    const DirectRun tooLong = runDirect({"read", std::string(201 - john.size(), ' ') + john});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_EQ(tooLong.out, refusal);
+}
+
+TEST(Cli, ReadTakesNumbersWholeAndNamesTheOneGiven) {
+    EXPECT_EQ(runCli("read 'Ин. 3:00016-000000017'").out, runCli("read 'Ин. 3:16-17'").out);
+    for (const std::string chapter : {"99999999", "30000", "0000000000000000000030"}) {
+        const CliRun run = runCli("read 'Ин. " + chapter + ":1'", true);
+        EXPECT_EQ(run.exitCode, 1) << chapter;
+        EXPECT_EQ(run.out, "lexaro-cli: Ин. has no chapter " + chapter + "\n");
+    }
+    for (const std::string verses : {"16-99999999", "0", "00", "0-2"}) {
+        const CliRun run = runCli("read 'Ин. 3:" + verses + "'", true);
+        EXPECT_EQ(run.exitCode, 1) << verses;
+        EXPECT_EQ(run.out, "lexaro-cli: chapter 3 has verses 1 to 36\n") << verses;
+    }
+}
+
 TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     FILE* file = std::fopen(LEXARO_DATA_DIR "/modules/Appendix/_readHronPavel.html", "rb");
     ASSERT_NE(file, nullptr);
@@ -230,6 +384,39 @@ TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     EXPECT_NE(missingExport.exitCode, 0);
     EXPECT_NE(missingExport.out.find("Appendix.so"), std::string::npos);
     EXPECT_NE(runCli("module ../bin/Appendix _readHronPavel").exitCode, 0);
+}
+
+TEST(Cli, ModuleCallsOnlyTheTextsOfTheTable) {
+    struct Case {
+        const char* module;
+        const char* exportName;
+        const char* texts;
+    };
+    for (const Case& each : {Case{"Atlas", "abort", " (it has none)"}, Case{"Atlas", "exit", " (it has none)"},
+                             Case{"Atlas", "pause", " (it has none)"}, Case{"Atlas", "_ShowMap", " (it has none)"},
+                             Case{"Appendix", "_readMatf", " (its texts: _readDidahe _readHronPavel _readChteniya)"},
+                             Case{"CommRevelation", "malloc", " (its texts: _readSorv _readTelm)"}}) {
+        const DirectRun run = runDirect({"module", each.module, each.exportName});
+        EXPECT_FALSE(run.hung) << each.exportName;
+        EXPECT_EQ(run.exitCode, 2) << each.module << " " << each.exportName;
+        EXPECT_EQ(run.out, "lexaro-cli: '" + std::string(each.exportName) + "' is not a text of " + each.module +
+                               ".so" + each.texts + "\n");
+    }
+}
+
+TEST(Cli, AModuleCutShortOrWithDataForATextIsRefusedWithTheMessage) {
+    // lexaro-cli loads modules from its own folder: a copy of it beside the faulty ones.
+    TempDir dir;
+    const std::string cli = dir.file("lexaro-cli");
+    std::filesystem::copy_file(LEXARO_CLI_PATH, cli);
+    std::filesystem::copy_file(LEXARO_PROGRAM_DIR "/CommGospels.so", dir.file("CommGospels.so"));
+    std::filesystem::resize_file(dir.file("CommGospels.so"), 600 * 1024);
+    std::filesystem::copy_file(LEXARO_TEST_MODULE_DIR "/Broken.so", dir.file("Appendix.so"));
+    for (const char* module : {"CommGospels", "Appendix"}) {
+        const DirectRun run = runDirect({"module", module, module[0] == 'A' ? "_readDidahe" : "_readMatf"}, cli);
+        EXPECT_EQ(run.exitCode, 1) << module;
+        EXPECT_EQ(run.out, "Невозможно загрузить " + std::string(module) + ".so\n");
+    }
 }
 
 TEST(Cli, FollowsTheTerminalConventions) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
 #include "commentary/text_check.h"
+#include "tests/support/fifo_writer.h"
 
 namespace lexaro::commentary {
 namespace {
@@ -54,6 +58,68 @@ TEST(ModuleLoader, RefusesEveryUnsoundStreamWithoutCrashing) {
         const ModuleText text = readModuleText(LEXARO_TEST_MODULE_DIR, "Broken", exportName);
         EXPECT_EQ(text.status, Status::NoText) << exportName;
         EXPECT_TRUE(text.text.empty()) << exportName;
+    }
+}
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "lexaro-modules-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+TEST(ModuleLoader, AModuleCutShortIsNotLoaded) {
+    // As an interrupted copy leaves it: the headers are there, the segments they name are not.
+    TempDir dir;
+    fs::copy_file(std::string(LEXARO_PROGRAM_DIR) + "/CommGospels.so", dir.file("CommGospels.so"));
+    fs::resize_file(dir.file("CommGospels.so"), 600 * 1024);
+    const ModuleText text = readModuleText(dir.path(), "CommGospels", "_readMatf");
+    EXPECT_EQ(text.status, Status::NoModule);
+    EXPECT_EQ(text.moduleFile, "CommGospels.so");
+    std::string moduleFile;
+    fs::copy_file(std::string(LEXARO_PROGRAM_DIR) + "/Atlas.so", dir.file("Atlas.so"));
+    fs::resize_file(dir.file("Atlas.so"), fs::file_size(dir.file("Atlas.so")) / 2);
+    EXPECT_FALSE(showMap(dir.path(), "one", nullptr, moduleFile));
+    EXPECT_EQ(moduleFile, "Atlas.so");
+}
+
+TEST(ModuleLoader, AFifoOrAFolderInPlaceOfAModuleIsNotLoaded) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("Appendix.so").c_str(), 0600), 0);
+    {
+        testing::FifoWriter writer(dir.file("Appendix.so"));
+        EXPECT_EQ(readModuleText(dir.path(), "Appendix", "_readDidahe").status, Status::NoModule);
+    }
+    fs::create_directory(dir.file("CommGeneral.so"));
+    EXPECT_EQ(readModuleText(dir.path(), "CommGeneral", "_readParem").status, Status::NoModule);
+}
+
+TEST(ModuleLoader, CallsOnlyFunctionsOfTheModuleItself) {
+    // Data under an export's name.
+    const ModuleText data = readModuleText(LEXARO_TEST_MODULE_DIR, "Broken", "_readDidahe");
+    EXPECT_EQ(data.status, Status::NoModule);
+    EXPECT_EQ(data.moduleFile, "Broken.so");
+    TempDir dir;
+    fs::copy_file(std::string(LEXARO_TEST_MODULE_DIR) + "/Broken.so", dir.file("Atlas.so"));
+    std::string moduleFile;
+    EXPECT_FALSE(showMap(dir.path(), "one", nullptr, moduleFile));
+    // Functions of the libraries a module uses, which the module's handle finds too.
+    for (const char* exportName : {"abort", "exit", "pause", "malloc"}) {
+        const ModuleText text = readModuleText(LEXARO_PROGRAM_DIR, "Atlas", exportName);
+        EXPECT_EQ(text.status, Status::NoModule) << exportName;
+        EXPECT_EQ(text.moduleFile, "Atlas.so") << exportName;
     }
 }
 

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "storage/bookmark_file.h"
-#include "tests/support/file_size_limit.h"
 #include "storage/bookmark_store.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "tests/support/fifo_writer.h"
+#include "tests/support/file_size_limit.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -39,7 +42,7 @@ private:
     std::string path_;
 };
 
-std::string readBytes(const std::string& path) { return readWholeFile(path).bytes; }
+std::string readBytes(const std::string& path) { return readWholeFile(path, 1 << 20).bytes; }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -119,12 +122,92 @@ TEST(SettingsFile, RoundTripsAllSixteenBytesIncludingTheGap) {
     EXPECT_EQ(parseSettings(bytes + "extra"), settings);
 }
 
+TEST(SettingsFile, TextInTheBackgroundColourIsShownInOneThatShows) {
+    struct Case {
+        std::uint32_t background;
+        std::uint32_t text;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {k3DLightColour, 0x000000C8, 0x000000C8},             // different: as stored
+        {0x00000000, kWindowTextColour, kWindowTextColour},
+        {k3DLightColour, k3DLightColour, kWindowTextColour},  // the same: the design text colour
+        {0x00F0F0F0, 0x00F0F0F0, kWindowTextColour},
+        {0x00000000, 0x00000000, kWhite},                     // ... or white on a dark colour
+        {0x00500000, 0x00500000, kWhite},
+        {kWindowTextColour, kWindowTextColour, kWindowColour},
+    };
+    for (const Case& each : cases) {
+        SettingsRecord settings;
+        settings.background = each.background;
+        settings.textColour = each.text;
+        EXPECT_EQ(textColourForDisplay(settings), each.shown) << std::hex << each.background << " " << each.text;
+    }
+}
+
 TEST(FileIo, MissingUnreadableAndRead) {
     TempDir dir;
-    EXPECT_EQ(readWholeFile(dir.file("none")).status, ReadStatus::Missing);
+    EXPECT_EQ(readWholeFile(dir.file("none"), 100).status, ReadStatus::Missing);
+    EXPECT_EQ(readFileStart(dir.file("none"), 16).status, ReadStatus::Missing);
     writeBytes(dir.file("some"), "abc");
-    EXPECT_EQ(readWholeFile(dir.file("some")).bytes, "abc");
-    EXPECT_EQ(readWholeFile(dir.path()).status, ReadStatus::Unreadable);  // a directory
+    EXPECT_EQ(readWholeFile(dir.file("some"), 100).bytes, "abc");
+    EXPECT_EQ(readWholeFile(dir.path(), 100).status, ReadStatus::Unreadable);  // a directory
+    EXPECT_EQ(readFileStart(dir.path(), 16).status, ReadStatus::Unreadable);
+    if (::geteuid() != 0) {  // root reads it all the same
+        fs::permissions(dir.file("some"), fs::perms::none);
+        EXPECT_EQ(readWholeFile(dir.file("some"), 100).status, ReadStatus::Unreadable);
+    }
+}
+
+TEST(FileIo, ReadsNoMoreThanItsBound) {
+    TempDir dir;
+    writeBytes(dir.file("some"), "0123456789");
+    EXPECT_EQ(readFileStart(dir.file("some"), 4).bytes, "0123");
+    EXPECT_EQ(readFileStart(dir.file("some"), 16).bytes, "0123456789");
+    const ReadResult whole = readWholeFile(dir.file("some"), 10);
+    EXPECT_EQ(whole.status, ReadStatus::Read);
+    EXPECT_EQ(whole.bytes, "0123456789");
+    // A file past the bound is not read at all rather than cut short.
+    const ReadResult tooLong = readWholeFile(dir.file("some"), 9);
+    EXPECT_EQ(tooLong.status, ReadStatus::Unreadable);
+    EXPECT_TRUE(tooLong.bytes.empty());
+}
+
+TEST(BookmarkStore, AHundredMegabyteFileKeepsTheRecordsPastTheSlots) {
+    TempDir dir;
+    const std::string path = dir.file("BibleBookmarks.dat");
+    constexpr std::size_t kRecords = 100'000'000 / kBookmarkRecordSize;
+    {
+        std::ofstream(path, std::ios::binary) << serializeBookmarks({{7, "first"}});
+        fs::resize_file(path, kRecords * kBookmarkRecordSize);  // sparse: the rest reads as zeros
+        std::fstream last(path, std::ios::binary | std::ios::in | std::ios::out);
+        last.seekp(static_cast<std::streamoff>((kRecords - 1) * kBookmarkRecordSize));
+        last << serializeBookmarks({{9, "last"}});
+    }
+    const ReadResult read = readWholeFile(path, kLargestBookmarksFile);
+    ASSERT_EQ(read.status, ReadStatus::Read);
+    BookmarkStore store;
+    store.load(parseBookmarks(read.bytes));
+    EXPECT_EQ(store.count(), kBookmarkSlots);
+    const auto records = store.records();
+    ASSERT_EQ(records.size(), kRecords);
+    EXPECT_EQ(records.front(), (BookmarkRecord{7, "first"}));
+    EXPECT_EQ(records.back(), (BookmarkRecord{9, "last"}));
+}
+
+TEST(FileIo, OnlyARegularFileIsReadAndAFifoOrADeviceNeverBlocks) {
+    TempDir dir;
+    const std::string fifo = dir.file("Settings.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        testing::FifoWriter writer(fifo);
+        EXPECT_EQ(readFileStart(fifo, kSettingsSize).status, ReadStatus::Unreadable);
+        EXPECT_EQ(readWholeFile(fifo, kLargestBookmarksFile).status, ReadStatus::Unreadable);
+    }
+    const std::string device = dir.file("BibleBookmarks.dat");
+    fs::create_symlink("/dev/null", device);
+    EXPECT_EQ(readFileStart(device, kSettingsSize).status, ReadStatus::Unreadable);
+    EXPECT_EQ(readWholeFile(device, kLargestBookmarksFile).status, ReadStatus::Unreadable);
 }
 
 TEST(FileIo, ReplacingWritesTheNewBytesAndLeavesNoTemporary) {
@@ -137,6 +220,98 @@ TEST(FileIo, ReplacingWritesTheNewBytesAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(fs::file_size(path), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+fs::perms permissionsOf(const std::string& path) { return fs::status(path).permissions() & fs::perms::all; }
+
+std::size_t entriesIn(const std::string& directory) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+}
+
+TEST(FileIo, SavingThroughASymlinkReplacesItsTargetAndKeepsItsModeAndOwner) {
+    TempDir dir;
+    fs::create_directory(dir.file("real"));
+    const std::string target = dir.file("real/Settings.dat");
+    writeBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+    }
+    // A link to a link, each relative to its own folder.
+    fs::create_symlink("Settings.dat", dir.file("real/link"));
+    fs::create_symlink("real/link", dir.file("Settings.dat"));
+
+    ASSERT_TRUE(replaceFile(dir.file("Settings.dat"), "new"));
+    EXPECT_TRUE(fs::is_symlink(dir.file("Settings.dat")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("real/link")));
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(permissionsOf(target), fs::perms::owner_read | fs::perms::owner_write);
+    if (root) {
+        struct stat saved {};
+        ASSERT_EQ(::stat(target.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, 4321u);
+        EXPECT_EQ(saved.st_gid, 4322u);
+    }
+    EXPECT_EQ(entriesIn(dir.path()), 2u);  // no temporary left beside the link or the target
+    EXPECT_EQ(entriesIn(dir.file("real")), 2u);
+}
+
+TEST(FileIo, ANewFileFollowsTheUmask) {
+    TempDir dir;
+    const mode_t previous = ::umask(027);
+    const bool saved = replaceFile(dir.file("BibleBookmarks.dat"), "new");
+    ::umask(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(permissionsOf(dir.file("BibleBookmarks.dat")),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(FileIo, NothingButARegularFileIsReplaced) {
+    TempDir dir;
+    const std::string fifo = dir.file("Settings.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(replaceFile(fifo, "new"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    const std::string device = dir.file("BibleBookmarks.dat");
+    fs::create_symlink("/dev/null", device);
+    EXPECT_FALSE(replaceFile(device, "new"));
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(entriesIn(dir.path()), 2u);
+}
+
+TEST(FileIo, StaleTemporariesOfOurFilesAreRemovedAndNothingElse) {
+    TempDir dir;
+    fs::create_directory(dir.file("real"));
+    writeBytes(dir.file("Settings.dat"), "kept");
+    writeBytes(dir.file("real/BibleBookmarks.dat"), "kept");
+    fs::create_symlink("real/BibleBookmarks.dat", dir.file("BibleBookmarks.dat"));
+    const std::vector<std::string> stale = {".Settings.dat.tmp-a1B2c3", ".BibleBookmarks.dat.tmp-ZZZZZZ",
+                                            "real/.BibleBookmarks.dat.tmp-000000"};
+    const std::vector<std::string> kept = {
+        ".Settings.dat.tmp-a1B2c", ".Settings.dat.tmp-a1B2c3d", ".Settings.dat.tmp-a1B2-3", "Settings.dat.tmp-a1B2c3",
+        ".Other.dat.tmp-a1B2c3", ".Settings.dat.tmp-Locked", "real/.Settings.dat.tmp-a1B2c3"};
+    for (const auto& name : stale) writeBytes(dir.file(name.c_str()), "stale");
+    for (const auto& name : kept) writeBytes(dir.file(name.c_str()), "not ours to remove");
+    // Not regular files, though named like ours: a folder, a link (to a file of ours), a FIFO.
+    fs::create_directory(dir.file(".Settings.dat.tmp-folder"));
+    fs::create_symlink("Settings.dat", dir.file(".Settings.dat.tmp-link00"));
+    ASSERT_EQ(::mkfifo(dir.file(".Settings.dat.tmp-fifo00").c_str(), 0600), 0);
+    // One a save in progress holds.
+    const int saving = ::open(dir.file(".Settings.dat.tmp-Locked").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(saving, LOCK_EX), 0);
+
+    removeStaleTemporaries(dir.file("Settings.dat"));
+    removeStaleTemporaries(dir.file("BibleBookmarks.dat"));
+    ::close(saving);
+
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.file(name.c_str()))) << name;
+    for (const auto& name : kept) EXPECT_EQ(readBytes(dir.file(name.c_str())), "not ours to remove") << name;
+    EXPECT_TRUE(fs::is_directory(dir.file(".Settings.dat.tmp-folder")));
+    EXPECT_TRUE(fs::is_symlink(dir.file(".Settings.dat.tmp-link00")));
+    EXPECT_TRUE(fs::is_fifo(dir.file(".Settings.dat.tmp-fifo00")));
+    EXPECT_EQ(readBytes(dir.file("Settings.dat")), "kept");
+    EXPECT_EQ(readBytes(dir.file("BibleBookmarks.dat")), "kept");
 }
 
 TEST(FileIo, AFailedWriteLeavesTheOldFileByteForByteAndNoTemporary) {
@@ -159,6 +334,16 @@ TEST(FileIo, AFailureToRenameLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(replaceFile(path, "bytes"));
     EXPECT_TRUE(fs::is_directory(fs::path(path) / "inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+    // A folder that takes the file's place while the temporary is written.
+    const std::string late = dir.file("BibleBookmarks.dat");
+    writeBytes(late, "old");
+    EXPECT_FALSE(replaceFile(late, "bytes", [&] {
+        fs::remove(late);
+        fs::create_directories(fs::path(late) / "inside");
+    }));
+    EXPECT_TRUE(fs::is_directory(fs::path(late) / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(FileIo, AProcessKilledBetweenWriteAndRenameLeavesTheOldFile) {

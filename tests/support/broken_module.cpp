@@ -38,3 +38,7 @@ LEXARO_EXPORT const LexaroTextStream* _readFromStack() {
 }
 // The stream itself points outside the module.
 LEXARO_EXPORT const LexaroTextStream* _readStreamOutside() { return reinterpret_cast<const LexaroTextStream*>(0x1000); }
+// Exports that are data, not functions; named as a real text and as the map export, so that
+// lexaro-cli and the map loader reach them in a copy of this module named as the real one.
+LEXARO_EXPORT const LexaroTextStream _readDidahe = kGoodStream;
+LEXARO_EXPORT const char _ShowMap[] = "not code";
