@@ -3,9 +3,9 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "commentary/text_check.h"
 #include "search/search_engine.h"
 #include "text/cp1251.h"
+#include "text/utf8.h"
 
 namespace lexaro::cli {
 namespace {
@@ -25,7 +25,7 @@ const char* refusalMessage(search::Refusal refusal) {
 // The search text in cp1251, or a complaint: a malformed byte or a letter cp1251 lacks would
 // become a '?' and be searched for as one.
 std::optional<std::string> searchTextOf(const std::string& utf8, std::ostream& err) {
-    if (!commentary::validUtf8(utf8)) {
+    if (!utf8::isValid(utf8)) {
         err << "lexaro-cli: the search text is not valid UTF-8\n";
         return std::nullopt;
     }

@@ -394,7 +394,7 @@ TEST(Cli, ModuleCallsOnlyTheTextsOfTheTable) {
     };
     for (const Case& each : {Case{"Atlas", "abort", " (it has none)"}, Case{"Atlas", "exit", " (it has none)"},
                              Case{"Atlas", "pause", " (it has none)"}, Case{"Atlas", "_ShowMap", " (it has none)"},
-                             Case{"Appendix", "_readMatf", " (its texts: _readDidahe _readHronPavel _readChteniya)"},
+                             Case{"Appendix", "_readMatf", " (its texts: _readDidahe _readChteniya _readHronPavel)"},
                              Case{"CommRevelation", "malloc", " (its texts: _readSorv _readTelm)"}}) {
         const DirectRun run = runDirect({"module", each.module, each.exportName});
         EXPECT_FALSE(run.hung) << each.exportName;
