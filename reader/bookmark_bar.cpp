@@ -41,7 +41,7 @@ void BookmarkBar::loadBookmarks() {
 }
 
 bool BookmarkBar::saveBookmarks() {
-    if (bookmarksUnreadable_ && !bookmarksChanged_) return true;  // leave a file we could not read as it is
+    if (bookmarksUnreadable_) return true;  // the reader was told at start; the file stays as it is
     return storage::replaceFile(storage::kBookmarksFileName, storage::serializeBookmarks(bookmarks_.records()));
 }
 
@@ -50,7 +50,6 @@ void BookmarkBar::ZakladkaClick(text::Offset offset, ReaderPlace& place) {
     if (place.reference().panel(text::ReferenceState::ChapterPanel).empty()) place.clearVerse();
     const std::string label = storage::bookmarkLabel(place.reference());
     if (!bookmarks_.add({offset, label})) return;  // all 150 slots are taken
-    bookmarksChanged_ = true;
     Zakl_->appendTab(ui::toQString(bookmarks_.slot(bookmarks_.count()).label));
     Zakl_->selectTab(Zakl_->count() - 1);
 }
@@ -71,7 +70,6 @@ void BookmarkBar::DelZaklClick() {
         return;
     }
     bookmarks_.remove(tab);
-    bookmarksChanged_ = true;
     Zakl_->removeBookmarkTab(tab);
 }
 

@@ -26,8 +26,10 @@ public:
 
     // Reads the file; the strip shows one tab per slot and none selected.
     void loadBookmarks();
-    // Writes the file unless it could not be read and nothing changed. False when writing failed.
+    // Writes the file, unless it exists but could not be read: that one is never written over.
+    // False when writing failed.
     bool saveBookmarks();
+    bool unreadable() const { return bookmarksUnreadable_; }
 
     // A bookmark at offset, captioned by the place the reader last saw.
     void ZakladkaClick(text::Offset offset, ReaderPlace& place);
@@ -43,8 +45,7 @@ private:
 
     const text::Scripture& scripture_;
     storage::BookmarkStore bookmarks_;
-    bool bookmarksUnreadable_ = false;  // a file we could not read is kept unless the reader changes bookmarks
-    bool bookmarksChanged_ = false;
+    bool bookmarksUnreadable_ = false;
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QAction* DelZakl_ = nullptr;

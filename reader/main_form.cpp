@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -26,6 +27,9 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "reader/window_switcher.h"
+#include "storage/bookmark_file.h"
+#include "storage/file_io.h"
+#include "storage/settings_file.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
@@ -69,8 +73,11 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
 
     // The window's creation, in order.
     bookmarks_->Zakl()->hide();
+    for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
+        storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
     bookmarks_->loadBookmarks();
+    reportUnreadableFiles();
     r_->loadScripture();
     switcher_->registerHotKeys();
     navigator_->startAt(settings_->settings().caret);  // 0, the start of Genesis, without a settings file
@@ -230,11 +237,24 @@ void MainForm::loadSettings() {
     if (!record) return;
     colours_->applyBackground(record->background);
     ToolBar1_->FontSize->showStoredSize(record->fontSize);
-    colours_->applyTextColourToLists(record->textColour);
+    colours_->applyTextColourToLists(storage::textColourForDisplay(*record));
     if (record->parallelPanel == 1) ParalButClick();
     else navigator_->ShowPosition();
-    colours_->applyTextColourToView(record->textColour);
+    colours_->applyTextColourToView(storage::textColourForDisplay(*record));
     FontSizeChange();
+}
+
+void MainForm::reportUnreadableFiles() {
+    QStringList problems;
+    if (settings_->unreadable())
+        problems << QStringLiteral("Не удается прочитать файл настроек Settings.dat: используются настройки по "
+                                   "умолчанию, и изменения настроек не будут в него записаны.");
+    if (bookmarks_->unreadable())
+        problems << QStringLiteral("Не удается прочитать файл закладок BibleBookmarks.dat: он останется как есть, "
+                                   "и закладки этого сеанса не будут в него записаны.");
+    if (problems.isEmpty()) return;
+    // Told once the window is up, not from inside its creation.
+    QTimer::singleShot(0, this, [this, text = problems.join(QLatin1Char('\n'))] { ui::showMessage(this, text); });
 }
 
 void MainForm::saveAll() {

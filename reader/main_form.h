@@ -89,6 +89,7 @@ private:
     void buildPanels();
     void wireParts();
     void loadSettings();
+    void reportUnreadableFiles();
     void saveAll();
     void rMouseDown();
 

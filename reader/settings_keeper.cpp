@@ -6,6 +6,7 @@ namespace lexaro::reader {
 
 std::optional<storage::SettingsRecord> SettingsKeeper::load() {
     const auto read = storage::readFileStart(storage::kSettingsFileName, storage::kSettingsSize);
+    unreadable_ = read.status == storage::ReadStatus::Unreadable;
     if (read.status != storage::ReadStatus::Read) return std::nullopt;  // missing or unreadable: the design values stay
     const auto record = storage::parseSettings(read.bytes);
     if (!record) return std::nullopt;  // a short file (a failed write of old) would set black colours and size 0
@@ -15,6 +16,7 @@ std::optional<storage::SettingsRecord> SettingsKeeper::load() {
 }
 
 bool SettingsKeeper::save(int fontSize, bool parallelPanel, text::Offset caret) const {
+    if (unreadable_) return true;  // the reader was told at start
     storage::SettingsRecord record = settings_;  // the gap bytes and the text colour as they are
     record.background = background_;
     record.fontSize = static_cast<std::uint8_t>(fontSize);

@@ -16,15 +16,19 @@ public:
     std::optional<storage::SettingsRecord> load();
 
     const storage::SettingsRecord& settings() const { return settings_; }
+    // The file exists but could not be read: it is kept as it is, never written over.
+    bool unreadable() const { return unreadable_; }
     void setBackground(std::uint32_t value) { background_ = value; }
     void setTextColour(std::uint32_t value) { settings_.textColour = value; }
 
-    // What the reader leaves: the font size, the panel's state and the caret. False when writing failed.
+    // What the reader leaves: the font size, the panel's state and the caret. False when writing
+    // failed; an unreadable file is left alone.
     bool save(int fontSize, bool parallelPanel, text::Offset caret) const;
 
 private:
     storage::SettingsRecord settings_;  // the text colour lives here for the whole run
     std::uint32_t background_ = storage::k3DLightColour;
+    bool unreadable_ = false;
 };
 
 }  // namespace lexaro::reader

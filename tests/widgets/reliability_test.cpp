@@ -3,11 +3,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <csignal>
+#include <sys/stat.h>
 
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
+#include "storage/settings_file.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -38,6 +40,63 @@ private slots:
         lexaro::ui::setMessageSink([this](const QString& text) { messages << text; });
     }
     void cleanup() { lexaro::ui::setMessageSink({}); }
+
+    // Files that exist but cannot be read used to be replaced at close (three bookmarks lost).
+    void unreadableFilesAreNamedOnceAndNeverWrittenOver() {
+        QVERIFY(::mkfifo(lexaro::storage::kSettingsFileName, 0600) == 0);  // would block a plain open
+        QVERIFY(QDir().mkdir(QString::fromLatin1(lexaro::storage::kBookmarksFileName)));
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+            form.show();
+            QTRY_COMPARE(messages.size(), 1);
+            QVERIFY(messages[0].contains("Settings.dat"));
+            QVERIFY(messages[0].contains("BibleBookmarks.dat"));
+            QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));  // the defaults
+            form.ZakladkaClick();
+            form.close();
+        }
+        QCOMPARE(messages.size(), 1);  // nothing more at close
+        QVERIFY(QFileInfo(QString::fromLatin1(lexaro::storage::kSettingsFileName)).isFile() == false);
+        QVERIFY(QFileInfo(QString::fromLatin1(lexaro::storage::kBookmarksFileName)).isDir());
+        QFile::remove(lexaro::storage::kSettingsFileName);
+        QDir().rmdir(QString::fromLatin1(lexaro::storage::kBookmarksFileName));
+    }
+
+    void aTextColourEqualToTheBackgroundFallsBackAndStaysStored() {
+        lexaro::storage::SettingsRecord record;
+        record.background = 0x00102030;
+        record.textColour = 0x00102030;
+        record.fontSize = 12;
+        const std::string bytes = lexaro::storage::serializeSettings(record);
+        QVERIFY(lexaro::storage::replaceFile(lexaro::storage::kSettingsFileName, bytes));
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+            form.show();
+            const QPalette colours = parts(form).r()->palette();
+            QVERIFY(colours.color(QPalette::Text) != colours.color(QPalette::Base));
+            form.close();
+        }
+        const auto stored = lexaro::storage::parseSettings(fileBytes(lexaro::storage::kSettingsFileName).toStdString());
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->textColour, 0x00102030u);
+    }
+
+    void theStartRemovesOurStaleTemporariesOnly() {
+        const QStringList names{".Settings.dat.tmp-Ab12Cd", ".BibleBookmarks.dat.tmp-xY34zW", ".Settings.dat.tmp-toolong1",
+                                "Settings.dat.tmp-Ab12Cd"};
+        for (const QString& name : names) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+        }
+        QVERIFY(!QFile::exists(names[0]));
+        QVERIFY(!QFile::exists(names[1]));
+        QVERIFY(QFile::exists(names[2]));
+        QVERIFY(QFile::exists(names[3]));
+        for (const QString& name : names) QFile::remove(name);
+    }
 
     void terminationSignalsCloseTheWindowAndKeepTheNewBookmark() {
         for (int signalNumber : {SIGTERM, SIGHUP}) {
