@@ -89,8 +89,8 @@ TEST(ModuleLoader, AModuleCutShortIsNotLoaded) {
     EXPECT_EQ(text.status, Status::NoModule);
     EXPECT_EQ(text.moduleFile, "CommGospels.so");
     std::string moduleFile;
-    fs::copy_file(std::string(LEXARO_PROGRAM_DIR) + "/Atlas.so", dir.file("Atlas.so"));
-    fs::resize_file(dir.file("Atlas.so"), fs::file_size(dir.file("Atlas.so")) / 2);
+    // The map module cut short alike (the atlas itself is built only with the window).
+    fs::copy_file(dir.file("CommGospels.so"), dir.file("Atlas.so"));
     EXPECT_FALSE(showMap(dir.path(), "one", nullptr, moduleFile));
     EXPECT_EQ(moduleFile, "Atlas.so");
 }
@@ -117,9 +117,9 @@ TEST(ModuleLoader, CallsOnlyFunctionsOfTheModuleItself) {
     EXPECT_FALSE(showMap(dir.path(), "one", nullptr, moduleFile));
     // Functions of the libraries a module uses, which the module's handle finds too.
     for (const char* exportName : {"abort", "exit", "pause", "malloc"}) {
-        const ModuleText text = readModuleText(LEXARO_PROGRAM_DIR, "Atlas", exportName);
+        const ModuleText text = readModuleText(LEXARO_TEST_MODULE_DIR, "Broken", exportName);
         EXPECT_EQ(text.status, Status::NoModule) << exportName;
-        EXPECT_EQ(text.moduleFile, "Atlas.so") << exportName;
+        EXPECT_EQ(text.moduleFile, "Broken.so") << exportName;
     }
 }
 
