@@ -36,7 +36,8 @@ void Parallel_Scan(benchmark::State& state) {
 BENCHMARK(Parallel_Scan)->Unit(benchmark::kMicrosecond);
 
 void Parallel_BuildIndex(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(lexaro::parallel::ParallelIndex(lexaro::text::embedded::parallelText()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lexaro::parallel::ParallelIndex(lexaro::text::embedded::parallelText()));
 }
 BENCHMARK(Parallel_BuildIndex)->Unit(benchmark::kMillisecond);
 

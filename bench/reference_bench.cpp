@@ -4,9 +4,9 @@
 //   ./lexaro_bench --benchmark_filter=Reference
 // The ratio of Reference/Scan to Reference/Indexed is the speed-up.
 
-#include <benchmark/benchmark.h>
-
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "tests/support/line_scan_reference.h"
 #include "text/embedded_bible.h"

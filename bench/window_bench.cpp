@@ -3,15 +3,15 @@
 //
 //   ./lexaro_window_bench
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 
+#include <benchmark/benchmark.h>
+
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
 #include "reader/text_view.h"
+#include "tests/support/reader_parts.h"
 #include "text/scripture.h"
 
 using lexaro::reader::test::parts;
@@ -22,7 +22,7 @@ void Window_StartupToPaintedWindow(benchmark::State& state) {
     for (auto _ : state) {
         lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        QCoreApplication::sendPostedEvents();  // the layout requests the showing posted
+        QCoreApplication::sendPostedEvents();   // the layout requests the showing posted
         benchmark::DoNotOptimize(form.grab());  // paint every widget of the window once
     }
 }

@@ -57,16 +57,11 @@ void printUsage(std::ostream& out) {
 int main(int argc, char** argv) {
     using Command = std::function<int(const lexaro::cli::Arguments&, std::ostream&, std::ostream&)>;
     const std::map<std::string, Command> commands = {
-        {"where", lexaro::cli::whereCommand},
-        {"books", lexaro::cli::booksCommand},
-        {"goto", lexaro::cli::gotoCommand},
-        {"step", lexaro::cli::stepCommand},
-        {"find", lexaro::cli::findCommand},
-        {"parallels", lexaro::cli::parallelsCommand},
-        {"bookmarks", lexaro::cli::bookmarksCommand},
-        {"settings", lexaro::cli::settingsCommand},
-        {"verse", lexaro::cli::verseCommand},
-        {"read", lexaro::cli::readCommand},
+        {"where", lexaro::cli::whereCommand},         {"books", lexaro::cli::booksCommand},
+        {"goto", lexaro::cli::gotoCommand},           {"step", lexaro::cli::stepCommand},
+        {"find", lexaro::cli::findCommand},           {"parallels", lexaro::cli::parallelsCommand},
+        {"bookmarks", lexaro::cli::bookmarksCommand}, {"settings", lexaro::cli::settingsCommand},
+        {"verse", lexaro::cli::verseCommand},         {"read", lexaro::cli::readCommand},
         {"module", lexaro::cli::moduleCommand},
     };
     if (argc < 2) {

@@ -41,14 +41,11 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (refusedAsNoText(module, args[1], err)) return kBadArgument;
     const auto text = commentary::readModuleText(commentary::programDirectory(), module, args[1]);
     switch (text.status) {
-        case commentary::ModuleText::Status::Read:
-            out << text.text;
-            return 0;
+        case commentary::ModuleText::Status::Read: out << text.text; return 0;
         case commentary::ModuleText::Status::NoModule:
             err << "Невозможно загрузить " << text.moduleFile << "\n";
             return kNotFound;
-        case commentary::ModuleText::Status::NoText:
-            break;
+        case commentary::ModuleText::Status::NoText: break;
     }
     err << "lexaro-cli: " << text.moduleFile << " gives no text for " << args[1] << "\n";
     return kNotFound;

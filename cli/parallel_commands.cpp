@@ -22,8 +22,8 @@ int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err
     const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "verse", err);
     if (!verse) return kBadArgument;
 
-    const auto list = parallel::bibleParallels().lookup(bible.books(), std::to_string(*book),
-                                                        std::to_string(*chapter), std::to_string(*verse));
+    const auto list = parallel::bibleParallels().lookup(bible.books(), std::to_string(*book), std::to_string(*chapter),
+                                                        std::to_string(*verse));
     for (const auto& item : list.items) out << cp1251::toUtf8(item) << '\n';
     return 0;
 }

@@ -17,10 +17,10 @@ extern "C" {
 #define LEXARO_TEXT_STREAM_VERSION 1u
 
 typedef struct LexaroTextStream {
-    uint32_t version;  /* LEXARO_TEXT_STREAM_VERSION */
-    uint32_t format;   /* LEXARO_TEXT_HTML or LEXARO_TEXT_PLAIN */
-    const char* data;  /* UTF-8, not terminated */
-    uint64_t size;     /* bytes at data */
+    uint32_t version; /* LEXARO_TEXT_STREAM_VERSION */
+    uint32_t format;  /* LEXARO_TEXT_HTML or LEXARO_TEXT_PLAIN */
+    const char* data; /* UTF-8, not terminated */
+    uint64_t size;    /* bytes at data */
 } LexaroTextStream;
 
 #define LEXARO_TEXT_PLAIN 0u

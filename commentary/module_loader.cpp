@@ -1,10 +1,9 @@
 #include "commentary/module_loader.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <link.h>
 #include <unistd.h>
-
-#include <cstring>
 #include <vector>
 
 #include "commentary/elf_check.h"

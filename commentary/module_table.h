@@ -18,10 +18,10 @@ struct MapEntry {
 };
 
 struct TextEntry {
-    std::string label;  // cp1251 tree label; also the viewer's caption
-    std::string module; // base name of the module file
+    std::string label;   // cp1251 tree label; also the viewer's caption
+    std::string module;  // base name of the module file
     std::string exportName;
-    int book = 0;       // the book the commentary sits under in the tree, 0 for a supplement
+    int book = 0;  // the book the commentary sits under in the tree, 0 for a supplement
 };
 
 // In the order of the contents tree.

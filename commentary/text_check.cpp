@@ -9,7 +9,7 @@
 namespace lexaro::commentary {
 namespace {
 
-constexpr std::array<std::string_view, 14> kAllowedTags = {"h1", "h2", "h3", "p",  "b",  "i",  "ul",
+constexpr std::array<std::string_view, 14> kAllowedTags = {"h1", "h2",    "h3", "p",  "b",  "i",  "ul",
                                                            "li", "table", "tr", "td", "th", "br", "hr"};
 constexpr std::array<std::string_view, 4> kAllowedAttributes = {"border", "cellpadding", "cellspacing", "colspan"};
 
@@ -37,7 +37,8 @@ std::string checkModuleText(std::string_view text, bool& isHtml) {
         if (ending) tag.remove_prefix(1);
         const auto nameEnd = tag.find_first_of(" \t\r\n/");
         std::string name(tag.substr(0, nameEnd));
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (std::find(kAllowedTags.begin(), kAllowedTags.end(), name) == kAllowedTags.end())
             return lineOf(text, pos) + ": tag <" + name + "> is not allowed (no links, scripts, styles or images)";
         if (!ending && nameEnd != std::string_view::npos) {
@@ -47,9 +48,11 @@ std::string checkModuleText(std::string_view text, bool& isHtml) {
             while ((at = attributes.find_first_not_of(" \t\r\n/", at)) != std::string_view::npos) {
                 const auto nameStop = attributes.find_first_of("= \t\r\n", at);
                 const std::string_view attribute = attributes.substr(at, nameStop - at);
-                if (std::find(kAllowedAttributes.begin(), kAllowedAttributes.end(), attribute) == kAllowedAttributes.end())
+                if (std::find(kAllowedAttributes.begin(), kAllowedAttributes.end(), attribute) ==
+                    kAllowedAttributes.end())
                     return lineOf(text, pos) + ": attribute '" + std::string(attribute) + "' is not allowed";
-                at = attributes.find_first_of(" \t\r\n", nameStop == std::string_view::npos ? attributes.size() : nameStop);
+                at = attributes.find_first_of(" \t\r\n",
+                                              nameStop == std::string_view::npos ? attributes.size() : nameStop);
                 if (at == std::string_view::npos) break;
             }
         }
@@ -58,7 +61,8 @@ std::string checkModuleText(std::string_view text, bool& isHtml) {
             open.push_back(name);
         } else {
             if (open.empty() || open.back() != name)
-                return lineOf(text, pos) + ": </" + name + "> closes " + (open.empty() ? "nothing" : "<" + open.back() + ">");
+                return lineOf(text, pos) + ": </" + name + "> closes " +
+                       (open.empty() ? "nothing" : "<" + open.back() + ">");
             open.pop_back();
         }
         pos = close + 1;

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "commentary/module_loader.h"
-#include "ui/message_box.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
+#include "ui/message_box.h"
 
 namespace lexaro::commentary {
 
@@ -52,7 +52,8 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
 
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1_->addAction(QStringLiteral("Найти текст"), this, &TolkovForm::findRequested)->setObjectName(QStringLiteral("N1"));
+    PopupMenu1_->addAction(QStringLiteral("Найти текст"), this, &TolkovForm::findRequested)
+        ->setObjectName(QStringLiteral("N1"));
     TolR_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TolR_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1_->popup(TolR_->viewport()->mapToGlobal(at)); });
@@ -74,8 +75,10 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
         activateWindow();
         setWindowTitle(label);
         const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-        if (text.html) TolR_->setHtml(content);
-        else TolR_->setPlainText(content);
+        if (text.html)
+            TolR_->setHtml(content);
+        else
+            TolR_->setPlainText(content);
     } catch (const std::exception& error) {
         qCWarning(ui::logModules) << "Opening" << label << "failed:" << error.what();
     } catch (...) {

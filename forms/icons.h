@@ -6,8 +6,25 @@
 
 namespace lexaro::forms {
 
-enum class Icon { Undo, Redo, BookClosed, BookOpen, Map, Program, GoTo, PreviousChapter, NextChapter, Find, Parallel, Bookmarks, Copy, Help, Exit, Settings,
-                  SetBookmark };
+enum class Icon {
+    Undo,
+    Redo,
+    BookClosed,
+    BookOpen,
+    Map,
+    Program,
+    GoTo,
+    PreviousChapter,
+    NextChapter,
+    Find,
+    Parallel,
+    Bookmarks,
+    Copy,
+    Help,
+    Exit,
+    Settings,
+    SetBookmark
+};
 
 // Drawn from the SVG sources for the 16 × 16 tool bar and tree, and larger for the window.
 QIcon icon(Icon which);

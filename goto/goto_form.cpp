@@ -8,8 +8,8 @@
 #include <QStyle>
 
 #include "goto/verse_address.h"
-#include "ui/qt_text.h"
 #include "ui/colour_value.h"
+#include "ui/qt_text.h"
 
 namespace lexaro::go {
 namespace {

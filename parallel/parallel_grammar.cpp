@@ -35,10 +35,10 @@ std::string readVerse(std::string_view line, std::size_t& pos, char terminator, 
     const bool colon = chapter && expect(line, pos, ':');
     const auto verse = colon ? readNumber(line, pos) : std::nullopt;
     if (!verse || !expect(line, pos, terminator))
-        return std::string(what) + " at column " + std::to_string(pos + 1) + " is not book-chapter:verse followed by '" +
-               terminator + "'";
-    const std::string name = std::string(what) + " " + std::to_string(*book) + "-" + std::to_string(*chapter) + ":" +
-                             std::to_string(*verse);
+        return std::string(what) + " at column " + std::to_string(pos + 1) +
+               " is not book-chapter:verse followed by '" + terminator + "'";
+    const std::string name =
+        std::string(what) + " " + std::to_string(*book) + "-" + std::to_string(*chapter) + ":" + std::to_string(*verse);
     if (*book < 1 || *book > static_cast<int>(verses.canonical.size())) return name + " names no book";
     if (!verses.canonical[*book - 1]) return name + " names a book marked '*'";
     if (!verses.exists(*book, *chapter, *verse)) return name + " names no verse of the text";

@@ -14,8 +14,8 @@ namespace lexaro::parallel {
 
 // What a reference or key may name: a verse of the Bible in a book not marked "*".
 struct VerseCatalogue {
-    std::vector<bool> canonical;                           // [book - 1]
-    std::vector<std::vector<std::uint16_t>> verseCounts;   // [book - 1][chapter - 1]
+    std::vector<bool> canonical;                          // [book - 1]
+    std::vector<std::vector<std::uint16_t>> verseCounts;  // [book - 1][chapter - 1]
 
     bool exists(int book, int chapter, int verse) const;
     static VerseCatalogue bible(const text::ScriptureLayout& bibleLayout);

@@ -71,10 +71,12 @@ ParallelList ParallelIndex::lookup(const text::BookTable& books, std::string_vie
         if (!splitVerse(reference, book, chapter, verse)) continue;
         const auto rb = number(book), rc = number(chapter), rv = number(verse);
         if (!rb || !rc || !rv || *rb > books.count()) continue;
-        list.entries.push_back({static_cast<std::uint8_t>(*rb), static_cast<std::uint8_t>(*rc), static_cast<std::uint8_t>(*rv)});
+        list.entries.push_back(
+            {static_cast<std::uint8_t>(*rb), static_cast<std::uint8_t>(*rc), static_cast<std::uint8_t>(*rv)});
         list.items.push_back(books.book(*rb).abbreviation + std::string(chapter) + ':' + std::string(verse));
     }
-    list.entries.push_back({static_cast<std::uint8_t>(*b), static_cast<std::uint8_t>(*c), static_cast<std::uint8_t>(*v)});
+    list.entries.push_back(
+        {static_cast<std::uint8_t>(*b), static_cast<std::uint8_t>(*c), static_cast<std::uint8_t>(*v)});
     const std::string abbreviation = *b <= books.count() ? books.book(*b).abbreviation : std::string();
     list.items.push_back(std::string(kReturnPrefix.view()) + abbreviation + std::string(chapterText) + ':' +
                          std::string(verseText));

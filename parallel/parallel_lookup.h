@@ -23,9 +23,9 @@ struct VerseEntry {
 inline constexpr int kMaxEntries = 224;  // the references of a record and the return entry
 
 struct ParallelList {
-    bool found = false;              // false: no record; the list is empty and the entries stay as they were
-    std::vector<std::string> items;  // cp1251: "Пс.88:12" ... "вернуться к Быт.1:1"
-    std::vector<VerseEntry> entries; // ParallelEntries: one per item
+    bool found = false;               // false: no record; the list is empty and the entries stay as they were
+    std::vector<std::string> items;   // cp1251: "Пс.88:12" ... "вернуться к Быт.1:1"
+    std::vector<VerseEntry> entries;  // ParallelEntries: one per item
 };
 
 // The table read once into key → references; the later record wins where a key repeats.

@@ -8,9 +8,10 @@
 #include <vector>
 
 #if LEXARO_HAVE_X11
+#include <xcb/xcb.h>
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <xcb/xcb.h>
 #endif
 
 namespace lexaro::platform {
@@ -36,7 +37,8 @@ class ShortcutHotKeys : public GlobalHotKeys {
 public:
     explicit ShortcutHotKeys(QWidget* window) {
         for (const KeyBinding& binding : kKeys) {
-            const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | (binding.alt ? Qt::AltModifier : Qt::NoModifier);
+            const Qt::KeyboardModifiers modifiers =
+                Qt::ControlModifier | (binding.alt ? Qt::AltModifier : Qt::NoModifier);
             const QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_A + (binding.letter - 'A'))));
             auto* shortcut = new QShortcut(sequence, window);
             shortcut->setContext(Qt::ApplicationShortcut);
@@ -85,7 +87,8 @@ public:
     ~X11HotKeys() override {
         QCoreApplication::instance()->removeNativeEventFilter(this);
         for (const Grab& grab : grabs_)
-            for (std::uint16_t locks : lockVariants()) xcb_ungrab_key(connection_, grab.keycode, root_, grab.modifiers | locks);
+            for (std::uint16_t locks : lockVariants())
+                xcb_ungrab_key(connection_, grab.keycode, root_, grab.modifiers | locks);
         xcb_flush(connection_);
     }
 
@@ -96,8 +99,8 @@ public:
         auto* event = static_cast<xcb_generic_event_t*>(message);
         if ((event->response_type & ~0x80) != XCB_KEY_PRESS) return false;
         auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
-        const std::uint16_t modifiers = press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT |
-                                                        XCB_MOD_MASK_4);
+        const std::uint16_t modifiers =
+            press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_4);
         for (const Grab& grab : grabs_) {
             if (press->detail == grab.keycode && modifiers == grab.modifiers) {
                 emit pressed(grab.key);

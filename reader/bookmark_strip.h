@@ -18,8 +18,8 @@ public:
     void removeBookmarkTab(int index);             // leaves no tab selected
 
 signals:
-    void ZaklChange();                               // the reader picked another tab
-    void ZaklMouseDown(Qt::MouseButton button);      // a press on the strip
+    void ZaklChange();                           // the reader picked another tab
+    void ZaklMouseDown(Qt::MouseButton button);  // a press on the strip
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -34,8 +34,7 @@ bool ContentsOpener::open(const navigation::ContentsChoice& choice, QWidget* win
                 viewer_->openText(ui::toQString(entry.label), entry.module, entry.exportName, paper);
             }
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 

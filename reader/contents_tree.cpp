@@ -54,8 +54,10 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
         nodes_.push_back(item);
     }
 
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { setImage(item, navigation::OpenBookImage); });
-    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { setImage(item, navigation::ClosedBookImage); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { setImage(item, navigation::OpenBookImage); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { setImage(item, navigation::ClosedBookImage); });
 }
 
 int ContentsTree::indexOf(const QTreeWidgetItem* item) const {

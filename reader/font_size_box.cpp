@@ -33,8 +33,10 @@ void FontSizeBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void FontSizeBox::wheelEvent(QWheelEvent* event) {
-    if (hasFocus()) QComboBox::wheelEvent(event);
-    else event->ignore();
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 }  // namespace lexaro::reader

@@ -40,12 +40,14 @@ namespace {
 
 constexpr QSize kRestoredSize(652, 492);
 constexpr int kLeftPanelWidth = 155;
-constexpr int kLabelLength = 255;      // tree labels are compared up to this length
+constexpr int kLabelLength = 255;  // tree labels are compared up to this length
 
 }  // namespace
 
 MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
-    : QMainWindow(parent), scripture_(scripture), settings_(std::make_unique<SettingsKeeper>()),
+    : QMainWindow(parent),
+      scripture_(scripture),
+      settings_(std::make_unique<SettingsKeeper>()),
       opener_(std::make_unique<ContentsOpener>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Священные книги Ветхого и Нового Завета"));
@@ -173,7 +175,9 @@ void MainForm::wireParts() {
 
 void MainForm::attachSplash(QWidget* splash) { splashTimer_->attach(splash); }
 
-void MainForm::setSecondaryWindows(std::vector<QWidget*> windows) { switcher_->setSecondaryWindows(std::move(windows)); }
+void MainForm::setSecondaryWindows(std::vector<QWidget*> windows) {
+    switcher_->setSecondaryWindows(std::move(windows));
+}
 
 void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) { opener_->attachViewer(viewer); }
 
@@ -226,7 +230,7 @@ void MainForm::ZakladkaClick() { bookmarks_->ZakladkaClick(ClickOffset_, *place_
 
 void MainForm::FontSizeChange() {
     place_->setNote(cp1251::literal("Идет форматирование текста").str());
-    SB_->repaint();  // the note shows before the text is laid out again
+    SB_->repaint();                                 // the note shows before the text is laid out again
     r_->setPointSize(ToolBar1_->FontSize->size());  // the reader's place stays
     r_->viewport()->repaint();
     place_->setNote({});
@@ -238,8 +242,10 @@ void MainForm::loadSettings() {
     colours_->applyBackground(record->background);
     ToolBar1_->FontSize->showStoredSize(record->fontSize);
     colours_->applyTextColourToLists(storage::textColourForDisplay(*record));
-    if (record->parallelPanel == 1) ParalButClick();
-    else navigator_->ShowPosition();
+    if (record->parallelPanel == 1)
+        ParalButClick();
+    else
+        navigator_->ShowPosition();
     colours_->applyTextColourToView(storage::textColourForDisplay(*record));
     FontSizeChange();
 }
@@ -247,11 +253,13 @@ void MainForm::loadSettings() {
 void MainForm::reportUnreadableFiles() {
     QStringList problems;
     if (settings_->unreadable())
-        problems << QStringLiteral("Не удается прочитать файл настроек Settings.dat: используются настройки по "
-                                   "умолчанию, и изменения настроек не будут в него записаны.");
+        problems << QStringLiteral(
+            "Не удается прочитать файл настроек Settings.dat: используются настройки по "
+            "умолчанию, и изменения настроек не будут в него записаны.");
     if (bookmarks_->unreadable())
-        problems << QStringLiteral("Не удается прочитать файл закладок BibleBookmarks.dat: он останется как есть, "
-                                   "и закладки этого сеанса не будут в него записаны.");
+        problems << QStringLiteral(
+            "Не удается прочитать файл закладок BibleBookmarks.dat: он останется как есть, "
+            "и закладки этого сеанса не будут в него записаны.");
     if (problems.isEmpty()) return;
     // Told once the window is up, not from inside its creation.
     QTimer::singleShot(0, this, [this, text = problems.join(QLatin1Char('\n'))] { ui::showMessage(this, text); });

@@ -3,7 +3,6 @@
 // and status bar, wired together; the handlers that move the reader through the text.
 
 #include <QMainWindow>
-
 #include <functional>
 #include <memory>
 #include <string>

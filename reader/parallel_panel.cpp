@@ -72,7 +72,7 @@ std::optional<PassageVisit> ParallelPanel::visit(int index) const {
     if (!hits) return std::nullopt;
 
     PassageVisit visit{hits->chapter, hits->verse, entry, {}};
-    if (item != count() - 1) {  // not the way back
+    if (item != count() - 1) {                                         // not the way back
         const parallel::VerseEntry& looked = ParallelEntries_.back();  // the verse whose passages are listed
         visit.note = cp1251::literal("Просмотр параллельных мест для ").str() + books.book(looked.book).abbreviation +
                      std::to_string(looked.chapter) + ':' + std::to_string(looked.verse);

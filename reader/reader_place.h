@@ -13,14 +13,14 @@ namespace lexaro::reader {
 
 struct PlaceChange {
     enum class Source {
-        Caret,            // the caret's own line
-        VisitedPassage,   // a parallel passage on show; the current reference stays
-        Note,             // only the note panel changed
+        Caret,           // the caret's own line
+        VisitedPassage,  // a parallel passage on show; the current reference stays
+        Note,            // only the note panel changed
     };
     Source source = Source::Caret;
-    int book = 0;             // 0 when the place lies in no book
-    std::string title;        // the book's title (cp1251), empty with no book
-    bool ranToEnd = false;    // the caret's reference was shown to its end (not on a heading)
+    int book = 0;           // 0 when the place lies in no book
+    std::string title;      // the book's title (cp1251), empty with no book
+    bool ranToEnd = false;  // the caret's reference was shown to its end (not on a heading)
     const text::ReferenceState* state = nullptr;
 };
 

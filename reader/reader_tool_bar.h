@@ -26,13 +26,13 @@ public:
     QAction* ToolButton6 = nullptr;   // bookmarks
     QAction* ToolButton8 = nullptr;   // copy
     FontSizeBox* FontSize = nullptr;
-    QMenu* PopupMenu4 = nullptr;      // the colours
-    QAction* N3 = nullptr;            // background colour
-    QAction* N10 = nullptr;           // text colour
+    QMenu* PopupMenu4 = nullptr;  // the colours
+    QAction* N3 = nullptr;        // background colour
+    QAction* N10 = nullptr;       // text colour
     QToolButton* ToolButton13 = nullptr;
     QAction* ParalBut = nullptr;
-    QAction* ToolButton3 = nullptr;   // about
-    QAction* ToolButton5 = nullptr;   // exit
+    QAction* ToolButton3 = nullptr;  // about
+    QAction* ToolButton5 = nullptr;  // exit
 };
 
 }  // namespace lexaro::reader

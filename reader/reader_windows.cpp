@@ -3,17 +3,16 @@
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "platform/termination_signals.h"
+#include "reader/main_form.h"
+#include "reader/navigator.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/list_form.h"
-#include "reader/main_form.h"
-#include "reader/navigator.h"
 #include "ui/log.h"
 
 namespace lexaro::reader {
 
-ReaderWindows::ReaderWindows()
-    : ReaderWindows(text::Scripture::bible()) {}
+ReaderWindows::ReaderWindows() : ReaderWindows(text::Scripture::bible()) {}
 
 ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     : gotoTables_(scripture), searchEngine_(scripture), mainForm_(std::make_unique<MainForm>(scripture)) {
@@ -34,7 +33,9 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_});
     main->attachCommentaryViewer(tolkovForm_);
     findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
-    findForm_->findInCommentary = [this, main](const QString& text) { return tolkovForm_->FindPril(text, main->ClickOffset()); };
+    findForm_->findInCommentary = [this, main](const QString& text) {
+        return tolkovForm_->FindPril(text, main->ClickOffset());
+    };
     QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "goto/goto_tables.h"
-
 #include "search/found_hits.h"
 #include "search/search_engine.h"
 
@@ -22,7 +21,7 @@ namespace lexaro::search {
 class ConfirmFrm;
 class FindForm;
 class ListForm;
-}
+}  // namespace lexaro::search
 
 namespace lexaro::reader {
 

@@ -16,7 +16,7 @@ std::optional<storage::SettingsRecord> SettingsKeeper::load() {
 }
 
 bool SettingsKeeper::save(int fontSize, bool parallelPanel, text::Offset caret) const {
-    if (unreadable_) return true;  // the reader was told at start
+    if (unreadable_) return true;                // the reader was told at start
     storage::SettingsRecord record = settings_;  // the gap bytes and the text colour as they are
     record.background = background_;
     record.fontSize = static_cast<std::uint8_t>(fontSize);

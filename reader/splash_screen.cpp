@@ -1,10 +1,10 @@
 #include "reader/splash_screen.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include "forms/icons.h"
 #include "ui/colour_value.h"

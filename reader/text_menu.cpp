@@ -32,20 +32,25 @@ TextMenu::TextMenu(const text::Scripture& scripture, TextView* view, const Reade
         }
         return action;
     };
-    auto separator = [this](const char* name) { PopupMenu1_->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    auto separator = [this](const char* name) {
+        PopupMenu1_->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
 
     item("FindWord", QStringLiteral("Найти слово..."), [this] { FindWordClick(); });
     item("Find", QStringLiteral("Найти текст"), commands.find, forms::Icon::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     separator("N6");
-    item("Goto_", QStringLiteral("Перейти к ..."), commands.goTo, forms::Icon::GoTo, QKeySequence(Qt::CTRL | Qt::Key_G));
+    item("Goto_", QStringLiteral("Перейти к ..."), commands.goTo, forms::Icon::GoTo,
+         QKeySequence(Qt::CTRL | Qt::Key_G));
     separator("N7");
     item("Zakladka", QStringLiteral("Установить закладку"), commands.setBookmark, forms::Icon::SetBookmark);
     item("HideZakl", QStringLiteral("Скрыть закладки"), commands.toggleBookmarks, forms::Icon::Bookmarks);
     separator("N8");
-    item("Copy_", QStringLiteral("Копировать выделенный фрагмент в буфер"), [this] { Copy_Click(); }, forms::Icon::Copy,
-         QKeySequence(Qt::CTRL | Qt::Key_C));
-    item("N11", QStringLiteral("Копировать стих"), [this] { N11Click(); }, std::nullopt,
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    item(
+        "Copy_", QStringLiteral("Копировать выделенный фрагмент в буфер"), [this] { Copy_Click(); }, forms::Icon::Copy,
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    item(
+        "N11", QStringLiteral("Копировать стих"), [this] { N11Click(); }, std::nullopt,
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     separator("N9");
     item("About", QStringLiteral("О программе"), commands.about, forms::Icon::Help);
 
@@ -63,8 +68,9 @@ QAction* TextMenu::menuItem(const char* name) const {
 }
 
 void TextMenu::PopupMenu1Popup() {
-    menuItem("HideZakl")->setText(bookmarkStrip_->isVisible() ? QStringLiteral("Скрыть закладки")
-                                                              : QStringLiteral("Показать закладки"));
+    menuItem("HideZakl")
+        ->setText(bookmarkStrip_->isVisible() ? QStringLiteral("Скрыть закладки")
+                                              : QStringLiteral("Показать закладки"));
 
     const navigation::MenuPreparation prepared =
         navigation::prepareMenu(scripture_, view_->selectionStartOffset(), place_.reference());

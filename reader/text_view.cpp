@@ -18,8 +18,7 @@ bool typesCharacter(const QKeyEvent* event) {
 
 }  // namespace
 
-TextView::TextView(const text::Scripture& scripture, QWidget* parent)
-    : QPlainTextEdit(parent), scripture_(scripture) {
+TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTextEdit(parent), scripture_(scripture) {
     setObjectName(QStringLiteral("r"));
     setReadOnly(true);
     // Read-only, but with a caret the keys move and select with.
@@ -110,8 +109,10 @@ void TextView::setMark(text::Offset start, text::Offset end) {
 void TextView::clearMark() { setExtraSelections({}); }
 
 void TextView::keyPressEvent(QKeyEvent* event) {
-    if (typesCharacter(event)) event->accept();
-    else QPlainTextEdit::keyPressEvent(event);
+    if (typesCharacter(event))
+        event->accept();
+    else
+        QPlainTextEdit::keyPressEvent(event);
     emit keyDown();
 }
 

@@ -30,13 +30,13 @@ void WindowSwitcher::buildTrayIcon() {
                                             &WindowSwitcher::aboutRequested);
     about->setObjectName(QStringLiteral("N4"));
     PopupMenu3_->addSeparator()->setObjectName(QStringLiteral("N5"));
-    QAction* quit = PopupMenu3_->addAction(forms::icon(forms::Icon::Exit), QStringLiteral("Выйти"), window_, &QWidget::close);
+    QAction* quit =
+        PopupMenu3_->addAction(forms::icon(forms::Icon::Exit), QStringLiteral("Выйти"), window_, &QWidget::close);
     quit->setObjectName(QStringLiteral("N2"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
     quit->setShortcutContext(Qt::WidgetShortcut);
-    connect(PopupMenu3_, &QMenu::aboutToShow, this, [this] {
-        N1_->setText(windowShown() ? QStringLiteral("Свернуть") : QStringLiteral("Развернуть"));
-    });
+    connect(PopupMenu3_, &QMenu::aboutToShow, this,
+            [this] { N1_->setText(windowShown() ? QStringLiteral("Свернуть") : QStringLiteral("Развернуть")); });
 
     // Without a notification area the window minimises as usual instead of vanishing.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
@@ -61,13 +61,17 @@ void WindowSwitcher::hideTrayIcon() {
 bool WindowSwitcher::windowShown() const { return window_->isVisible() && !window_->isMinimized(); }
 
 void WindowSwitcher::onHotKey(platform::HotKey key) {
-    if (key == platform::HotKey::ToggleWindow) minimiseCommand();
-    else if (windowShown()) emit hotKeyCommand(key);
+    if (key == platform::HotKey::ToggleWindow)
+        minimiseCommand();
+    else if (windowShown())
+        emit hotKeyCommand(key);
 }
 
 void WindowSwitcher::minimiseCommand() {
-    if (windowShown()) hideWithSecondaryWindows();
-    else showWithSecondaryWindows();
+    if (windowShown())
+        hideWithSecondaryWindows();
+    else
+        showWithSecondaryWindows();
 }
 
 void WindowSwitcher::hideWithSecondaryWindows() {
@@ -77,8 +81,10 @@ void WindowSwitcher::hideWithSecondaryWindows() {
         secondaryWereVisible_[i] = secondaryWindows_[i]->isVisible();
         if (secondaryWereVisible_[i]) secondaryWindows_[i]->hide();
     }
-    if (trayIcon_) window_->hide();
-    else if (!window_->isMinimized()) window_->showMinimized();
+    if (trayIcon_)
+        window_->hide();
+    else if (!window_->isMinimized())
+        window_->showMinimized();
     switching_ = false;
 }
 
@@ -103,8 +109,10 @@ bool WindowSwitcher::eventFilter(QObject* watched, QEvent* event) {
         const auto* change = static_cast<QWindowStateChangeEvent*>(event);
         const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
         // The title bar's minimise button.
-        if (window_->isMinimized() && !wasMinimised) hideWithSecondaryWindows();
-        else if (!window_->isMinimized() && wasMinimised && !secondaryWereVisible_.empty()) showWithSecondaryWindows();
+        if (window_->isMinimized() && !wasMinimised)
+            hideWithSecondaryWindows();
+        else if (!window_->isMinimized() && wasMinimised && !secondaryWereVisible_.empty())
+            showWithSecondaryWindows();
     }
     return QObject::eventFilter(watched, event);
 }

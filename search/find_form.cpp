@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ui/message_box.h"
-#include "ui/qt_text.h"
 #include "search/gb_edit.h"
 #include "search/list_form.h"
 #include "text/scripture.h"
 #include "ui/colour_value.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 
 namespace lexaro::search {
 namespace {
@@ -28,8 +28,10 @@ QFont boldFont(QFont font, int pixels) {
 }  // namespace
 
 FindForm::FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint), engine_(engine),
-      books_(books), found_(found) {
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint),
+      engine_(engine),
+      books_(books),
+      found_(found) {
     setObjectName(QStringLiteral("FindForm"));
     setWindowTitle(QStringLiteral("Поиск"));
     setModal(false);
@@ -160,8 +162,10 @@ void FindForm::B1Click() {
     found_.foundLen = static_cast<int>(typed.size());
     if (refusalOf(ui::toCp1251(typed)) != Refusal::None) return;
     const bool mainVisible = mainWindowVisible && mainWindowVisible();
-    if (mainVisible && commentaryShown && commentaryShown() && findInCommentary) FindPril();
-    else Find();
+    if (mainVisible && commentaryShown && commentaryShown() && findInCommentary)
+        FindPril();
+    else
+        Find();
 }
 
 void FindForm::FindPril() {
@@ -184,7 +188,8 @@ void FindForm::Find() {
     found_.result = engine_.find(request);
     if (list_) list_->fillFromSearch();
     if (found_.result.storeFull)
-        ui::showMessage(this, QStringLiteral("Невозможно осуществить поиск до конца, вероятно слишком много совпадений"));
+        ui::showMessage(this,
+                        QStringLiteral("Невозможно осуществить поиск до конца, вероятно слишком много совпадений"));
 }
 
 void FindForm::B2Click() { hide(); }

@@ -22,8 +22,8 @@ class ListForm;
 class FindForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 110;       // outer height without the range panel
-    static constexpr int kRangeHeight = 38;   // what the range panel adds
+    static constexpr int kHeight = 110;      // outer height without the range panel
+    static constexpr int kRangeHeight = 38;  // what the range panel adds
 
     // books: the book lists of the range panel.
     FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent = nullptr);

@@ -3,10 +3,10 @@
 #include <QFrame>
 #include <QListView>
 
-#include "ui/choosing_list.h"
-#include "ui/qt_text.h"
 #include "search/found_lines_model.h"
+#include "ui/choosing_list.h"
 #include "ui/colour_value.h"
+#include "ui/qt_text.h"
 
 namespace lexaro::search {
 

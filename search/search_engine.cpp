@@ -65,8 +65,8 @@ SearchResult SearchEngine::find(const SearchRequest& request) const {
     const auto& books = scripture_.books();
     const std::size_t n = request.text.size();
     const text::Offset start = request.fromBook > 0 ? books.start(request.fromBook) : 0;
-    const text::Offset end = request.toBook == 0 || request.toBook >= books.count() ? scripture_.size()
-                                                                                     : books.start(request.toBook + 1);
+    const text::Offset end =
+        request.toBook == 0 || request.toBook >= books.count() ? scripture_.size() : books.start(request.toBook + 1);
     if (n == 0 || static_cast<std::size_t>(end) < static_cast<std::size_t>(start) + n) return result;
 
     const BigramIndex& pairs = index();
@@ -98,7 +98,8 @@ SearchResult SearchEngine::find(const SearchRequest& request) const {
             return false;
         }
         // Hits come in text order, so the line of each is found by walking on from the last.
-        while (line + 1 < scripture_.lineCount() && scripture_.line(line + 1).start <= static_cast<text::Offset>(offset))
+        while (line + 1 < scripture_.lineCount() &&
+               scripture_.line(line + 1).start <= static_cast<text::Offset>(offset))
             ++line;
         result.hits.push_back(static_cast<text::Offset>(offset));
         result.lines.push_back(references[line]);

@@ -16,18 +16,18 @@ namespace lexaro::search {
 inline constexpr int kHitStoreSize = 32737;
 
 struct SearchRequest {
-    std::string text;        // cp1251, searched as it is: not trimmed
+    std::string text;  // cp1251, searched as it is: not trimmed
     bool matchCase = false;
-    int fromBook = 0;        // first book of the range; 0: none chosen, from the start of the text
-    int toBook = 0;          // last book of the range; 0: none chosen, to the end of the text
+    int fromBook = 0;  // first book of the range; 0: none chosen, from the start of the text
+    int toBook = 0;    // last book of the range; 0: none chosen, to the end of the text
 };
 
 struct SearchResult {
-    std::vector<text::Offset> hits;  // FoundPos: where each occurrence begins, in text order
-    std::vector<std::string_view> lines;  // the reference line of each hit (cp1251)
+    std::vector<text::Offset> hits;                             // FoundPos: where each occurrence begins, in text order
+    std::vector<std::string_view> lines;                        // the reference line of each hit (cp1251)
     std::shared_ptr<const std::vector<std::string>> lineTexts;  // what the lines view; kept alive with them
-    bool storeFull = false;          // more occurrences than the hit store holds: the search stopped
-    std::string caption() const;     // "N совпадений" (cp1251)
+    bool storeFull = false;       // more occurrences than the hit store holds: the search stopped
+    std::string caption() const;  // "N совпадений" (cp1251)
 };
 
 // Why a search text is refused before any search; refusals are silent in the dialog.

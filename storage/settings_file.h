@@ -18,12 +18,12 @@ inline constexpr std::uint32_t kWindowTextColour = kSystemColour + 8;  // the de
 inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 struct SettingsRecord {
-    std::uint32_t background = 0;    // bytes 0-3: colour value
-    std::uint8_t fontSize = 0;       // byte 4
-    std::uint8_t parallelPanel = 0;  // byte 5: 1 on, anything else off
+    std::uint32_t background = 0;       // bytes 0-3: colour value
+    std::uint8_t fontSize = 0;          // byte 4
+    std::uint8_t parallelPanel = 0;     // byte 5: 1 on, anything else off
     std::array<std::uint8_t, 2> gap{};  // bytes 6-7: never set, written back as read
-    std::uint32_t textColour = 0;    // bytes 8-11: colour value
-    std::int32_t caret = 0;          // bytes 12-15: text offset
+    std::uint32_t textColour = 0;       // bytes 8-11: colour value
+    std::int32_t caret = 0;             // bytes 12-15: text offset
     bool operator==(const SettingsRecord&) const = default;
 };
 

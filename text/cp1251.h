@@ -25,11 +25,16 @@ struct Literal {
             if (!sequence.valid) throw "not UTF-8";
             at += sequence.length;
             const char32_t cp = sequence.codePoint;
-            if (cp < 0x80) bytes[length++] = static_cast<char>(cp);
-            else if (cp >= 0x0410 && cp <= 0x044F) bytes[length++] = static_cast<char>(0xC0 + (cp - 0x0410));
-            else if (cp == 0x0401) bytes[length++] = static_cast<char>(0xA8);  // Ё
-            else if (cp == 0x0451) bytes[length++] = static_cast<char>(0xB8);  // ё
-            else throw "not a Russian letter";
+            if (cp < 0x80)
+                bytes[length++] = static_cast<char>(cp);
+            else if (cp >= 0x0410 && cp <= 0x044F)
+                bytes[length++] = static_cast<char>(0xC0 + (cp - 0x0410));
+            else if (cp == 0x0401)
+                bytes[length++] = static_cast<char>(0xA8);  // Ё
+            else if (cp == 0x0451)
+                bytes[length++] = static_cast<char>(0xB8);  // ё
+            else
+                throw "not a Russian letter";
         }
     }
     constexpr std::string_view view() const { return {bytes, length}; }
@@ -37,7 +42,9 @@ struct Literal {
 };
 
 template <std::size_t N>
-consteval Literal<N> literal(const char (&utf8Text)[N]) { return Literal<N>(utf8Text); }
+consteval Literal<N> literal(const char (&utf8Text)[N]) {
+    return Literal<N>(utf8Text);
+}
 
 // The Unicode code point of one cp1251 byte.
 char16_t toUnicode(unsigned char byte);

@@ -137,7 +137,7 @@ private:
         if (!classified) {
             error("line of no known kind", lineNo, start);
             result_.layout.lines.push_back({start, LineKind::Empty, 0});  // keeps later line numbers true
-            previous_ = LineKind::Verse;  // judge the next line on its own
+            previous_ = LineKind::Verse;                                  // judge the next line on its own
             previousStart_ = start;
             havePrevious_ = true;
             return;
@@ -148,7 +148,8 @@ private:
 
         if (havePrevious_ && previous_ == LineKind::Empty && kind != LineKind::Heading)
             error("empty line not followed by a book heading", lineNo - 1, previousStart_);
-        if (lineNo == 1 && kind != LineKind::Heading) error("the text does not begin with a heading line", lineNo, start);
+        if (lineNo == 1 && kind != LineKind::Heading)
+            error("the text does not begin with a heading line", lineNo, start);
 
         switch (kind) {
             case LineKind::Heading: onHeading(lineNo, start); break;
@@ -168,7 +169,8 @@ private:
         if (!havePrevious_ || previous_ == LineKind::Empty) {
             finishBook(lineNo, start);
             ++book_;
-            if (book_ == bookCount() + 1) error("more books than the book table's " + std::to_string(bookCount()), lineNo, start);
+            if (book_ == bookCount() + 1)
+                error("more books than the book table's " + std::to_string(bookCount()), lineNo, start);
             result_.layout.bookStarts.push_back(start);
             result_.layout.verseCounts.emplace_back();
             chapters_ = 0;
@@ -252,7 +254,8 @@ private:
         if (book_ != bookCount())
             error("the text has " + std::to_string(book_) + " books, the book table " + std::to_string(bookCount()),
                   lineNo, end);
-        if (havePrevious_ && !isVerse(previous_)) error("the text does not end with a verse line", lineNo - 1, previousStart_);
+        if (havePrevious_ && !isVerse(previous_))
+            error("the text does not end with a verse line", lineNo - 1, previousStart_);
         result_.layout.bookStarts.push_back(end);  // the end entry
     }
 

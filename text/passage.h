@@ -10,7 +10,7 @@ namespace lexaro::text {
 
 // The parts as written: the numbers are runs of digits, their value left to the caller.
 struct WrittenPassage {
-    std::string book;        // the shortest start that leaves a chapter[:verse[-verse]] ending
+    std::string book;  // the shortest start that leaves a chapter[:verse[-verse]] ending
     std::string chapter;
     std::string firstVerse;  // empty: the whole chapter
     std::string lastVerse;   // empty: the first verse alone

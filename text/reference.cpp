@@ -38,7 +38,8 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
 
     const int marker = scripture.markerLineAtOrAbove(lineIndex);
     if (marker >= 0) {
-        const bool markerInOtherBook = reference.book > 0 && scripture.line(marker).start < scripture.books().start(reference.book);
+        const bool markerInOtherBook =
+            reference.book > 0 && scripture.line(marker).start < scripture.books().start(reference.book);
         reference.chapter = markerInOtherBook ? std::string() : chapterText(scripture.line(marker).number);
     }
     return reference;

@@ -6,7 +6,8 @@ namespace lexaro::text {
 
 Scripture::Scripture(std::string_view text, ScriptureLayout layout, std::vector<BookEntry> books)
     : text_(text), layout_(std::move(layout)) {
-    for (std::size_t i = 0; i < books.size() && i < layout_.bookStarts.size(); ++i) books[i].start = layout_.bookStarts[i];
+    for (std::size_t i = 0; i < books.size() && i < layout_.bookStarts.size(); ++i)
+        books[i].start = layout_.bookStarts[i];
     const Offset endEntry = layout_.bookStarts.empty() ? layout_.textSize : layout_.bookStarts.back();
     books_ = BookTable(std::move(books), endEntry);
 

@@ -22,7 +22,7 @@ enum class LineKind : std::uint8_t {
 };
 
 struct LineRecord {
-    Offset start = 0;          // offset of the line's first byte
+    Offset start = 0;  // offset of the line's first byte
     LineKind kind = LineKind::Empty;
     std::uint16_t number = 0;  // marker or verse number, 0 for the other kinds
 };
@@ -32,9 +32,9 @@ inline bool isVerse(LineKind kind) { return kind == LineKind::Verse || kind == L
 
 struct ScriptureLayout {
     Offset textSize = 0;
-    std::vector<LineRecord> lines;                         // every CR LF line, in order
-    std::vector<Offset> bookStarts;                        // each book's heading line, then the end entry
-    std::vector<std::vector<std::uint16_t>> verseCounts;   // [book - 1][chapter - 1]
+    std::vector<LineRecord> lines;                        // every CR LF line, in order
+    std::vector<Offset> bookStarts;                       // each book's heading line, then the end entry
+    std::vector<std::vector<std::uint16_t>> verseCounts;  // [book - 1][chapter - 1]
 };
 
 }  // namespace lexaro::text

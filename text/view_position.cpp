@@ -21,8 +21,10 @@ Offset offsetOfViewPosition(const Scripture& scripture, int viewPosition) {
     int high = static_cast<int>(lines.size()) - 1;
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        if (lines[mid].start - mid <= viewPosition) low = mid;
-        else high = mid - 1;
+        if (lines[mid].start - mid <= viewPosition)
+            low = mid;
+        else
+            high = mid - 1;
     }
     const Offset offset = viewPosition + low;
     if (offset > scripture.lineEnd(low)) return std::min<Offset>(scripture.size(), offset + 1);  // past the last line

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     const std::string& parallInput = files[1].path;
     for (const auto& file : files) {
         if (!lexaro::tools::quotable(file.path)) {
-            std::cerr << file.path << ": error: a data path may not be empty or hold backslashes, quotes or"
-                                      " line breaks\n";
+            std::cerr << file.path
+                      << ": error: a data path may not be empty or hold backslashes, quotes or"
+                         " line breaks\n";
             return 1;
         }
     }

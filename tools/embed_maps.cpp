@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
     bool failed = false;
     for (const auto& map : maps) {
         QFile file(QString::fromStdString(map.path));
-        if (!lexaro::tools::quotable(map.name) || !lexaro::tools::quotable(map.path) || !file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "%s: error: the map \"%s\" is missing or unreadable\n", map.path.c_str(), map.name.c_str());
+        if (!lexaro::tools::quotable(map.name) || !lexaro::tools::quotable(map.path) ||
+            !file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: error: the map \"%s\" is missing or unreadable\n", map.path.c_str(),
+                         map.name.c_str());
             failed = true;
             continue;
         }
@@ -42,14 +44,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::string out = "// Generated at build time by lexaro-embed-maps. Do not edit.\n"
-                      "#include \"modules/atlas/embedded_maps.h\"\n\n" +
-                      lexaro::tools::incbinSection("lexaro_map_", maps) +
-                      "namespace lexaro::atlas {\n\nQByteArray embeddedMap(const QString& name) {\n";
+    std::string out =
+        "// Generated at build time by lexaro-embed-maps. Do not edit.\n"
+        "#include \"modules/atlas/embedded_maps.h\"\n\n" +
+        lexaro::tools::incbinSection("lexaro_map_", maps) +
+        "namespace lexaro::atlas {\n\nQByteArray embeddedMap(const QString& name) {\n";
     for (std::size_t i = 0; i < maps.size(); ++i) {
         const std::string label = "lexaro_map_" + std::to_string(i);
-        out += "    if (name == QLatin1String(\"" + maps[i].name + "\")) return QByteArray::fromRawData(" + label + ", " +
-               label + "_end - " + label + ");\n";
+        out += "    if (name == QLatin1String(\"" + maps[i].name + "\")) return QByteArray::fromRawData(" + label +
+               ", " + label + "_end - " + label + ");\n";
     }
     out += "    return {};\n}\n\n}  // namespace lexaro::atlas\n";
     if (!lexaro::tools::writeSource(argv[1], out)) {

@@ -42,8 +42,8 @@ inline std::string incbinSection(const std::string& prefix, const std::vector<Na
         asmBlock += "        \".balign 16\\n\"\n        \"" + label + ":\\n\"\n        \".incbin \\\"" + files[i].path +
                     "\\\"\\n\"\n        \"" + label + "_end:\\n\"\n";
         for (const std::string& name : {label, label + "_end"})
-            declarations += "extern \"C\" __attribute__((visibility(\"hidden\"))) const char " + name + "[] __asm__(\"" +
-                            name + "\");\n";
+            declarations += "extern \"C\" __attribute__((visibility(\"hidden\"))) const char " + name +
+                            "[] __asm__(\"" + name + "\");\n";
     }
     return asmBlock + "        \".popsection\\n\");\n\n" + declarations + "\n";
 }

@@ -15,8 +15,8 @@ inline QString toQString(std::string_view cp1251Text) {
 }
 
 inline std::string toCp1251(const QString& text) {
-    return cp1251::fromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                 static_cast<std::size_t>(text.size())));
+    return cp1251::fromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 }  // namespace lexaro::ui

@@ -38,7 +38,8 @@ QSizeF textSize(const QFont& font, const QStringList& lines) {
 }
 
 // Text with a light halo, so that names stay readable over shore and rivers.
-void drawLabel(QPainter& painter, const QRectF& area, const QFont& font, const QColor& colour, const QStringList& lines) {
+void drawLabel(QPainter& painter, const QRectF& area, const QFont& font, const QColor& colour,
+               const QStringList& lines) {
     const QFontMetricsF metrics(font);
     QPainterPath path;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -64,7 +65,8 @@ void drawDot(QPainter& painter, const QPointF& at, PlaceKind kind) {
     const double radius = dotRadius(kind);
     if (radius == 0) return;
     if (kind == PlaceKind::Mountain) {
-        const QPolygonF peak{at + QPointF(0, -radius), at + QPointF(radius, radius * 0.8), at + QPointF(-radius, radius * 0.8)};
+        const QPolygonF peak{at + QPointF(0, -radius), at + QPointF(radius, radius * 0.8),
+                             at + QPointF(-radius, radius * 0.8)};
         painter.setPen(QPen(Qt::white, 0.8));
         painter.setBrush(style::kMountain);
         painter.drawPolygon(peak);
@@ -90,10 +92,14 @@ QVector<QRectF> candidateSpots(const QPointF& at, const QSizeF& size, PlaceKind 
     }
     const double gap = dotRadius(kind) + 3;
     const double w = size.width(), h = size.height();
-    return {QRectF(at.x() + gap, at.y() - h / 2, w, h),        QRectF(at.x() - gap - w, at.y() - h / 2, w, h),
-            QRectF(at.x() - w / 2, at.y() - gap - h, w, h),    QRectF(at.x() - w / 2, at.y() + gap, w, h),
-            QRectF(at.x() + gap - 2, at.y() - gap - h + 2, w, h), QRectF(at.x() + gap - 2, at.y() + gap - 2, w, h),
-            QRectF(at.x() - gap - w + 2, at.y() - gap - h + 2, w, h), QRectF(at.x() - gap - w + 2, at.y() + gap - 2, w, h)};
+    return {QRectF(at.x() + gap, at.y() - h / 2, w, h),
+            QRectF(at.x() - gap - w, at.y() - h / 2, w, h),
+            QRectF(at.x() - w / 2, at.y() - gap - h, w, h),
+            QRectF(at.x() - w / 2, at.y() + gap, w, h),
+            QRectF(at.x() + gap - 2, at.y() - gap - h + 2, w, h),
+            QRectF(at.x() + gap - 2, at.y() + gap - 2, w, h),
+            QRectF(at.x() - gap - w + 2, at.y() - gap - h + 2, w, h),
+            QRectF(at.x() - gap - w + 2, at.y() + gap - 2, w, h)};
 }
 
 // Which labels claim their spot first: seas and cities, then lands, then the rest.
@@ -223,12 +229,13 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
 
     struct Pending {
         int priority;
-        int place;   // index into places, or -1 - region index
+        int place;  // index into places, or -1 - region index
     };
     QVector<Pending> order;
     for (int i = 0; i < map_.places.size(); ++i) order.append({priority(map_.places[i].kind), i});
     for (int i = 0; i < map_.regions.size(); ++i) order.append({kRegionPriority, -1 - i});
-    std::stable_sort(order.begin(), order.end(), [](const Pending& a, const Pending& b) { return a.priority < b.priority; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Pending& a, const Pending& b) { return a.priority < b.priority; });
 
     placeLabels_ = QVector<QRectF>(map_.places.size());
     for (const Pending& pending : order) {
@@ -241,7 +248,8 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
             const QFont font = style::regionFont();
             const QSizeF size = textSize(font, {region.name});
             const QPointF at = toScreen.map(region.at);
-            const QRectF spot = layout.place({QRectF(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height())});
+            const QRectF spot = layout.place(
+                {QRectF(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height())});
             if (!spot.isEmpty()) drawLabel(painter, spot, font, style::kRegion, {region.name});
             continue;
         }
@@ -284,8 +292,10 @@ bool MapCanvas::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString text = tooltipOf(placeAt(help->pos()));
-        if (text.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(help->globalPos(), text, this);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
         return true;
     }
     return QWidget::event(event);

@@ -20,7 +20,8 @@ struct Frame {
 
 class Reader {
 public:
-    Reader(const Frame& frame, double eastScale, QString* error) : frame_(frame), eastScale_(eastScale), error_(error) {}
+    Reader(const Frame& frame, double eastScale, QString* error)
+        : frame_(frame), eastScale_(eastScale), error_(error) {}
 
     QPointF project(double lon, double lat) const { return {lon * eastScale_, -lat}; }
 
@@ -38,7 +39,8 @@ public:
     // A list of points; closed rings must repeat their first point last.
     std::optional<QPolygonF> line(const QJsonValue& value, bool closed, QVector<QPointF>* degrees = nullptr) {
         const QJsonArray points = value.toArray();
-        if (points.size() < (closed ? 4 : 2)) return fail(closed ? "a ring has fewer than 4 points" : "a line has fewer than 2 points");
+        if (points.size() < (closed ? 4 : 2))
+            return fail(closed ? "a ring has fewer than 4 points" : "a line has fewer than 2 points");
         QPolygonF polygon;
         polygon.reserve(points.size());
         for (const QJsonValue& entry : points) {
@@ -150,7 +152,8 @@ std::optional<MapData> parseMap(const QByteArray& json, QString* error) {
         const QString name = place.value(QLatin1String("name")).toString();
         const auto kind = kindOf(place.value(QLatin1String("kind")).toString());
         if (!at) return fail(QStringLiteral("places: \"%1\": ").arg(name) + problem);
-        if (name.isEmpty() || !kind) return fail(QStringLiteral("places: \"%1\" needs a name and a known kind").arg(name));
+        if (name.isEmpty() || !kind)
+            return fail(QStringLiteral("places: \"%1\" needs a name and a known kind").arg(name));
         map.places.append({name, *at, *kind, place.value(QLatin1String("refs")).toString()});
     }
     if (map.land.isEmpty()) return fail(QStringLiteral("coast: no land"));

@@ -29,12 +29,12 @@ struct Region {
 struct MapData {
     QString name;
     QString title;
-    QRectF box;          // projected frame of the map
+    QRectF box;            // projected frame of the map
     double eastScale = 1;  // cos(mid latitude): projected x per degree of longitude
-    QPainterPath land;   // filled, winding rule
-    QPainterPath shore;  // the coastline to stroke: land rings without their frame edges
-    QPainterPath lakes;  // filled even-odd (islands in lakes are inner rings)
-    QPainterPath rivers; // open lines
+    QPainterPath land;     // filled, winding rule
+    QPainterPath shore;    // the coastline to stroke: land rings without their frame edges
+    QPainterPath lakes;    // filled even-odd (islands in lakes are inner rings)
+    QPainterPath rivers;   // open lines
     QVector<Region> regions;
     QVector<Place> places;
 };

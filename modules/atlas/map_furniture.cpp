@@ -21,8 +21,9 @@ QRectF drawPanel(QPainter& painter, const QRectF& area) {
 }  // namespace
 
 QString attributionLine() {
-    return QStringLiteral("Берега, озёра, реки: GSHHG 2.3.7 (LGPL-3+) · Места: OpenBible.info (CC BY 4.0), "
-                          "© участники OpenStreetMap");
+    return QStringLiteral(
+        "Берега, озёра, реки: GSHHG 2.3.7 (LGPL-3+) · Места: OpenBible.info (CC BY 4.0), "
+        "© участники OpenStreetMap");
 }
 
 double roundScaleLength(double kilometres) {
@@ -52,7 +53,8 @@ QRectF drawScaleBar(QPainter& painter, double kilometresPerPixel, const QRectF& 
     const QFont font = style::font(11);
     const QFontMetricsF metrics(font);
     const QString label = QStringLiteral("%1 км").arg(kilometres);
-    const QRectF panel(kMargin, widget.bottom() - kMargin - 34, std::max(length, metrics.horizontalAdvance(label)) + 20, 34);
+    const QRectF panel(kMargin, widget.bottom() - kMargin - 34, std::max(length, metrics.horizontalAdvance(label)) + 20,
+                       34);
     drawPanel(painter, panel);
     const double y = panel.bottom() - 9;
     const double x = panel.left() + 10;

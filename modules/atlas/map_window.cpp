@@ -50,8 +50,10 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     bar->setContentsMargins(4, 2, 4, 2);
     zoomIn_ = button(this, QStringLiteral("+"), QStringLiteral("Крупнее"), QStringLiteral("ZoomIn"));
     zoomOut_ = button(this, QStringLiteral("−"), QStringLiteral("Мельче"), QStringLiteral("ZoomOut"));
-    whole_ = button(this, QStringLiteral("Вся карта"), QStringLiteral("Показать всю карту"), QStringLiteral("WholeMap"));
-    auto* credits = button(this, QStringLiteral("Источники"), QStringLiteral("Источники данных карты"), QStringLiteral("Credits"));
+    whole_ =
+        button(this, QStringLiteral("Вся карта"), QStringLiteral("Показать всю карту"), QStringLiteral("WholeMap"));
+    auto* credits =
+        button(this, QStringLiteral("Источники"), QStringLiteral("Источники данных карты"), QStringLiteral("Credits"));
     for (QToolButton* each : {zoomIn_, zoomOut_, whole_}) bar->addWidget(each);
     bar->addStretch(1);
     bar->addWidget(credits);
@@ -80,9 +82,7 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(size);
 }
 
-void MapWindow::showCredits() {
-    QMessageBox::information(this, windowTitle(), mapCredits());
-}
+void MapWindow::showCredits() { QMessageBox::information(this, windowTitle(), mapCredits()); }
 
 MapWindow* showMap(const QString& name, QWidget* owner) {
     static QHash<QString, QPointer<MapWindow>> windows;
@@ -94,8 +94,10 @@ MapWindow* showMap(const QString& name, QWidget* owner) {
         if (!map) return nullptr;
         window = new MapWindow(std::move(*map), owner);
     }
-    if (window->isMinimized()) window->showNormal();
-    else window->show();
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
     window->raise();
     window->activateWindow();
     return window;

@@ -1,6 +1,4 @@
 // End-to-end checks of lexaro-cli: the real binary, its output and exit codes.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -16,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "text/scripture.h"
 
 namespace {
@@ -28,7 +28,8 @@ struct CliRun {
 // Runs lexaro-cli with the arguments as a shell reads them; standard error is dropped or
 // joined to the output.
 CliRun runCli(const std::string& arguments, bool withErrors = false) {
-    const std::string command = std::string(LEXARO_CLI_PATH) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command =
+        std::string(LEXARO_CLI_PATH) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     CliRun run{"", -1};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -135,8 +136,16 @@ TEST(Cli, BooksPrintsTheTable) {
 
 TEST(Cli, BadArgumentsAreRefusedWithANonZeroExit) {
     const auto size = lexaro::text::Scripture::bible().size();
-    const std::vector<std::string> refused = {"where", "where abc", "where -1", "where 12x", "where " + std::to_string(size),
-                                        "where 99999999999999999999", "where 1 2", "books extra", "nonsense", ""};
+    const std::vector<std::string> refused = {"where",
+                                              "where abc",
+                                              "where -1",
+                                              "where 12x",
+                                              "where " + std::to_string(size),
+                                              "where 99999999999999999999",
+                                              "where 1 2",
+                                              "books extra",
+                                              "nonsense",
+                                              ""};
     for (const auto& arguments : refused) {
         const CliRun run = runCli(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments;
@@ -209,7 +218,8 @@ TEST(Cli, FindSaysWhenTheStoreIsFull) {
 }
 
 TEST(Cli, FindRefusesWhatTheDialogRefuses) {
-    for (const std::string arguments : {"find а", "find ' гл. '", "find Пс", "find '1 Цар'", "find", "find --to Нет и"}) {
+    for (const std::string arguments :
+         {"find а", "find ' гл. '", "find Пс", "find '1 Цар'", "find", "find --to Нет и"}) {
         const CliRun run = runCli(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
@@ -262,8 +272,8 @@ TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
               "background\t0x80000016\nfont size\t14\nparallel panel\t1\ngap\t0xAB 0xCD\ntext colour\t0x00000000\n"
               "caret\t12345\n");
     const std::vector<std::string> refused = {"bookmarks /no/such/file", "settings /no/such/file",
-                                              "settings " + seeds + "bookmarks", "settings " + seeds + "scripture/../../../../README.md/x",
-                                              "bookmarks"};
+                                              "settings " + seeds + "bookmarks",
+                                              "settings " + seeds + "scripture/../../../../README.md/x", "bookmarks"};
     for (const auto& arguments : refused) {
         const CliRun run = runCli(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments;
@@ -277,7 +287,9 @@ namespace {
 
 TEST(Cli, BookmarksShowControlCharactersInLabelsEscaped) {
     TempDir dir;
-    const std::string label = "a\x07" "b\tc\nd\\e\x1B[31m\x7F\x98\r\xC0";  // cp1251: 0x98 is a C1 control, 0xC0 "А"
+    const std::string label =
+        "a\x07"
+        "b\tc\nd\\e\x1B[31m\x7F\x98\r\xC0";  // cp1251: 0x98 is a C1 control, 0xC0 "А"
     std::string record("\x0F\x00\x00\x00", 4);
     record += static_cast<char>(label.size());
     record += label;
@@ -311,7 +323,8 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
     const auto& bible = lexaro::text::Scripture::bible();
     const std::string genesis = "[Быт.1:1] В начале сотворил Бог небо и землю.\n";
     EXPECT_EQ(runCli("verse " + std::to_string(bible.line(2).start + 5)).out, genesis);
-    for (long long nothing : {0LL, static_cast<long long>(bible.line(2).start + 1), static_cast<long long>(bible.lineEnd(2))}) {
+    for (long long nothing :
+         {0LL, static_cast<long long>(bible.line(2).start + 1), static_cast<long long>(bible.lineEnd(2))}) {
         const CliRun run = runCli("verse " + std::to_string(nothing));
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, "") << nothing;
@@ -337,9 +350,9 @@ TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
     constexpr std::size_t kWord = 128000;
-    const DirectRun huge = runDirect({"read", std::string(kWord, 'x'), std::string(kWord, '1'), "Ин.",
-                                      std::string(kWord, ' '), std::string(kWord, 'a'), std::string(kWord, '2'),
-                                      std::string(kWord, ':'), std::string(kWord, '3')});
+    const DirectRun huge =
+        runDirect({"read", std::string(kWord, 'x'), std::string(kWord, '1'), "Ин.", std::string(kWord, ' '),
+                   std::string(kWord, 'a'), std::string(kWord, '2'), std::string(kWord, ':'), std::string(kWord, '3')});
     EXPECT_EQ(huge.exitCode, 2);
     EXPECT_EQ(huge.out, refusal);
     const std::string john = "Ин. 3:16";
@@ -422,8 +435,8 @@ TEST(Cli, AModuleCutShortOrWithDataForATextIsRefusedWithTheMessage) {
 TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"read", "verse", "where", "books", "goto", "step", "find", "parallels", "bookmarks",
-                                "settings", "module"})
+    for (const char* command :
+         {"read", "verse", "where", "books", "goto", "step", "find", "parallels", "bookmarks", "settings", "module"})
         EXPECT_NE(help.out.find(std::string("e.g. lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -433,11 +446,10 @@ TEST(Cli, FollowsTheTerminalConventions) {
         const char* arguments;
         int exitCode;
     };
-    for (const Case& each : {Case{"read \"Ин. 3:16\"", 0}, Case{"step next 4223891", 0},
-                             Case{"read \"Ин. 3:99\"", 1}, Case{"read \"Ин. 30:1\"", 1},
-                             Case{"bookmarks /nonexistent/BibleBookmarks.dat", 1}, Case{"module Nowhere _readX", 1},
-                             Case{"", 2}, Case{"frobnicate", 2}, Case{"where abc", 2}, Case{"where -1", 2},
-                             Case{"goto 1 51 1", 2}, Case{"read", 2}}) {
+    for (const Case& each : {Case{"read \"Ин. 3:16\"", 0}, Case{"step next 4223891", 0}, Case{"read \"Ин. 3:99\"", 1},
+                             Case{"read \"Ин. 30:1\"", 1}, Case{"bookmarks /nonexistent/BibleBookmarks.dat", 1},
+                             Case{"module Nowhere _readX", 1}, Case{"", 2}, Case{"frobnicate", 2}, Case{"where abc", 2},
+                             Case{"where -1", 2}, Case{"goto 1 51 1", 2}, Case{"read", 2}}) {
         const CliRun run = runCli(each.arguments);
         EXPECT_EQ(run.exitCode, each.exitCode) << each.arguments;
     }

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "navigation/contents.h"
 
 #include <algorithm>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "commentary/module_table.h"
-#include "navigation/contents.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "text/cp1251.h"
 
 #include <utility>
 
-#include "text/cp1251.h"
+#include <gtest/gtest.h>
 
 namespace lexaro {
 namespace {
@@ -24,23 +24,25 @@ TEST(Cp1251, RussianLettersIncludingYoMapToTheirCodePoints) {
 }
 
 TEST(Cp1251, LettersWithoutACp1251FormAndBrokenUtf8BecomeQuestionMarks) {
-    EXPECT_EQ(cp1251::fromUtf8("a€b"), "a\x88" "b");
+    EXPECT_EQ(cp1251::fromUtf8("a€b"),
+              "a\x88"
+              "b");
     EXPECT_EQ(cp1251::fromUtf8("日本"), "??");
-    EXPECT_EQ(cp1251::fromUtf8("x\xD0"), "x?");           // cut short
-    EXPECT_EQ(cp1251::fromUtf8("\xD0\x41"), "?A");        // bad continuation
-    EXPECT_EQ(cp1251::fromUtf16(u"\U0001F600!"), "?!");   // surrogate pair
+    EXPECT_EQ(cp1251::fromUtf8("x\xD0"), "x?");          // cut short
+    EXPECT_EQ(cp1251::fromUtf8("\xD0\x41"), "?A");       // bad continuation
+    EXPECT_EQ(cp1251::fromUtf16(u"\U0001F600!"), "?!");  // surrogate pair
 }
 
 TEST(Cp1251, IllFormedUtf8NeverPassesForALetter) {
     // Overlong forms once decoded to the letter they spell ("\xC0\xAF" was "/").
     const std::pair<const char*, const char*> cases[] = {
-        {"\xC0\xAF", "??"},                 // overlong "/", two bytes
-        {"\xC0\x80", "??"},                 // overlong NUL
-        {"\xE0\x80\xAF", "???"},            // overlong "/", three bytes
-        {"\xF0\x80\x80\xAF", "????"},       // overlong "/", four bytes
-        {"\xED\xA0\x80x", "???x"},          // a surrogate
-        {"\xF4\x90\x80\x80", "????"},       // past U+10FFFF
-        {"\xE2\x82!", "?!"},                // cut short: one '?' for the whole start
+        {"\xC0\xAF", "??"},            // overlong "/", two bytes
+        {"\xC0\x80", "??"},            // overlong NUL
+        {"\xE0\x80\xAF", "???"},       // overlong "/", three bytes
+        {"\xF0\x80\x80\xAF", "????"},  // overlong "/", four bytes
+        {"\xED\xA0\x80x", "???x"},     // a surrogate
+        {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
+        {"\xE2\x82!", "?!"},           // cut short: one '?' for the whole start
     };
     for (const auto& [bytes, expected] : cases) EXPECT_EQ(cp1251::fromUtf8(bytes), expected) << bytes;
 }

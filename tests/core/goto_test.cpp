@@ -91,17 +91,16 @@ struct StepCase {
 TEST(ChapterStep, CrossesBookEndsAndStopsAtTheEndsOfTheBible) {
     const auto& books = Scripture::bible().books();
     const StepCase cases[] = {
-        {"Быт.", "1  ", 1, 2, 0, 0},        // Genesis 1: previous does nothing
-        {"Быт.", "1", 1, 2, 0, 0},          // "1" as set on a heading
-        {"Исх.", "1  ", 2, 2, 1, 50},       // Exodus 1: previous is Genesis 50
-        {"Мф.", "1  ", 51, 2, 50, 16},      // Matthew 1: previous is the last chapter of book 50
-        {"Мал.", "4  ", 47, 1, 46, 3},      // Malachi 4: next is book 47
-        {"Авд.", "1  ", 39, 1, 37, 9},      // one chapter: both cross
-        {"Пс.", "150", 23, 1, 22, 149},
-        {"Откр.", "22 ", 0, 0, 77, 21},     // Revelation 22: next does nothing
-        {"Сир.", "", 27, 2, 26, 19},        // an empty chapter counts as 1
-        {"Нет.", "5  ", 0, 0, 0, 0},        // no such abbreviation
-        {"", "", 0, 0, 0, 0},               // before anything was shown
+        {"Быт.", "1  ", 1, 2, 0, 0},    // Genesis 1: previous does nothing
+        {"Быт.", "1", 1, 2, 0, 0},      // "1" as set on a heading
+        {"Исх.", "1  ", 2, 2, 1, 50},   // Exodus 1: previous is Genesis 50
+        {"Мф.", "1  ", 51, 2, 50, 16},  // Matthew 1: previous is the last chapter of book 50
+        {"Мал.", "4  ", 47, 1, 46, 3},  // Malachi 4: next is book 47
+        {"Авд.", "1  ", 39, 1, 37, 9},  // one chapter: both cross
+        {"Пс.", "150", 23, 1, 22, 149}, {"Откр.", "22 ", 0, 0, 77, 21},  // Revelation 22: next does nothing
+        {"Сир.", "", 27, 2, 26, 19},                                     // an empty chapter counts as 1
+        {"Нет.", "5  ", 0, 0, 0, 0},                                     // no such abbreviation
+        {"", "", 0, 0, 0, 0},                                            // before anything was shown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.book) + " " + c.chapter);

@@ -1,7 +1,8 @@
+#include "text/grammar.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/fixture_text.h"
-#include "text/grammar.h"
 
 namespace lexaro {
 namespace {
@@ -61,21 +62,20 @@ TEST_P(GrammarViolation, IsReportedWithWhatAndWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, GrammarViolation,
-    ::testing::Values(
-        Violation{"UnknownKind", 3, "1\tбез табуляции", "no known kind", 3},
-        Violation{"FourDigitVerse", 3, "\t1000\tтекст", "no known kind", 3},
-        Violation{"VerseGap", 4, "\t3\tпропуск", "verse 3 where 2 was due", 4},
-        Violation{"MarkerGap", 5, "Гл.3", "marker 3 where 2 was due", 5},
-        Violation{"PsalmMarkerOutsidePsalms", 5, "Пс.2", "psalm marker in book 1", 5},
-        Violation{"ChapterMarkerInPsalms", 12, "Гл.2", "chapter marker in book 2", 12},
-        Violation{"VerseBeforeFirstMarker", 2, "\t1\tрано", "before the book's first marker", 2},
-        Violation{"EmptyLineNotBeforeHeading", 4, "", "empty line not followed by a book heading", 4},
-        Violation{"HeadingWithoutEmptyLine", 8, "\t\tЗАГОЛОВОК", "without an empty line", 8},
-        Violation{"InnerHeadingBeforeLastPsalm", 12, "\t\t[Внутри", "without an empty line", 12},
-        Violation{"PrefaceOutOfPlace", 3, "Предисловие:", "preface line", 3},
-        Violation{"MarkerAfterInnerHeading", 17, "Пс.3", "after the inner heading", 17},
-        Violation{"ChapterWithoutVerses", 3, "Гл.2", "has no verse lines", 3},
-        Violation{"TextBeginsWithoutHeading", 1, "", "does not begin with a heading", 1}),
+    ::testing::Values(Violation{"UnknownKind", 3, "1\tбез табуляции", "no known kind", 3},
+                      Violation{"FourDigitVerse", 3, "\t1000\tтекст", "no known kind", 3},
+                      Violation{"VerseGap", 4, "\t3\tпропуск", "verse 3 where 2 was due", 4},
+                      Violation{"MarkerGap", 5, "Гл.3", "marker 3 where 2 was due", 5},
+                      Violation{"PsalmMarkerOutsidePsalms", 5, "Пс.2", "psalm marker in book 1", 5},
+                      Violation{"ChapterMarkerInPsalms", 12, "Гл.2", "chapter marker in book 2", 12},
+                      Violation{"VerseBeforeFirstMarker", 2, "\t1\tрано", "before the book's first marker", 2},
+                      Violation{"EmptyLineNotBeforeHeading", 4, "", "empty line not followed by a book heading", 4},
+                      Violation{"HeadingWithoutEmptyLine", 8, "\t\tЗАГОЛОВОК", "without an empty line", 8},
+                      Violation{"InnerHeadingBeforeLastPsalm", 12, "\t\t[Внутри", "without an empty line", 12},
+                      Violation{"PrefaceOutOfPlace", 3, "Предисловие:", "preface line", 3},
+                      Violation{"MarkerAfterInnerHeading", 17, "Пс.3", "after the inner heading", 17},
+                      Violation{"ChapterWithoutVerses", 3, "Гл.2", "has no verse lines", 3},
+                      Violation{"TextBeginsWithoutHeading", 1, "", "does not begin with a heading", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Grammar, ReportsLineBreakFaultsAtTheirByte) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "navigation/history.h"
+
+#include <gtest/gtest.h>
 
 namespace lexaro::navigation {
 namespace {

@@ -1,6 +1,7 @@
+#include "navigation/menu_preparation.h"
+
 #include <gtest/gtest.h>
 
-#include "navigation/menu_preparation.h"
 #include "text/cp1251.h"
 
 namespace lexaro::navigation {
@@ -41,15 +42,15 @@ TEST(MenuPreparation, WordsVersesAndReferencesAroundTheCaret) {
     EXPECT_EQ(cp1251::toUtf8(verseCopyText({std::nullopt, cp1251::fromUtf8(verse), cp1251::fromUtf8("Быт.1:1")})),
               "[Быт.1:1] В начале сотворил Бог небо и землю.");
 
-    EXPECT_EQ(prepareAt(god).word, "-");                 // just before the word
-    EXPECT_EQ(prepareAt(god + 1).word, "Бог");           // inside it: the whole word
-    EXPECT_EQ(prepareAt(offsetOf("и землю") + 1).word, "-");  // a one-letter word
+    EXPECT_EQ(prepareAt(god).word, "-");                        // just before the word
+    EXPECT_EQ(prepareAt(god + 1).word, "Бог");                  // inside it: the whole word
+    EXPECT_EQ(prepareAt(offsetOf("и землю") + 1).word, "-");    // a one-letter word
     EXPECT_EQ(prepareAt(bible.line(2).start + 3).body, verse);  // the verse's first letter
 
-    for (Offset off : {bible.line(2).start + 1,             // on the verse number
-                       bible.lineEnd(2),                    // just before the line break
-                       bible.line(1).start + 2,             // on the marker "Гл.1"
-                       Offset{3}}) {                        // on the heading
+    for (Offset off : {bible.line(2).start + 1,  // on the verse number
+                       bible.lineEnd(2),         // just before the line break
+                       bible.line(1).start + 2,  // on the marker "Гл.1"
+                       Offset{3}}) {             // on the heading
         const Prepared nothing = prepareAt(off);
         EXPECT_EQ(nothing.body, "") << off;
         EXPECT_EQ(nothing.reference, "") << off;

@@ -1,13 +1,14 @@
 // The module loader against the real text modules and against a module that breaks every rule.
 
-#include <gtest/gtest.h>
+#include "commentary/module_loader.h"
 
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commentary/module_loader.h"
+#include <gtest/gtest.h>
+
 #include "commentary/module_table.h"
 #include "commentary/text_check.h"
 #include "tests/support/fifo_writer.h"
@@ -142,9 +143,9 @@ TEST(ModuleTextCheck, TellsSoundTextsFromFaultyOnes) {
         {"\xC3\x28", false, false},
         {"\xE2\x82", false, false},
         {"\xF0\x9F\x93\x96 книга", false, true},  // four bytes: U+1F4D6
-        {"\xC0\xAF", false, false},                 // overlong "/"
-        {"\xE0\x80\xAF", false, false},            // overlong, three bytes
-        {"\xED\xA0\x80", false, false},            // a surrogate
+        {"\xC0\xAF", false, false},               // overlong "/"
+        {"\xE0\x80\xAF", false, false},           // overlong, three bytes
+        {"\xED\xA0\x80", false, false},           // a surrogate
         {"\xF4\x90\x80\x80", false, false},       // past U+10FFFF
         {"\xF5\x80\x80\x80", false, false},       // a lead byte UTF-8 never uses
     };

@@ -45,7 +45,8 @@ TEST(ParallelLookup, TheLaterRecordOfARepeatedKeyWins) {
 TEST(ParallelLookup, KeysAreWholeNumbers) {
     const std::string text = table({"!22-1:1\"1-1:1;\"", "!2-1:1\"1-46:8;\"", "!1-11:1\"1-2:2;\""});
     const ParallelIndex index(text);
-    EXPECT_EQ(items(index.lookup(books(), "2", "1", "1")), (std::vector<std::string>{"Быт.46:8", "вернуться к Исх.1:1"}));
+    EXPECT_EQ(items(index.lookup(books(), "2", "1", "1")),
+              (std::vector<std::string>{"Быт.46:8", "вернуться к Исх.1:1"}));
     EXPECT_FALSE(index.lookup(books(), "1", "1", "1").found);  // not 1-11:1
     EXPECT_FALSE(index.lookup(books(), "1", "1", "").found);   // an empty verse
     EXPECT_FALSE(index.lookup(books(), "1", "", "1").found);   // an empty chapter
@@ -105,21 +106,20 @@ TEST_P(ParallelGrammarViolation, IsReportedWithItsLine) {
     EXPECT_NE(errors.front().message.find(GetParam().expected), std::string::npos) << errors.front().message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, ParallelGrammarViolation,
-    ::testing::Values(BadRecord{"NoBang", "1-1:2\"22-1:1;\"", "begins with '!'"},
-                      BadRecord{"NoQuote", "!1-1:2 22-1:1;\"", "key at column"},
-                      BadRecord{"NoReferences", "!1-1:2\"\"", "at least one reference"},
-                      BadRecord{"MissingSemicolon", "!1-1:2\"22-1:1\"", "reference at column"},
-                      BadRecord{"LeadingZero", "!1-1:2\"22-01:1;\"", "reference at column"},
-                      BadRecord{"Sign", "!+1-1:2\"22-1:1;\"", "key at column"},
-                      BadRecord{"Blank", "!1-1:2\"22-1:1; \"", "reference at column"},
-                      BadRecord{"TrailingText", "!1-1:2\"22-1:1;\"x", "ends with"},
-                      BadRecord{"NoSuchBook", "!1-1:2\"78-1:1;\"", "names no book"},
-                      BadRecord{"Deuterocanonical", "!1-1:2\"18-1:1;\"", "marked '*'"},
-                      BadRecord{"NoSuchVerse", "!1-1:2\"1-1:32;\"", "names no verse"},
-                      BadRecord{"NoSuchChapter", "!1-51:1\"1-1:1;\"", "names no verse"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, ParallelGrammarViolation,
+                         ::testing::Values(BadRecord{"NoBang", "1-1:2\"22-1:1;\"", "begins with '!'"},
+                                           BadRecord{"NoQuote", "!1-1:2 22-1:1;\"", "key at column"},
+                                           BadRecord{"NoReferences", "!1-1:2\"\"", "at least one reference"},
+                                           BadRecord{"MissingSemicolon", "!1-1:2\"22-1:1\"", "reference at column"},
+                                           BadRecord{"LeadingZero", "!1-1:2\"22-01:1;\"", "reference at column"},
+                                           BadRecord{"Sign", "!+1-1:2\"22-1:1;\"", "key at column"},
+                                           BadRecord{"Blank", "!1-1:2\"22-1:1; \"", "reference at column"},
+                                           BadRecord{"TrailingText", "!1-1:2\"22-1:1;\"x", "ends with"},
+                                           BadRecord{"NoSuchBook", "!1-1:2\"78-1:1;\"", "names no book"},
+                                           BadRecord{"Deuterocanonical", "!1-1:2\"18-1:1;\"", "marked '*'"},
+                                           BadRecord{"NoSuchVerse", "!1-1:2\"1-1:32;\"", "names no verse"},
+                                           BadRecord{"NoSuchChapter", "!1-51:1\"1-1:1;\"", "names no verse"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParallelGrammar, LineBreaksAndTheTitle) {
     const auto catalogue = VerseCatalogue::bible(Scripture::bible().layout());

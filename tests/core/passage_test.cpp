@@ -1,7 +1,7 @@
 // Splitting a passage as written: every form lexaro-cli read takes, and what it refuses.
-#include <gtest/gtest.h>
-
 #include "text/passage.h"
+
+#include <gtest/gtest.h>
 
 namespace lexaro::text {
 namespace {
@@ -33,7 +33,9 @@ TEST(Passage, SplitsEveryWrittenForm) {
         {"Ин. -3", {"Ин. -", "3", "", ""}},
         {"Ин. :16", {"Ин. :", "16", "", ""}},
         {"a b\tc 5", {"a b\tc", "5", "", ""}},
-        {"Ин.\xC2\xA0" "3", {"Ин.\xC2\xA0", "3", "", ""}},  // a no-break space is no blank here
+        {"Ин.\xC2\xA0"
+         "3",
+         {"Ин.\xC2\xA0", "3", "", ""}},  // a no-break space is no blank here
     };
     for (const Case& each : cases) {
         const auto parts = splitPassage(each.written);

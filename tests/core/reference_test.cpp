@@ -1,8 +1,9 @@
+#include "text/reference.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/fixture_text.h"
 #include "tests/support/line_scan_reference.h"
-#include "text/reference.h"
 
 namespace lexaro {
 namespace {
@@ -24,7 +25,8 @@ Shown showFresh(const Scripture& scripture, text::Offset offset) {
             cp1251::toUtf8(state.panel(ReferenceState::ChapterPanel)),
             cp1251::toUtf8(state.panel(ReferenceState::VersePanel)),
             cp1251::toUtf8(state.panel(ReferenceState::NotePanel)),
-            reference.book ? cp1251::toUtf8(scripture.books().book(reference.book).title) : "", ranToEnd};
+            reference.book ? cp1251::toUtf8(scripture.books().book(reference.book).title) : "",
+            ranToEnd};
 }
 
 void expectShown(const Shown& shown, const char* book, const char* chapter, const char* verse, const char* caption) {
@@ -44,27 +46,27 @@ struct FixtureCase {
 TEST(Reference, EveryLineKindOfTheFixture) {
     testing::FixtureScripture fixture(testing::joinLines(testing::fixtureLines()));
     const FixtureCase cases[] = {
-        {1, "Перв.", "", ""},              // book heading
-        {2, "Перв.", "Гл.1  ", "Ст."},     // marker line: no verse
+        {1, "Перв.", "", ""},           // book heading
+        {2, "Перв.", "Гл.1  ", "Ст."},  // marker line: no verse
         {3, "Перв.", "Гл.1  ", "Ст.1"},
-        {6, "Перв.", "Гл.2  ", "Ст.1"},    // second verse form
-        {8, "Перв.", "Гл.2  ", "Ст.2"},    // empty line: the book before, its last verse
+        {6, "Перв.", "Гл.2  ", "Ст.1"},  // second verse form
+        {8, "Перв.", "Гл.2  ", "Ст.2"},  // empty line: the book before, its last verse
         {9, "Пс.", "", ""},
         {10, "Пс.", "Пс.1  ", "Ст."},
         {14, "Пс.", "Пс.2  ", "Ст.2"},
-        {15, "Пс.", "", ""},               // inner heading
-        {17, "Пс.", "Пс.2  ", "Ст.2"},     // after the inner heading: still the last psalm
-        {20, "Тр.", "", ""},               // preface line
-        {22, "Тр.", "Гл.", "Ст.2"},        // preface verse: no chapter of the book before
-        {23, "Тр.", "Гл.1  ", "Ст."},      // marker with trailing blanks
+        {15, "Пс.", "", ""},            // inner heading
+        {17, "Пс.", "Пс.2  ", "Ст.2"},  // after the inner heading: still the last psalm
+        {20, "Тр.", "", ""},            // preface line
+        {22, "Тр.", "Гл.", "Ст.2"},     // preface verse: no chapter of the book before
+        {23, "Тр.", "Гл.1  ", "Ст."},   // marker with trailing blanks
         {25, "Тр.", "Гл.1  ", "Ст.2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("line " + std::to_string(c.line));
         const auto& line = fixture.scripture.line(c.line - 1);
         // Any byte of the line, its CR and its LF give the same reference.
-        for (text::Offset offset : {line.start, fixture.scripture.lineEnd(c.line - 1),
-                                    fixture.scripture.lineEnd(c.line - 1) + 1}) {
+        for (text::Offset offset :
+             {line.start, fixture.scripture.lineEnd(c.line - 1), fixture.scripture.lineEnd(c.line - 1) + 1}) {
             const Shown shown = showFresh(fixture.scripture, offset);
             EXPECT_EQ(shown.book, c.book);
             EXPECT_EQ(shown.chapter, c.chapter);

@@ -28,10 +28,10 @@ TEST(Refusal, ShortTextsMarkerPrefixesAndLeadingDigitsAreRefused) {
         const char* text;
         Refusal refusal;
     } cases[] = {
-        {"", Refusal::TooShort},          {"а", Refusal::TooShort},          {" гл. ", Refusal::MarkerPrefix},
-        {"Гл", Refusal::MarkerPrefix},    {"пс.", Refusal::MarkerPrefix},    {"Пс", Refusal::MarkerPrefix},
-        {"1 Цар", Refusal::LeadingDigit}, {"7а", Refusal::LeadingDigit},     {" 7", Refusal::None},
-        {"Гл.1", Refusal::None},          {"ст", Refusal::None},             {"Гл..", Refusal::None},
+        {"", Refusal::TooShort},          {"а", Refusal::TooShort},       {" гл. ", Refusal::MarkerPrefix},
+        {"Гл", Refusal::MarkerPrefix},    {"пс.", Refusal::MarkerPrefix}, {"Пс", Refusal::MarkerPrefix},
+        {"1 Цар", Refusal::LeadingDigit}, {"7а", Refusal::LeadingDigit},  {" 7", Refusal::None},
+        {"Гл.1", Refusal::None},          {"ст", Refusal::None},          {"Гл..", Refusal::None},
     };
     for (const auto& c : cases) EXPECT_EQ(refusalOf(cp1251::fromUtf8(c.text)), c.refusal) << c.text;
 }
@@ -83,37 +83,22 @@ TEST(Search, TooManyHitsStopAtTheStoreLimit) {
 
 TEST(Search, OverlappingOccurrencesAreEachFoundAndTheLabelsFollowTheStructure) {
     testing::FixtureScripture fixture(testing::joinLines({
-        "\t\tПЕРВАЯ ааа",       // heading: empty labels
-        "Гл.1",
-        "\t1\tааа и ааа.",
-        "\t2\t[230] аа.",         // a number inside a verse does not change its label
-        "Гл.2",
-        "\t1 \tаа",
-        "",
-        "\t\tПСАЛМЫ",
-        "Пс.1",
-        "\t1\tаа",
-        "Пс.2",
-        "\t1\tаа",
-        "\t\t[аа внутри ",
-        "\t1 \tаа",
-        "",
-        "\t\tТРЕТЬЯ *",
-        "Предисловие:",
-        "\t1\tаа",
-        "Гл.1  ",
-        "\t1\tаа",
+        "\t\tПЕРВАЯ ааа",  // heading: empty labels
+        "Гл.1",           "\t1\tааа и ааа.",
+        "\t2\t[230] аа.",  // a number inside a verse does not change its label
+        "Гл.2",           "\t1 \tаа",        "",         "\t\tПСАЛМЫ", "Пс.1",         "\t1\tаа",      "Пс.2",
+        "\t1\tаа",        "\t\t[аа внутри ", "\t1 \tаа", "",           "\t\tТРЕТЬЯ *", "Предисловие:", "\t1\tаа",
+        "Гл.1  ",         "\t1\tаа",
     }));
     const auto result = SearchEngine(fixture.scripture).find({cp1251::fromUtf8("аа"), true, 0, 0});
     std::vector<std::string> lines;
     for (const auto& line : result.lines) lines.push_back(utf8(line));
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "Перв. :", "Перв. :",                      // "ааа" in the heading: two overlapping
-                         "Перв. 1   :1", "Перв. 1   :1",            // and in verse 1, twice over
-                         "Перв. 1   :1", "Перв. 1   :1",
-                         "Перв. 1   :2", "Перв. 2   :1",
-                         "Пс. 1   :1", "Пс. 2   :1", "Пс. :", "Пс. 2   :1",  // inner heading, then psalm 2 goes on
-                         "Тр. :1", "Тр. 1   :1",                           // preface verse: no chapter
+                         "Перв. :", "Перв. :",            // "ааа" in the heading: two overlapping
+                         "Перв. 1   :1", "Перв. 1   :1",  // and in verse 1, twice over
+                         "Перв. 1   :1", "Перв. 1   :1", "Перв. 1   :2", "Перв. 2   :1", "Пс. 1   :1", "Пс. 2   :1",
+                         "Пс. :", "Пс. 2   :1",   // inner heading, then psalm 2 goes on
+                         "Тр. :1", "Тр. 1   :1",  // preface verse: no chapter
                      }));
 }
 
@@ -130,9 +115,11 @@ TEST(Search, AgreesWithTheStraightforwardScan) {
             for (std::size_t i = 0; i < scanned.size(); ++i) {
                 ASSERT_EQ(ours.hits[i], scanned[i].offset);
                 const int line = bible.lineOf(scanned[i].offset);
-                const bool plainVerse = text::isVerse(bible.line(line).kind) &&
-                                        bible.text().substr(bible.line(line).start, bible.lineEnd(line) - bible.line(line).start)
-                                                .find_first_of("0123456789", 4) == std::string_view::npos;
+                const bool plainVerse =
+                    text::isVerse(bible.line(line).kind) &&
+                    bible.text()
+                            .substr(bible.line(line).start, bible.lineEnd(line) - bible.line(line).start)
+                            .find_first_of("0123456789", 4) == std::string_view::npos;
                 if (plainVerse && bible.books().bookOfOffset(scanned[i].offset) != text::kSirachBook) {
                     ASSERT_EQ(ours.lines[i], scanned[i].line) << utf8(ours.lines[i]);
                 }

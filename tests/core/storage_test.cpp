@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -9,6 +7,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "storage/bookmark_file.h"
 #include "storage/bookmark_store.h"
@@ -44,9 +44,7 @@ private:
 
 std::string readBytes(const std::string& path) { return readWholeFile(path, 1 << 20).bytes; }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(BookmarkFile, RecordsRoundTripInOrder) {
     const std::vector<BookmarkRecord> bookmarks = {
@@ -129,11 +127,11 @@ TEST(SettingsFile, TextInTheBackgroundColourIsShownInOneThatShows) {
         std::uint32_t shown;
     };
     const Case cases[] = {
-        {k3DLightColour, 0x000000C8, 0x000000C8},             // different: as stored
+        {k3DLightColour, 0x000000C8, 0x000000C8},  // different: as stored
         {0x00000000, kWindowTextColour, kWindowTextColour},
         {k3DLightColour, k3DLightColour, kWindowTextColour},  // the same: the design text colour
         {0x00F0F0F0, 0x00F0F0F0, kWindowTextColour},
-        {0x00000000, 0x00000000, kWhite},                     // ... or white on a dark colour
+        {0x00000000, 0x00000000, kWhite},  // ... or white on a dark colour
         {0x00500000, 0x00500000, kWhite},
         {kWindowTextColour, kWindowTextColour, kWindowColour},
     };
@@ -288,9 +286,10 @@ TEST(FileIo, StaleTemporariesOfOurFilesAreRemovedAndNothingElse) {
     fs::create_symlink("real/BibleBookmarks.dat", dir.file("BibleBookmarks.dat"));
     const std::vector<std::string> stale = {".Settings.dat.tmp-a1B2c3", ".BibleBookmarks.dat.tmp-ZZZZZZ",
                                             "real/.BibleBookmarks.dat.tmp-000000"};
-    const std::vector<std::string> kept = {
-        ".Settings.dat.tmp-a1B2c", ".Settings.dat.tmp-a1B2c3d", ".Settings.dat.tmp-a1B2-3", "Settings.dat.tmp-a1B2c3",
-        ".Other.dat.tmp-a1B2c3", ".Settings.dat.tmp-Locked", "real/.Settings.dat.tmp-a1B2c3"};
+    const std::vector<std::string> kept = {".Settings.dat.tmp-a1B2c",      ".Settings.dat.tmp-a1B2c3d",
+                                           ".Settings.dat.tmp-a1B2-3",     "Settings.dat.tmp-a1B2c3",
+                                           ".Other.dat.tmp-a1B2c3",        ".Settings.dat.tmp-Locked",
+                                           "real/.Settings.dat.tmp-a1B2c3"};
     for (const auto& name : stale) writeBytes(dir.file(name.c_str()), "stale");
     for (const auto& name : kept) writeBytes(dir.file(name.c_str()), "not ours to remove");
     // Not regular files, though named like ours: a folder, a link (to a file of ours), a FIFO.

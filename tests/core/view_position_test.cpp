@@ -1,7 +1,8 @@
+#include "text/view_position.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/fixture_text.h"
-#include "text/view_position.h"
 
 namespace lexaro {
 namespace {

@@ -88,7 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (bytes.size() <= bound ? whole.status != ReadStatus::Read || whole.bytes != bytes
                                       : whole.status != ReadStatus::Unreadable || !whole.bytes.empty())
                 std::abort();
-            if (elf && (bytes.size() < 64 || std::memcmp(bytes.data(), "\x7F" "ELF", 4) != 0)) std::abort();
+            if (elf && (bytes.size() < 64 || std::memcmp(bytes.data(),
+                                                         "\x7F"
+                                                         "ELF",
+                                                         4) != 0))
+                std::abort();
             break;
         case Fifo:
         case Folder:

@@ -14,8 +14,8 @@ const LexaroTextStream kHuge{LEXARO_TEXT_STREAM_VERSION, LEXARO_TEXT_PLAIN, kGoo
 const LexaroTextStream kPastItsEnd{LEXARO_TEXT_STREAM_VERSION, LEXARO_TEXT_PLAIN, kGood, 64ull * 1024 * 1024 - 1};
 const LexaroTextStream kBadText{LEXARO_TEXT_STREAM_VERSION, LEXARO_TEXT_PLAIN, kBadUtf8, sizeof kBadUtf8 - 1};
 const LexaroTextStream kWrongVersion{99, LEXARO_TEXT_PLAIN, kGood, sizeof kGood - 1};
-const LexaroTextStream kWildPointer{LEXARO_TEXT_STREAM_VERSION, LEXARO_TEXT_PLAIN,
-                                    reinterpret_cast<const char*>(0x10), 4};
+const LexaroTextStream kWildPointer{LEXARO_TEXT_STREAM_VERSION, LEXARO_TEXT_PLAIN, reinterpret_cast<const char*>(0x10),
+                                    4};
 
 }  // namespace
 

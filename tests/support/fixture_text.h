@@ -22,31 +22,31 @@ inline std::string joinLines(const std::vector<std::string>& utf8Lines) {
 // inner heading after its last psalm, and a book with a preface and a marker with trailing blanks.
 inline std::vector<std::string> fixtureLines() {
     return {
-        "\t\tПЕРВАЯ КНИГА",     // 1
-        "Гл.1",                 // 2
-        "\t1\tВ начале было.",  // 3
-        "\t2\tИ было так.",     // 4
-        "Гл.2",                 // 5
-        "\t1 \tВторая форма.",  // 6
-        "\t2 \tИ еще.",         // 7
-        "",                     // 8
-        "\t\tПСАЛМЫ",           // 9
-        "Пс.1",                 // 10
-        "\t1\tБлажен муж.",     // 11
-        "Пс.2",                 // 12
-        "\t1\tЗачем мятутся.",  // 13
-        "\t2\tВосстают цари.",  // 14
-        "\t\t[Псалом внутри ",  // 15
-        "\t1 \tЯ был меньший.", // 16
-        "\t2 \tРуки мои.",      // 17
-        "",                     // 18
-        "\t\tТРЕТЬЯ КНИГА *",   // 19
-        "Предисловие:",         // 20
-        "\t1\tМногое дано.",    // 21
-        "\t2 \tПоэтому.",       // 22
-        "Гл.1  ",               // 23
-        "\t1\tВсякая мудрость.",// 24
-        "\t2\tПесок морей.",    // 25
+        "\t\tПЕРВАЯ КНИГА",       // 1
+        "Гл.1",                   // 2
+        "\t1\tВ начале было.",    // 3
+        "\t2\tИ было так.",       // 4
+        "Гл.2",                   // 5
+        "\t1 \tВторая форма.",    // 6
+        "\t2 \tИ еще.",           // 7
+        "",                       // 8
+        "\t\tПСАЛМЫ",             // 9
+        "Пс.1",                   // 10
+        "\t1\tБлажен муж.",       // 11
+        "Пс.2",                   // 12
+        "\t1\tЗачем мятутся.",    // 13
+        "\t2\tВосстают цари.",    // 14
+        "\t\t[Псалом внутри ",    // 15
+        "\t1 \tЯ был меньший.",   // 16
+        "\t2 \tРуки мои.",        // 17
+        "",                       // 18
+        "\t\tТРЕТЬЯ КНИГА *",     // 19
+        "Предисловие:",           // 20
+        "\t1\tМногое дано.",      // 21
+        "\t2 \tПоэтому.",         // 22
+        "Гл.1  ",                 // 23
+        "\t1\tВсякая мудрость.",  // 24
+        "\t2\tПесок морей.",      // 25
     };
 }
 
@@ -72,8 +72,7 @@ struct FixtureScripture {
     text::Scripture scripture;
 
     explicit FixtureScripture(std::string source)
-        : text(std::move(source)),
-          scripture(text, text::checkScripture(text, fixtureRules()).layout, fixtureBooks()) {}
+        : text(std::move(source)), scripture(text, text::checkScripture(text, fixtureRules()).layout, fixtureBooks()) {}
     FixtureScripture(const FixtureScripture&) = delete;
     FixtureScripture& operator=(const FixtureScripture&) = delete;
 };

@@ -30,12 +30,14 @@ inline parallel::ParallelList scanParallels(std::string_view table, const text::
         const std::string book(references.substr(0, dash));
         const std::string chapter(references.substr(dash + 1, colon - dash - 1));
         const std::string verse(references.substr(colon + 1, semicolon - colon - 1));
-        list.entries.push_back({static_cast<std::uint8_t>(std::stoi(book)), static_cast<std::uint8_t>(std::stoi(chapter)),
+        list.entries.push_back({static_cast<std::uint8_t>(std::stoi(book)),
+                                static_cast<std::uint8_t>(std::stoi(chapter)),
                                 static_cast<std::uint8_t>(std::stoi(verse))});
         list.items.push_back(books.book(std::stoi(book)).abbreviation + chapter + ":" + verse);
         references.remove_prefix(semicolon + 1);
     }
-    list.entries.push_back({static_cast<std::uint8_t>(std::stoi(bookText)), static_cast<std::uint8_t>(std::stoi(chapterText)),
+    list.entries.push_back({static_cast<std::uint8_t>(std::stoi(bookText)),
+                            static_cast<std::uint8_t>(std::stoi(chapterText)),
                             static_cast<std::uint8_t>(std::stoi(verseText))});
     list.items.push_back("\xE2\xE5\xF0\xED\xF3\xF2\xFC\xF1\xFF \xEA " + books.book(std::stoi(bookText)).abbreviation +
                          chapterText + ":" + verseText);  // "вернуться к "

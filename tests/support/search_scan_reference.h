@@ -33,9 +33,8 @@ inline std::vector<ScannedHit> scanSearch(std::string_view textCopy, const text:
     }
     const long long n = static_cast<long long>(needle.size());
     const long long start = request.fromBook > 0 ? books.start(request.fromBook) : 0;
-    const long long end = request.toBook == 0 || request.toBook >= books.count()
-                              ? static_cast<long long>(work.size())
-                              : books.start(request.toBook + 1);
+    const long long end = request.toBook == 0 || request.toBook >= books.count() ? static_cast<long long>(work.size())
+                                                                                 : books.start(request.toBook + 1);
     auto digit = [&](long long i) { return i >= 0 && work[i] >= '0' && work[i] <= '9'; };
     long long marker = 0;
     std::string verse;
@@ -45,9 +44,12 @@ inline std::vector<ScannedHit> scanSearch(std::string_view textCopy, const text:
             isMarker = work[p + k] == chapterPrefix[k] || work[p + k] == psalmPrefix[k];
         if (isMarker) marker = p;
         if (digit(p - 1)) {
-            if (!digit(p - 2)) verse = work.substr(p - 1, 1);
-            else if (!digit(p - 3)) verse = work.substr(p - 2, 2);
-            else if (!digit(p - 4)) verse = work.substr(p - 3, 3);
+            if (!digit(p - 2))
+                verse = work.substr(p - 1, 1);
+            else if (!digit(p - 3))
+                verse = work.substr(p - 2, 2);
+            else if (!digit(p - 4))
+                verse = work.substr(p - 3, 3);
         }
         if (work.compare(p, n, needle) != 0) continue;
         std::string chapter = work.substr(marker + 3, 4);
@@ -60,7 +62,8 @@ inline std::vector<ScannedHit> scanSearch(std::string_view textCopy, const text:
             verseLabel.clear();
         }
         if (hits.size() == static_cast<std::size_t>(search::kHitStoreSize)) break;
-        hits.push_back({static_cast<text::Offset>(p), books.book(book).abbreviation + " " + chapter + ":" + verseLabel});
+        hits.push_back(
+            {static_cast<text::Offset>(p), books.book(book).abbreviation + " " + chapter + ":" + verseLabel});
     }
     return hits;
 }

@@ -57,13 +57,18 @@ private slots:
             QByteArray json;
             const char* reason;
         };
-        for (const Case& each :
-             {Case{"{", "not JSON"}, Case{"[]", "not a JSON object"},
-              Case{head + R"("coast":[[[34,29],[35,29],[35,30],[34,29]]],"places":[{"name":"Y","lon":40,"lat":30,"kind":"town"}]})",
-                   "outside bbox"},
-              Case{head + R"("coast":[[[34,29],[35,29],[35,30],[34,30]]]})", "does not end where it begins"},
-              Case{head + R"("coast":[[[34,29],[35,29],[35,30],[34,29]]],"places":[{"name":"Y","lon":35,"lat":30,"kind":"village"}]})",
-                   "known kind"}}) {
+        for (
+            const Case& each :
+            {Case{"{", "not JSON"}, Case{"[]", "not a JSON object"},
+             Case{
+                 head +
+                     R"("coast":[[[34,29],[35,29],[35,30],[34,29]]],"places":[{"name":"Y","lon":40,"lat":30,"kind":"town"}]})",
+                 "outside bbox"},
+             Case{head + R"("coast":[[[34,29],[35,29],[35,30],[34,30]]]})", "does not end where it begins"},
+             Case{
+                 head +
+                     R"("coast":[[[34,29],[35,29],[35,30],[34,29]]],"places":[{"name":"Y","lon":35,"lat":30,"kind":"village"}]})",
+                 "known kind"}}) {
             QString error;
             QVERIFY(!parseMap(each.json, &error));
             QVERIFY2(error.contains(each.reason), qPrintable(error));
@@ -111,7 +116,8 @@ private slots:
         QVERIFY(QLineF(at, after).length() < 0.01);
         // Panning moves the map with the hand and cannot carry it out of sight.
         canvas.panBy(QPointF(40, 0));
-        QVERIFY(QLineF(after + QPointF(40, 0), canvas.worldToScreen().map(canvas.map().places[jerusalem].at)).length() < 0.01);
+        QVERIFY(QLineF(after + QPointF(40, 0), canvas.worldToScreen().map(canvas.map().places[jerusalem].at)).length() <
+                0.01);
         canvas.panBy(QPointF(1e6, 1e6));
         QVERIFY(canvas.map().box.contains(canvas.centre()));
         canvas.zoomBy(1e6, at);

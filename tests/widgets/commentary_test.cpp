@@ -11,24 +11,23 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
-
 #include "commentary/module_table.h"
 #include "commentary/tolkov_form.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
-#include "ui/message_box.h"
-#include "ui/qt_text.h"
 #include "reader/reader_windows.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
 
-using lexaro::reader::test::parts;
 using lexaro::commentary::TolkovForm;
 using lexaro::reader::MainForm;
 using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::parts;
 
 namespace {
 
@@ -113,11 +112,15 @@ private slots:
 
     void theViewerTakesTheBackgroundChosenBeforeOpening() {
         Reader reader;
-        parts(reader.form).colours()->pickColour = [](const QColor&) { return std::optional<QColor>(QColor(250, 240, 200)); };
+        parts(reader.form).colours()->pickColour = [](const QColor&) {
+            return std::optional<QColor>(QColor(250, 240, 200));
+        };
         parts(reader.form).colours()->N3Click();
         open(reader.form, "Паримии");
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));
-        parts(reader.form).colours()->pickColour = [](const QColor&) { return std::optional<QColor>(QColor(200, 230, 250)); };
+        parts(reader.form).colours()->pickColour = [](const QColor&) {
+            return std::optional<QColor>(QColor(200, 230, 250));
+        };
         parts(reader.form).colours()->N3Click();
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));  // until opened again
         open(reader.form, "Паримии");

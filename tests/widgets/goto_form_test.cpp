@@ -1,20 +1,20 @@
 // The go-to dialog and the chapter buttons, driven as a reader drives them.
 
+#include "goto/goto_form.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
-
-#include "goto/goto_form.h"
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::parts;
 using lexaro::text::Scripture;
 
 namespace {

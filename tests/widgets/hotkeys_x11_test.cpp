@@ -5,24 +5,22 @@
 #include <QProcess>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
 #include "goto/goto_form.h"
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
 #include "reader/reader_windows.h"
 #include "search/find_form.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::parts;
 using lexaro::text::Scripture;
 
 namespace {
 
-void sendKey(const char* keys) {
-    QCOMPARE(QProcess::execute("xdotool", {"key", "--clearmodifiers", keys}), 0);
-}
+void sendKey(const char* keys) { QCOMPARE(QProcess::execute("xdotool", {"key", "--clearmodifiers", keys}), 0); }
 
 }  // namespace
 
@@ -49,8 +47,8 @@ private slots:
         auto& form = windows.mainForm();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const auto god = static_cast<lexaro::text::Offset>(
-            Scripture::bible().text().find(lexaro::cp1251::fromUtf8("Бог небо")));
+        const auto god =
+            static_cast<lexaro::text::Offset>(Scripture::bible().text().find(lexaro::cp1251::fromUtf8("Бог небо")));
         parts(form).navigator()->ScrollToOffset(god, god);
         parts(form).navigator()->ShowPosition();
         QGuiApplication::clipboard()->setText("before");

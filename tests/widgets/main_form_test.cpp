@@ -1,24 +1,24 @@
 // The reading window on the offscreen platform: start-up, the tree, back and forward,
 // the font size and the keys of the text view.
 
+#include "reader/main_form.h"
+
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
-
-#include "tests/widgets/temporary_current_dir.h"
 #include <memory>
 
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
-#include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
+using lexaro::reader::test::parts;
 using lexaro::text::Offset;
 using lexaro::text::Scripture;
 
@@ -78,7 +78,8 @@ private slots:
         MainForm form(lexaro::text::Scripture::bible());
         QCOMPARE(parts(form).T()->nodeCount(), 117);
         QCOMPARE(parts(form).T()->topLevelItemCount(), 3);
-        for (int i = 0; i < parts(form).T()->nodeCount(); ++i) QVERIFY(!parts(form).T()->node(i)->isExpanded() || i == 0);
+        for (int i = 0; i < parts(form).T()->nodeCount(); ++i)
+            QVERIFY(!parts(form).T()->node(i)->isExpanded() || i == 0);
         QCOMPARE(parts(form).T()->node(kRevelationNode)->text(0), QString("Откровение Иоанна Богослова (Апокалипсис)"));
         QCOMPARE(parts(form).T()->imageOf(109), lexaro::navigation::MapImage);
     }
@@ -227,7 +228,8 @@ private slots:
         QTest::keyClicks(parts(*form).r(), "abc 7");
         QCOMPARE(parts(*form).r()->caretOffset(), verse);
         QCOMPARE(parts(*form).r()->document()->firstBlock().next().next().text(), firstLines);
-        QCOMPARE(parts(*form).r()->document()->characterCount(), static_cast<int>(bible().size() - bible().lineCount() + 1));
+        QCOMPARE(parts(*form).r()->document()->characterCount(),
+                 static_cast<int>(bible().size() - bible().lineCount() + 1));
 
         QTest::keyClicks(parts(*form).FontSize(), "12");
         QCOMPARE(parts(*form).FontSize()->currentText(), QString("9"));
@@ -235,7 +237,8 @@ private slots:
 
     void aMousePressSetsTheClickOffset() {
         auto form = shownForm();
-        const QRect line = parts(*form).r()->cursorRect(QTextCursor(parts(*form).r()->document()->findBlockByNumber(2)));
+        const QRect line =
+            parts(*form).r()->cursorRect(QTextCursor(parts(*form).r()->document()->findBlockByNumber(2)));
         QTest::mouseClick(parts(*form).r()->viewport(), Qt::LeftButton, {}, line.center() + QPoint(40, 0));
         QVERIFY(form->ClickOffset() > bible().line(2).start);
         QCOMPARE(form->ClickOffset(), parts(*form).r()->caretOffset());

@@ -3,16 +3,15 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
-
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
+using lexaro::reader::test::parts;
 using lexaro::text::Scripture;
 
 namespace {

@@ -82,15 +82,13 @@ private slots:
     }
 
     void theStartRemovesOurStaleTemporariesOnly() {
-        const QStringList names{".Settings.dat.tmp-Ab12Cd", ".BibleBookmarks.dat.tmp-xY34zW", ".Settings.dat.tmp-toolong1",
-                                "Settings.dat.tmp-Ab12Cd"};
+        const QStringList names{".Settings.dat.tmp-Ab12Cd", ".BibleBookmarks.dat.tmp-xY34zW",
+                                ".Settings.dat.tmp-toolong1", "Settings.dat.tmp-Ab12Cd"};
         for (const QString& name : names) {
             QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        {
-            MainForm form(lexaro::text::Scripture::bible());
-        }
+        { MainForm form(lexaro::text::Scripture::bible()); }
         QVERIFY(!QFile::exists(names[0]));
         QVERIFY(!QFile::exists(names[1]));
         QVERIFY(QFile::exists(names[2]));
@@ -109,7 +107,8 @@ private slots:
             QSignalSpy closed(&form, &MainForm::windowClosed);
             std::raise(signalNumber);  // without the handler the test process would end here
             QTRY_COMPARE(closed.count(), 1);
-            const auto records = lexaro::storage::parseBookmarks(fileBytes(lexaro::storage::kBookmarksFileName).toStdString());
+            const auto records =
+                lexaro::storage::parseBookmarks(fileBytes(lexaro::storage::kBookmarksFileName).toStdString());
             QCOMPARE(records.size(), std::size_t{1});
         }
     }

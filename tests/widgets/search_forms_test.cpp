@@ -8,11 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
-
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
-#include "ui/message_box.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
@@ -20,11 +16,14 @@
 #include "search/find_form.h"
 #include "search/gb_edit.h"
 #include "search/list_form.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "ui/message_box.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::parts;
 
 namespace {
 

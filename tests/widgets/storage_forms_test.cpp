@@ -4,21 +4,21 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
 #include "reader/bookmark_strip.h"
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
-#include "ui/message_box.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "storage/bookmark_file.h"
 #include "storage/settings_file.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
+#include "ui/message_box.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
+using lexaro::reader::test::parts;
 using lexaro::text::Scripture;
 
 namespace {
@@ -93,7 +93,8 @@ private slots:
         stored.gap = {0xAB, 0xCD};
         stored.textColour = 0x00102030;
         stored.caret = caret;
-        writeFile(lexaro::storage::kSettingsFileName, QByteArray::fromStdString(lexaro::storage::serializeSettings(stored)));
+        writeFile(lexaro::storage::kSettingsFileName,
+                  QByteArray::fromStdString(lexaro::storage::serializeSettings(stored)));
         {
             MainForm form(lexaro::text::Scripture::bible());
             form.show();

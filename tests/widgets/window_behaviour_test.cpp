@@ -9,26 +9,26 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "tests/widgets/temporary_current_dir.h"
 #include "goto/goto_form.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
-#include "tests/support/reader_parts.h"
-#include "ui/message_box.h"
-#include "ui/qt_translations.h"
 #include "reader/reader_windows.h"
 #include "reader/text_view.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
 #include "search/list_form.h"
 #include "storage/settings_file.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "ui/message_box.h"
+#include "ui/qt_translations.h"
 
-using lexaro::reader::test::parts;
 using lexaro::reader::MainForm;
 using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::parts;
 using lexaro::text::Offset;
 using lexaro::text::Scripture;
 
