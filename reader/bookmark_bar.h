@@ -19,6 +19,10 @@ class ReaderPlace;
 class BookmarkBar : public QObject {
     Q_OBJECT
 public:
+    static constexpr char16_t kUnreadableNotice[] =
+        u"Не удается прочитать файл закладок BibleBookmarks.dat: он останется как есть, и закладки этого сеанса "
+        u"не будут в него записаны.";
+
     BookmarkBar(const text::Scripture& scripture, QWidget* stripParent);
 
     BookmarkStrip* Zakl() const { return Zakl_; }

@@ -154,7 +154,9 @@ void MainForm::wireParts() {
     connect(r_, &TextView::keyDown, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::keyUp, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::mousePressed, this, &MainForm::rMouseDown);
-    connect(Prl_, &ParallelPanel::PrlClick, this, &MainForm::PrlClick);
+    connect(Prl_, &ParallelPanel::PrlClick, this, [this](int row) {
+        if (const auto visit = Prl_->visit(row)) navigator_->visitPassage(*visit);
+    });
     connect(bookmarks_, &BookmarkBar::goTo, this, [this](text::Offset start, text::Offset end) {
         r_->setFocus();
         navigator_->ScrollToOffset(start, end);
@@ -162,15 +164,10 @@ void MainForm::wireParts() {
     });
     connect(textMenu_, &TextMenu::findWordRequested, this, &MainForm::findWordRequested);
     connect(switcher_, &WindowSwitcher::aboutRequested, this, &MainForm::AboutClick);
-    connect(switcher_, &WindowSwitcher::hotKeyCommand, this, [this](platform::HotKey key) {
-        switch (key) {
-            case platform::HotKey::Close: close(); break;
-            case platform::HotKey::CopyVerse: textMenu_->copyCaretVerse(); break;
-            case platform::HotKey::Find: FindClick(); break;
-            case platform::HotKey::GoTo: ToolButton11Click(); break;
-            case platform::HotKey::ToggleWindow: break;  // the switcher's own
-        }
-    });
+    connect(switcher_, &WindowSwitcher::closeRequested, this, &QWidget::close);
+    connect(switcher_, &WindowSwitcher::copyVerseRequested, textMenu_, &TextMenu::copyCaretVerse);
+    connect(switcher_, &WindowSwitcher::findRequested, this, &MainForm::FindClick);
+    connect(switcher_, &WindowSwitcher::gotoRequested, this, &MainForm::ToolButton11Click);
 }
 
 void MainForm::attachSplash(QWidget* splash) { splashTimer_->attach(splash); }
@@ -213,19 +210,6 @@ void MainForm::ParalButClick() {
     navigator_->ShowPosition();
 }
 
-void MainForm::PrlClick(int row) {
-    ShowParallelEntry(row);
-    navigator_->pushCaret();
-}
-
-void MainForm::ShowParallelEntry(int index) {
-    const auto visit = Prl_->visit(index);
-    if (!visit) return;
-    navigator_->ScrollToOffset(visit->chapter, visit->chapter);
-    navigator_->ScrollToOffset(visit->verse, visit->verse);
-    place_->showPassage(visit->entry.book, visit->entry.chapter, visit->entry.verse, visit->note);
-}
-
 void MainForm::ZakladkaClick() { bookmarks_->ZakladkaClick(ClickOffset_, *place_); }
 
 void MainForm::FontSizeChange() {
@@ -252,17 +236,11 @@ void MainForm::loadSettings() {
 
 void MainForm::reportUnreadableFiles() {
     QStringList problems;
-    if (settings_->unreadable())
-        problems << QStringLiteral(
-            "Не удается прочитать файл настроек Settings.dat: используются настройки по "
-            "умолчанию, и изменения настроек не будут в него записаны.");
-    if (bookmarks_->unreadable())
-        problems << QStringLiteral(
-            "Не удается прочитать файл закладок BibleBookmarks.dat: он останется как есть, "
-            "и закладки этого сеанса не будут в него записаны.");
-    if (problems.isEmpty()) return;
+    if (settings_->unreadable()) problems << QString::fromUtf16(SettingsKeeper::kUnreadableNotice);
+    if (bookmarks_->unreadable()) problems << QString::fromUtf16(BookmarkBar::kUnreadableNotice);
     // Told once the window is up, not from inside its creation.
-    QTimer::singleShot(0, this, [this, text = problems.join(QLatin1Char('\n'))] { ui::showMessage(this, text); });
+    if (!problems.isEmpty())
+        QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });
 }
 
 void MainForm::saveAll() {

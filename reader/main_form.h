@@ -71,9 +71,6 @@ public slots:
     void ToolButton11Click();
     void setClickOffset(int offset) { ClickOffset_ = offset; }
     void ParalButClick();
-    void PrlClick(int row);
-    // Moves to the passage of a parallel-list item; the list and the current reference stay.
-    void ShowParallelEntry(int index);
     void ZakladkaClick();
     void AboutClick();
     void FontSizeChange();

@@ -2,6 +2,7 @@
 
 #include "goto/chapter_step.h"
 #include "goto/verse_address.h"
+#include "reader/parallel_panel.h"
 #include "reader/reader_place.h"
 #include "reader/text_view.h"
 
@@ -76,6 +77,13 @@ void Navigator::ReadMat(text::Offset target) {
     view_->setFocus();
     ShowPosition();
     view_->viewport()->repaint();  // the new place shows at once
+}
+
+void Navigator::visitPassage(const PassageVisit& visit) {
+    ScrollToOffset(visit.chapter, visit.chapter);
+    ScrollToOffset(visit.verse, visit.verse);
+    place_.showPassage(visit.entry.book, visit.entry.chapter, visit.entry.verse, visit.note);
+    pushCaret();
 }
 
 }  // namespace lexaro::reader

@@ -10,6 +10,7 @@
 
 namespace lexaro::reader {
 
+struct PassageVisit;
 class ReaderPlace;
 class TextView;
 
@@ -42,6 +43,8 @@ public slots:
     void RedoClick();
     // Shows target with the view focused and repainted at once.
     void ReadMat(text::Offset target);
+    // Moves to a listed parallel passage and records it; the list and the current reference stay.
+    void visitPassage(const lexaro::reader::PassageVisit& visit);
 
 private:
     const text::Scripture& scripture_;

@@ -12,6 +12,10 @@ namespace lexaro::reader {
 
 class SettingsKeeper {
 public:
+    static constexpr char16_t kUnreadableNotice[] =
+        u"Не удается прочитать файл настроек Settings.dat: используются настройки по умолчанию, и изменения "
+        u"настроек не будут в него записаны.";
+
     // The stored record; none when the file is missing, unreadable or too short to use.
     std::optional<storage::SettingsRecord> load();
 

@@ -61,10 +61,18 @@ void WindowSwitcher::hideTrayIcon() {
 bool WindowSwitcher::windowShown() const { return window_->isVisible() && !window_->isMinimized(); }
 
 void WindowSwitcher::onHotKey(platform::HotKey key) {
-    if (key == platform::HotKey::ToggleWindow)
+    if (key == platform::HotKey::ToggleWindow) {
         minimiseCommand();
-    else if (windowShown())
-        emit hotKeyCommand(key);
+        return;
+    }
+    if (!windowShown()) return;
+    switch (key) {
+        case platform::HotKey::Close: emit closeRequested(); break;
+        case platform::HotKey::CopyVerse: emit copyVerseRequested(); break;
+        case platform::HotKey::Find: emit findRequested(); break;
+        case platform::HotKey::GoTo: emit gotoRequested(); break;
+        case platform::HotKey::ToggleWindow: break;
+    }
 }
 
 void WindowSwitcher::minimiseCommand() {

@@ -37,8 +37,11 @@ public slots:
     void onHotKey(lexaro::platform::HotKey key);
 
 signals:
-    // A hot key for the shown window; ToggleWindow is handled here.
-    void hotKeyCommand(lexaro::platform::HotKey key);
+    // The hot keys for the shown window; the one that hides and shows it is handled here.
+    void closeRequested();
+    void copyVerseRequested();
+    void findRequested();
+    void gotoRequested();
     void aboutRequested();
 
 protected:
