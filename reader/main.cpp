@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "reader/main_form.h"
@@ -10,6 +11,12 @@
 #include "ui/qt_translations.h"
 
 namespace {
+
+// Qt ends the program with exit() when the X server goes away; the files are still written then.
+lexaro::reader::MainForm* formAtExit = nullptr;
+void saveAtExit() {
+    if (formAtExit) formAtExit->saveBeforeExit();
+}
 
 // The windows are built once the splash is on the screen, so it shows while the text loads.
 constexpr int kLatestStartMs = 500;  // should the splash never be painted (no compositor, say)
@@ -33,6 +40,8 @@ int main(int argc, char** argv) {
         // Closing the main window ends the program, also when it closes from the notification area.
         QObject::connect(&mainForm, &lexaro::reader::MainForm::windowClosed, &application, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        formAtExit = &mainForm;
+        std::atexit(saveAtExit);  // registered late, so that the Qt objects it reads are still there
         mainForm.showMaximized();
         splash->raise();
     };
@@ -40,6 +49,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(kLatestStartMs, &application, start);
     splash->showNow();
     const int status = QApplication::exec();
+    formAtExit = nullptr;
     windows.reset();  // before the application object goes
     return status;
 }

@@ -243,13 +243,21 @@ void MainForm::reportUnreadableFiles() {
         QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });
 }
 
-void MainForm::saveAll() {
-    if (!bookmarks_->saveBookmarks())
-        ui::showMessage(this, QStringLiteral("Не удается записать информацию о закладках"));
+void MainForm::saveBeforeExit() {
+    if (closed_) return;
+    closed_ = true;
+    saveAll(true);
+}
+
+void MainForm::saveAll(bool quiet) {
+    const auto tell = [this, quiet](const QString& text) {
+        if (!quiet) ui::showMessage(this, text);
+    };
+    if (!bookmarks_->saveBookmarks()) tell(QStringLiteral("Не удается записать информацию о закладках"));
     bool isNumber = false;
     const int size = ToolBar1_->FontSize->currentText().toInt(&isNumber);
     if (!isNumber || !settings_->save(size, ToolBar1_->ParalBut->isChecked(), r_->selectionStartOffset()))
-        ui::showMessage(this, QStringLiteral("Не удается записать информацию о настройках"));
+        tell(QStringLiteral("Не удается записать информацию о настройках"));
 }
 
 void MainForm::TDblClick() {

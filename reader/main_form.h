@@ -46,6 +46,9 @@ public:
     // Moves the view and keeps the history; the go-to dialog and the hit list drive it.
     Navigator* navigator() const { return navigator_; }
     const text::ReferenceState& reference() const;
+    // Writes both files as closing does, but silently and only if the window has not closed:
+    // for a program that ends without its display, where no message can be shown.
+    void saveBeforeExit();
     // Where the caret was after the last mouse press in the text: where a bookmark is set.
     text::Offset ClickOffset() const { return ClickOffset_; }
 
@@ -86,7 +89,8 @@ private:
     void wireParts();
     void loadSettings();
     void reportUnreadableFiles();
-    void saveAll();
+    // Writes both files; failures are told in a message unless quiet.
+    void saveAll(bool quiet = false);
     void rMouseDown();
 
     const text::Scripture& scripture_;
