@@ -3,12 +3,46 @@
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
 #include "commentary/tolkov_form.h"
+#include "reader/contents_tree.h"
+#include "reader/navigator.h"
+#include "reader/text_view.h"
+#include "ui/log.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 
 namespace lexaro::reader {
 
-ContentsOpener::ContentsOpener() : moduleDirectory_(commentary::programDirectory()) {}
+namespace {
+
+constexpr int kLabelLength = 255;  // tree labels are compared up to this length
+
+}  // namespace
+
+ContentsOpener::ContentsOpener(const text::Scripture& scripture, ContentsTree* tree, TextView* view,
+                               Navigator* navigator)
+    : scripture_(scripture),
+      tree_(tree),
+      view_(view),
+      navigator_(navigator),
+      moduleDirectory_(commentary::programDirectory()) {}
+
+void ContentsOpener::TDblClick() {
+    QTreeWidgetItem* item = tree_->currentItem();
+    const int index = item ? tree_->indexOf(item) : -1;
+    const std::string label = item ? ui::toCp1251(item->text(0)).substr(0, kLabelLength) : std::string();
+    const navigation::ContentsChoice choice = navigation::chooseContents(label, index, scripture_.books());
+    // A failure while a node is opened leaves the window as it is; the log says why.
+    try {
+        if (choice.action == navigation::ContentsAction::Nothing || openModule(choice)) return;
+        if (choice.action == navigation::ContentsAction::OpenBook)
+            navigator_->ReadMat(scripture_.books().start(choice.index));
+        navigator_->pushCaret();
+    } catch (const std::exception& error) {
+        qCWarning(ui::logModules) << "Opening a contents node failed:" << error.what();
+    } catch (...) {
+        qCWarning(ui::logModules) << "Opening a contents node failed with an unknown exception";
+    }
+}
 
 void ContentsOpener::setModuleDirectory(std::string directory) {
     moduleDirectory_ = std::move(directory);
@@ -20,7 +54,8 @@ void ContentsOpener::attachViewer(commentary::TolkovForm* viewer) {
     if (viewer_) viewer_->setModuleDirectory(moduleDirectory_);
 }
 
-bool ContentsOpener::open(const navigation::ContentsChoice& choice, QWidget* window, const QColor& paper) {
+bool ContentsOpener::openModule(const navigation::ContentsChoice& choice) {
+    QWidget* window = view_->window();
     switch (choice.action) {
         case navigation::ContentsAction::ShowMap: {  // the modules show maps and texts; the view stays
             std::string moduleFile;
@@ -31,7 +66,8 @@ bool ContentsOpener::open(const navigation::ContentsChoice& choice, QWidget* win
         case navigation::ContentsAction::OpenText:
             if (viewer_) {
                 const auto& entry = commentary::texts()[choice.index - 1];
-                viewer_->openText(ui::toQString(entry.label), entry.module, entry.exportName, paper);
+                viewer_->openText(ui::toQString(entry.label), entry.module, entry.exportName,
+                                  view_->palette().color(QPalette::Base));
             }
             return true;
         default: return false;

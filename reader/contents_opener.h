@@ -1,11 +1,12 @@
 #pragma once
-// What the contents tree opens besides books: the atlas's maps and the commentary and
-// supplement texts, from the modules in the program's folder.
+// What a node of the contents tree opens: a book in the view (recorded in the history), an
+// atlas map, or a commentary or supplement text from the modules in the program's folder.
 
 #include <QColor>
 #include <string>
 
 #include "navigation/contents.h"
+#include "text/scripture.h"
 
 class QWidget;
 
@@ -15,20 +16,31 @@ class TolkovForm;
 
 namespace lexaro::reader {
 
+class ContentsTree;
+class Navigator;
+class TextView;
+
 class ContentsOpener {
 public:
-    ContentsOpener();
+    ContentsOpener(const text::Scripture& scripture, ContentsTree* tree, TextView* view, Navigator* navigator);
+
+    // Opens the tree's current node (a double-click or Enter on it).
+    void TDblClick();
 
     // Where the modules are: the program's own folder unless a test says otherwise.
     void setModuleDirectory(std::string directory);
     // Where texts open; it reads them from our module folder.
     void attachViewer(commentary::TolkovForm* viewer);
 
+private:
     // Opens a map or a text; false for any other choice. A module that cannot be loaded is
     // named in a message.
-    bool open(const navigation::ContentsChoice& choice, QWidget* window, const QColor& paper);
+    bool openModule(const navigation::ContentsChoice& choice);
 
-private:
+    const text::Scripture& scripture_;
+    ContentsTree* tree_;
+    TextView* view_;
+    Navigator* navigator_;
     std::string moduleDirectory_;
     commentary::TolkovForm* viewer_ = nullptr;
 };

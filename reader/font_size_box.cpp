@@ -19,7 +19,11 @@ void FontSizeBox::showStoredSize(int size) {
     constexpr int kLargestFontSize = 72;  // a stored size above this (or 0) cannot be a reader's choice
     if (size < 1 || size > kLargestFontSize) return;
     const QString text = QString::number(size);
-    if (findText(text) < 0) addItem(text);
+    if (findText(text) < 0) {  // shown even off the list, in its place among the sizes
+        int at = 0;
+        while (at < count() && itemText(at).toInt() < size) ++at;
+        insertItem(at, text);
+    }
     setCurrentIndex(findText(text));
 }
 

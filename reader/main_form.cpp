@@ -6,7 +6,6 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "forms/icons.h"
 #include "navigation/contents.h"
@@ -21,11 +20,13 @@
 #include "reader/reader_colours.h"
 #include "reader/reader_place.h"
 #include "reader/reader_tool_bar.h"
+#include "reader/reading_mode.h"
 #include "reader/settings_keeper.h"
 #include "reader/splash_screen.h"
 #include "reader/status_panels.h"
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
+#include "reader/text_zoom.h"
 #include "reader/window_switcher.h"
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
@@ -40,15 +41,11 @@ namespace {
 
 constexpr QSize kRestoredSize(652, 492);
 constexpr int kLeftPanelWidth = 155;
-constexpr int kLabelLength = 255;  // tree labels are compared up to this length
 
 }  // namespace
 
 MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
-    : QMainWindow(parent),
-      scripture_(scripture),
-      settings_(std::make_unique<SettingsKeeper>()),
-      opener_(std::make_unique<ContentsOpener>()) {
+    : QMainWindow(parent), scripture_(scripture), settings_(std::make_unique<SettingsKeeper>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Священные книги Ветхого и Нового Завета"));
     setWindowIcon(forms::icon(forms::Icon::Program));
@@ -59,11 +56,14 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
     buildPanels();
     navigator_ = new Navigator(scripture_, r_, *place_, this);
+    opener_ = std::make_unique<ContentsOpener>(scripture_, T_, r_, navigator_);
     colours_ = new ReaderColours(*settings_, r_, T_, Prl_, this);
     switcher_ = new WindowSwitcher(this);
     textMenu_ = new TextMenu(scripture_, r_, *place_, bookmarks_->Zakl(),
                              {[this] { FindClick(); }, [this] { ToolButton11Click(); }, [this] { ZakladkaClick(); },
                               [this] { bookmarks_->HideZaklClick(); }, [this] { AboutClick(); }});
+    zoom_ = new TextZoom(ToolBar1_->FontSize, this);
+    readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
 
     // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
@@ -78,6 +78,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
         storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
+    zoom_->rememberChosenSize();  // Ctrl+0 comes back to the stored size
     bookmarks_->loadBookmarks();
     reportUnreadableFiles();
     r_->loadScripture();
@@ -93,21 +94,21 @@ void MainForm::buildPanels() {
     splitter->setHandleWidth(3);
     splitter->setChildrenCollapsible(false);
 
-    auto* panel2 = new QWidget(splitter);
-    panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* leftLayout = new QVBoxLayout(panel2);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
+    // A column of the splitter: its parts one above the other, edge to edge.
+    auto column = [splitter](const char* name) {
+        auto* panel = new QWidget(splitter);
+        panel->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        return std::pair{panel, layout};
+    };
+    const auto [panel2, leftLayout] = column("Panel2");
     T_ = new ContentsTree(panel2);
     leftLayout->addWidget(T_);
     Prl_ = new ParallelPanel(scripture_, panel2);
     leftLayout->addWidget(Prl_);
-
-    auto* panel1 = new QWidget(splitter);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* rightLayout = new QVBoxLayout(panel1);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
+    const auto [panel1, rightLayout] = column("Panel1");
     r_ = new TextView(scripture_, panel1);
     rightLayout->addWidget(r_);
     bookmarks_ = new BookmarkBar(scripture_, panel1);
@@ -134,8 +135,14 @@ void MainForm::wireParts() {
     connect(bar.ToolButton4, &QAction::triggered, navigator_, &Navigator::ToolButton4Click);
     connect(bar.ToolButton6, &QAction::triggered, bookmarks_, &BookmarkBar::HideZaklClick);
     connect(bar.ToolButton8, &QAction::triggered, textMenu_, &TextMenu::Copy_Click);
-    // A pick from the list reformats the text; setting the box from code does not.
+    // A pick from the list reformats the text; setting the box from code does not. Zooming
+    // sets the box and reformats.
     connect(bar.FontSize, &QComboBox::activated, this, &MainForm::FontSizeChange);
+    connect(bar.FontSize, &QComboBox::activated, zoom_, &TextZoom::rememberChosenSize);
+    connect(zoom_, &TextZoom::sizeChanged, this, &MainForm::FontSizeChange);
+    connect(r_, &TextView::zoomWheel, zoom_, &TextZoom::zoomBy);
+    connect(r_, &TextView::historyBack, navigator_, &Navigator::UndoClick);
+    connect(r_, &TextView::historyForward, navigator_, &Navigator::RedoClick);
     connect(bar.N3, &QAction::triggered, colours_, &ReaderColours::N3Click);
     connect(bar.N10, &QAction::triggered, colours_, &ReaderColours::N10Click);
     connect(bar.ParalBut, &QAction::triggered, this, &MainForm::ParalButClick);
@@ -150,7 +157,7 @@ void MainForm::wireParts() {
     });
     connect(place_, &ReaderPlace::placeChanged, Prl_, &ParallelPanel::followPlace);
 
-    connect(T_, &ContentsTree::nodeActivated, this, &MainForm::TDblClick);
+    connect(T_, &ContentsTree::nodeActivated, this, [this] { opener_->TDblClick(); });
     connect(r_, &TextView::keyDown, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::keyUp, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::mousePressed, this, &MainForm::rMouseDown);
@@ -258,25 +265,6 @@ void MainForm::saveAll(bool quiet) {
     const int size = ToolBar1_->FontSize->currentText().toInt(&isNumber);
     if (!isNumber || !settings_->save(size, ToolBar1_->ParalBut->isChecked(), r_->selectionStartOffset()))
         tell(QStringLiteral("Не удается записать информацию о настройках"));
-}
-
-void MainForm::TDblClick() {
-    QTreeWidgetItem* item = T_->currentItem();
-    const int index = item ? T_->indexOf(item) : -1;
-    const std::string label = item ? ui::toCp1251(item->text(0)).substr(0, kLabelLength) : std::string();
-    const navigation::ContentsChoice choice = navigation::chooseContents(label, index, scripture_.books());
-    // A failure while a node is opened leaves the window as it is; the log says why.
-    try {
-        if (choice.action == navigation::ContentsAction::Nothing) return;
-        if (opener_->open(choice, this, r_->palette().color(QPalette::Base))) return;
-        if (choice.action == navigation::ContentsAction::OpenBook)
-            navigator_->ReadMat(scripture_.books().start(choice.index));
-        navigator_->pushCaret();
-    } catch (const std::exception& error) {
-        qCWarning(ui::logModules) << "Opening a contents node failed:" << error.what();
-    } catch (...) {
-        qCWarning(ui::logModules) << "Opening a contents node failed with an unknown exception";
-    }
 }
 
 void MainForm::rMouseDown() {

@@ -26,6 +26,8 @@ class ParallelPanel;
 class ReaderColours;
 class ReaderPlace;
 class ReaderToolBar;
+class ReadingMode;
+class TextZoom;
 class SettingsKeeper;
 class SplashTimer;
 class StatusPanels;
@@ -77,7 +79,6 @@ public slots:
     void ZakladkaClick();
     void AboutClick();
     void FontSizeChange();
-    void TDblClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +113,8 @@ private:
     TextMenu* textMenu_ = nullptr;
     WindowSwitcher* switcher_ = nullptr;
     SplashTimer* splashTimer_ = nullptr;
+    TextZoom* zoom_ = nullptr;
+    ReadingMode* readingMode_ = nullptr;
 };
 
 }  // namespace lexaro::reader

@@ -42,6 +42,11 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ToolButton11 = button("ToolButton11", forms::Icon::GoTo, QStringLiteral("Перейти к стиху"));
     ToolButton2 = button("ToolButton2", forms::Icon::PreviousChapter, QStringLiteral("предыдущая глава"));
     ToolButton4 = button("ToolButton4", forms::Icon::NextChapter, QStringLiteral("следующая глава"));
+    // Keys that walk the history and step chapters wherever the focus is in the window.
+    Undo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    Redo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    ToolButton2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    ToolButton4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     addWidget(spacer("Label5", 24, this));
     ToolButton6 = button("ToolButton6", forms::Icon::Bookmarks, QStringLiteral("Закладки"));
     ToolButton8 = button("ToolButton8", forms::Icon::Copy, QStringLiteral("Копировать выделенный\nфрагмент в буфер"));

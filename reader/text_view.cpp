@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include "text/view_position.h"
 
@@ -122,6 +123,14 @@ void TextView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TextView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        event->accept();
+        if (event->button() == Qt::BackButton)
+            emit historyBack();
+        else
+            emit historyForward();
+        return;
+    }
     QPlainTextEdit::mousePressEvent(event);
     // A right click places the caret first, so the pop-up menu acts on the pressed word and
     // verse; inside a selection the selection stays.
@@ -133,6 +142,19 @@ void TextView::mousePressEvent(QMouseEvent* event) {
         if (!insideSelection) setTextCursor(pressed);
     }
     emit mousePressed();
+}
+
+void TextView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    // Whole notches only; a touchpad's small deltas add up until they make one.
+    zoomDelta_ += event->angleDelta().y();
+    const int steps = zoomDelta_ / QWheelEvent::DefaultDeltasPerStep;
+    zoomDelta_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) emit zoomWheel(steps);
+    event->accept();
 }
 
 }  // namespace lexaro::reader

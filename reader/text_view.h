@@ -38,6 +38,11 @@ public:
     void clearMark();
 
 signals:
+    // Ctrl with the wheel over the text: steps up (positive) or down.
+    void zoomWheel(int steps);
+    // The mouse's back and forward buttons over the text.
+    void historyBack();
+    void historyForward();
     // On both edges of every key and after every mouse press, once the caret has moved.
     void keyDown();
     void keyUp();
@@ -47,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void applyFont(const QFont& textFont);
@@ -56,6 +62,7 @@ private:
     text::Offset offsetAt(int viewPosition) const;
 
     const text::Scripture& scripture_;
+    int zoomDelta_ = 0;  // wheel movement with Ctrl not yet a whole step
 };
 
 }  // namespace lexaro::reader
