@@ -20,5 +20,6 @@ int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int readCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

@@ -19,6 +19,11 @@ void printUsage(std::ostream& out) {
            "commands:\n"
            "  read REFERENCE   the verses of a reference, each with its reference\n"
            "                   e.g. lexaro-cli read \"Ин. 3:16-18\"\n"
+           "  readings [--text] [YYYY-MM-DD]\n"
+           "                   the day's Apostle and Gospel (today without a date), one line each:\n"
+           "                   \"Апостол\" or \"Евангелие\", a tab, the reading or \"—\"; --text adds the\n"
+           "                   verses under each line as read prints them\n"
+           "                   e.g. lexaro-cli readings --text 2026-04-12\n"
            "  verse OFFSET     what copying the verse at a caret at OFFSET puts on the clipboard\n"
            "                   e.g. lexaro-cli verse 1500\n"
            "  where OFFSET     the four status panels and the caption for a caret at OFFSET\n"
@@ -62,7 +67,7 @@ int main(int argc, char** argv) {
         {"find", lexaro::cli::findCommand},           {"parallels", lexaro::cli::parallelsCommand},
         {"bookmarks", lexaro::cli::bookmarksCommand}, {"settings", lexaro::cli::settingsCommand},
         {"verse", lexaro::cli::verseCommand},         {"read", lexaro::cli::readCommand},
-        {"module", lexaro::cli::moduleCommand},
+        {"module", lexaro::cli::moduleCommand},       {"readings", lexaro::cli::readingsCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

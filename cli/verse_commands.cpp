@@ -4,8 +4,8 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "goto/goto_tables.h"
-#include "goto/verse_address.h"
 #include "navigation/menu_preparation.h"
+#include "navigation/verse_line.h"
 #include "text/cp1251.h"
 #include "text/passage.h"
 
@@ -108,16 +108,9 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
         return kNotFound;
     }
-    for (int verse = first; verse <= last; ++verse) {
-        const auto hits = go::findChapterVerse(bible.text(), go::chapterText(passage->chapter), go::verseText(verse),
-                                               bible.books().start(passage->book));
-        if (!hits) continue;
-        // The caret on the verse's first letter, after the number and its tab.
-        const int line = bible.lineOf(hits->verse);
-        const auto tab = bible.lineText(line).find('\t', 1);
-        if (const auto copied = verseCopyAt(bible, hits->verse + static_cast<text::Offset>(tab) + 1))
-            out << cp1251::toUtf8(*copied) << '\n';
-    }
+    for (int verse = first; verse <= last; ++verse)
+        if (const auto line = navigation::verseLine(bible, passage->book, passage->chapter, verse))
+            out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
     return 0;
 }
 

@@ -6,6 +6,7 @@
 set(rules
   "text|<Q|\"ui/|\"reader/"
   "navigation|<Q|\"ui/|\"reader/"
+  "lectionary|<Q|\"ui/|\"reader/"
   "cli|<Q|\"ui/|\"reader/"
   "storage|\"reader/"
   "search|\"reader/"
@@ -14,7 +15,7 @@ set(rules
   "commentary|\"reader/"
   "platform|\"reader/"
   "modules|\"reader/"
-  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/")
+  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

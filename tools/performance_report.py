@@ -34,6 +34,8 @@ PAIRS = [
 ABSOLUTE = [
     ("Parallel_BuildIndex", "building the parallel-passage index once"),
     ("Search_Prepare", "building the search index and the hits' reference lines once (in the background at start-up)"),
+    ("Lectionary_YearOfReadings", "readings of all 365 days of a year: keys, name and the table's readings (at most 1 ms)"),
+    ("Lectionary_ReadTable", "reading the embedded reading table once (paid by the first day's readings)"),
     ("Window_StartupToPaintedWindow", "reading window: created, shown and painted with the whole text (offscreen)"),
     ("Window_FontSizeChange", "reading window: font size changed and the text view repainted"),
 ]

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -432,11 +433,69 @@ TEST(Cli, AModuleCutShortOrWithDataForATextIsRefusedWithTheMessage) {
     }
 }
 
+TEST(Cli, ReadingsGivesTheApostleAndTheGospelOfADay) {
+    // Wednesday of the third week after Pascha; a weekday of Lent reads nothing.
+    const std::string wednesday = "Апостол\tДеян., 19 зач., VIII, 18–25.\nЕвангелие\tИн., 21 зач., VI, 35–39.\n";
+    EXPECT_EQ(runCli("readings 2026-04-29").out, wednesday);
+    EXPECT_EQ(runCli("readings 2026-03-04").out, "Апостол\t—\nЕвангелие\t—\n");
+
+    // With the text, each line is followed by its verses as read prints them, across chapters too.
+    const std::string withText = "Апостол\tДеян., 19 зач., VIII, 18–25.\n" + runCli("read 'Деян. 8:18-25'").out +
+                                 "Евангелие\tИн., 21 зач., VI, 35–39.\n" + runCli("read 'Ин. 6:35-39'").out;
+    EXPECT_EQ(runCli("readings --text 2026-04-29").out, withText);
+    EXPECT_EQ(runCli("readings 2026-04-29 --text").out, withText);
+    const CliRun sunday = runCli("readings --text 2026-09-27");
+    EXPECT_EQ(sunday.exitCode, 0);
+    EXPECT_EQ(sunday.out.substr(0, sunday.out.find("Евангелие")), "Апостол\t2 Кор., 182 зач., VI, 16 – VII, 1.\n" +
+                                                                      runCli("read '2 Кор. 6:16-18'").out +
+                                                                      runCli("read '2 Кор. 7:1'").out);
+    EXPECT_EQ(runCli("readings --text 2026-04-10").out, "Апостол\t—\nЕвангелие\t—\n");  // Holy Friday
+
+    // Without a date: today, on the local calendar.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto todayText = [] {
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            char text[16];
+            std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+            return std::string(text);
+        };
+        const std::string before = todayText();
+        const CliRun today = runCli("readings");
+        if (todayText() != before) continue;  // midnight passed meanwhile
+        EXPECT_EQ(today.exitCode, 0);
+        EXPECT_EQ(today.out, runCli("readings " + before).out);
+        break;
+    }
+
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case& each : {
+             Case{"readings 2026-02-29", "lexaro-cli: 2026-02-29 is not a day of the calendar\n"},
+             Case{"readings 2026-4-29", "lexaro-cli: '2026-4-29' is not a date such as 2026-04-12 (YYYY-MM-DD)\n"},
+             Case{"readings 29.04.2026", "lexaro-cli: '29.04.2026' is not a date such as 2026-04-12 (YYYY-MM-DD)\n"},
+             Case{"readings 1899-12-31",
+                  "lexaro-cli: readings are given for the years 1900 to 2099, not for 1899-12-31\n"},
+             Case{"readings 2100-01-01",
+                  "lexaro-cli: readings are given for the years 1900 to 2099, not for 2100-01-01\n"},
+             Case{"readings 2026-04-29 2026-04-30", "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n"},
+             Case{"readings --text --text", "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n"},
+             Case{"readings --texts 2026-04-29", "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n"},
+         }) {
+        const CliRun run = runCli(each.arguments, true);
+        EXPECT_EQ(run.exitCode, 2) << each.arguments;
+        EXPECT_EQ(run.out, each.message) << each.arguments;
+    }
+}
+
 TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command :
-         {"read", "verse", "where", "books", "goto", "step", "find", "parallels", "bookmarks", "settings", "module"})
+    for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "parallels",
+                                "bookmarks", "settings", "module"})
         EXPECT_NE(help.out.find(std::string("e.g. lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);

@@ -1,0 +1,89 @@
+#include <ctime>
+#include <ostream>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "lectionary/church_calendar.h"
+#include "lectionary/reading_text.h"
+#include "lectionary/readings.h"
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+namespace {
+
+constexpr const char* kUsageLine = "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n";
+
+// Today on the local calendar.
+std::chrono::year_month_day today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::year_month_day(std::chrono::year(local.tm_year + 1900),
+                                       std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                       std::chrono::day(static_cast<unsigned>(local.tm_mday)));
+}
+
+// "YYYY-MM-DD", a day of the calendar within the years the readings cover; complains to err otherwise.
+std::optional<std::chrono::year_month_day> parseDate(const std::string& word, std::ostream& err) {
+    bool shaped = word.size() == 10;
+    for (std::size_t at = 0; shaped && at < word.size(); ++at)
+        shaped = at == 4 || at == 7 ? word[at] == '-' : word[at] >= '0' && word[at] <= '9';
+    if (!shaped) {
+        err << "lexaro-cli: '" << word << "' is not a date such as 2026-04-12 (YYYY-MM-DD)\n";
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date(std::chrono::year(std::stoi(word.substr(0, 4))),
+                                           std::chrono::month(static_cast<unsigned>(std::stoi(word.substr(5, 2)))),
+                                           std::chrono::day(static_cast<unsigned>(std::stoi(word.substr(8, 2)))));
+    if (!date.ok()) {
+        err << "lexaro-cli: " << word << " is not a day of the calendar\n";
+        return std::nullopt;
+    }
+    if (!lectionary::withinReach(date)) {
+        err << "lexaro-cli: readings are given for the years " << lectionary::kFirstYear << " to "
+            << lectionary::kLastYear << ", not for " << word << "\n";
+        return std::nullopt;
+    }
+    return date;
+}
+
+// "Апостол TAB reading", then with the text each verse as `read` prints it.
+void printReading(const char* label, const lectionary::Reading& reading, bool withText, std::ostream& out) {
+    out << label << '\t' << cp1251::toUtf8(reading.notation) << '\n';
+    if (!withText) return;
+    for (const auto& verse : lectionary::versesOf(text::Scripture::bible(), reading))
+        out << cp1251::toUtf8(navigation::verseLineCopy(verse)) << '\n';
+}
+
+}  // namespace
+
+int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    bool withText = false;
+    std::optional<std::string> dateWord;
+    for (const auto& word : args) {
+        if (word == "--text" && !withText) {
+            withText = true;
+        } else if (!dateWord && !word.starts_with("--")) {
+            dateWord = word;
+        } else {
+            err << kUsageLine;
+            return kUsage;
+        }
+    }
+    std::optional<std::chrono::year_month_day> date = today();
+    if (dateWord) {
+        date = parseDate(*dateWord, err);
+        if (!date) return kBadArgument;
+    }
+    const auto readings = lectionary::readingsOf(*date);
+    if (!readings) {
+        err << "lexaro-cli: today's date lies outside the years " << lectionary::kFirstYear << " to "
+            << lectionary::kLastYear << "; give a date\n";
+        return kBadArgument;
+    }
+    printReading("Апостол", *readings->apostle, withText, out);
+    printReading("Евангелие", *readings->gospel, withText, out);
+    return 0;
+}
+
+}  // namespace lexaro::cli

@@ -1,0 +1,14 @@
+#include "lectionary/embedded_lectionary.h"
+
+namespace lexaro::lectionary::embedded {
+
+const ReadingTable& readingTable() {
+    // Checked when the program was built, so reading it finds no fault.
+    static const ReadingTable table = [] {
+        std::vector<std::string> faults;
+        return ReadingTable::parse(lectionaryText(), text::BookTable(text::BookTable::bibleEntries(), 0), faults);
+    }();
+    return table;
+}
+
+}  // namespace lexaro::lectionary::embedded

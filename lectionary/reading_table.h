@@ -1,0 +1,53 @@
+#pragma once
+// The reading table: the Apostle and the Gospel of every day of the movable year, by key, as
+// the build embeds it (UTF-8 text, "key TAB apostle TAB gospel", a header line first).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lectionary/notation.h"
+#include "lectionary/reading_key.h"
+
+namespace lexaro::lectionary {
+
+// One reading: its notation and the verses it names.
+struct Reading {
+    std::string notation;             // cp1251, as the table writes it; "—" when nothing is read
+    std::vector<Pericope> pericopes;  // empty when nothing is read
+    bool none() const { return pericopes.empty(); }
+};
+
+class ReadingTable {
+public:
+    // A table without rows: every key reads nothing.
+    ReadingTable();
+
+    // The rows of a table's text. Each fault adds a message naming its line; rows with faults
+    // are left out.
+    static ReadingTable parse(std::string_view utf8Text, const text::BookTable& books,
+                              std::vector<std::string>& faults);
+
+    bool contains(const ReadingKey& key) const { return slots_[slotOf(key)].present; }
+    // The "nothing is read" reading for a key without a row.
+    const Reading& apostle(const ReadingKey& key) const { return slots_[slotOf(key)].apostle; }
+    const Reading& gospel(const ReadingKey& key) const { return slots_[slotOf(key)].gospel; }
+    // The keys of the rows, in the table's order.
+    const std::vector<ReadingKey>& keys() const { return keys_; }
+
+private:
+    struct Slot {
+        bool present = false;
+        Reading apostle;
+        Reading gospel;
+    };
+    std::vector<Slot> slots_;
+    std::vector<ReadingKey> keys_;
+};
+
+// What a parsed table lacks for the computation of any day (every Pascha day, every day of the
+// weeks after Pentecost, the matins Gospels; the days of Lent may have no row), and every reading
+// that names a verse the text does not hold. Empty when the table is complete and sound.
+std::vector<std::string> checkTable(const ReadingTable& table, const VerseCounts& counts);
+
+}  // namespace lexaro::lectionary

@@ -1,0 +1,28 @@
+#include "lectionary/readings.h"
+
+#include "lectionary/church_calendar.h"
+#include "lectionary/day_keys.h"
+#include "lectionary/day_name.h"
+#include "lectionary/embedded_lectionary.h"
+
+namespace lexaro::lectionary {
+
+std::optional<DayReadings> readingsOf(std::chrono::year_month_day date) {
+    if (!withinReach(date)) return std::nullopt;
+    const std::chrono::sys_days day(date);
+    const DayKeys keys = keysOf(day);
+    const ReadingTable& table = embedded::readingTable();
+    DayReadings readings;
+    readings.date = date;
+    readings.pascha = std::chrono::year_month_day(paschaOf(static_cast<int>(date.year())));
+    readings.name = dayName(keys);
+    readings.apostleKey = keys.apostle;
+    readings.gospelKey = keys.gospel;
+    readings.apostle = &table.apostle(keys.apostle);
+    readings.gospel = &table.gospel(keys.gospel);
+    readings.matinsKey = keys.matins;
+    if (keys.matins) readings.matinsGospel = &table.gospel(*keys.matins);
+    return readings;
+}
+
+}  // namespace lexaro::lectionary

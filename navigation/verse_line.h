@@ -1,0 +1,26 @@
+#pragma once
+// A verse found by its book, chapter and number, as the reader shows and copies it: found the way
+// the go-to dialog finds a verse, named and cut the way copying the verse at a caret does.
+
+#include <optional>
+#include <string>
+
+#include "text/scripture.h"
+
+namespace lexaro::navigation {
+
+struct VerseLine {
+    int chapter = 0;
+    int verse = 0;
+    text::Offset caret = 0;  // the verse's first letter: where the reader opens it
+    std::string reference;   // "Ин.3:16" (cp1251)
+    std::string body;        // the verse's text (cp1251)
+};
+
+// Nothing when the text has no such verse.
+std::optional<VerseLine> verseLine(const text::Scripture& scripture, int book, int chapter, int verse);
+
+// "[Ин.3:16] text": what copying the verse puts on the clipboard.
+std::string verseLineCopy(const VerseLine& line);
+
+}  // namespace lexaro::navigation
