@@ -4,6 +4,7 @@
 #include "reader/main_form.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -16,6 +17,7 @@
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
+#include "ui/qt_text.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -243,6 +245,33 @@ private slots:
         QVERIFY(form->ClickOffset() > bible().line(2).start);
         QCOMPARE(form->ClickOffset(), parts(*form).r()->caretOffset());
         QCOMPARE(parts(*form).SB()->panelText(2), QString("Ст.1"));
+    }
+
+    // Each panel is as wide as designed, or wider where a text it can show needs it: any book's
+    // abbreviation, any chapter of up to three figures after "Гл." or "Пс.", any verse after "Ст.",
+    // and the notes shown while the text is laid out again and while a parallel passage is visited.
+    void theStatusPanelsShowEveryTextWhole() {
+        auto form = shownForm();
+        QStringList books;
+        for (int book = 1; book <= bible().books().count(); ++book)
+            books << lexaro::ui::toQString(bible().books().book(book).abbreviation);
+        QStringList chapters;
+        QStringList verses;
+        for (int n = 1; n <= 999; ++n) {
+            chapters << "Гл." + QString::number(n).leftJustified(3) << "Пс." + QString::number(n).leftJustified(3);
+            verses << "Ст." + QString::number(n);
+        }
+        const std::array<QStringList, 4> texts{
+            books, chapters, verses, {"Идет форматирование текста", "Просмотр параллельных мест для Пс.118:176"}};
+        const std::array<int, 4> designWidths{100, 63, 65, 200};
+        for (int panel = 0; panel < 4; ++panel) {
+            const auto* label = parts(*form).SB()->findChild<QLabel*>(QString("SBPanel%1").arg(panel + 1));
+            QVERIFY(label->width() >= designWidths[panel]);
+            const QFontMetrics metrics(label->font());
+            const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;  // a framed label's own
+            for (const QString& text : texts[panel])
+                QVERIFY2(metrics.horizontalAdvance(text) + indent <= label->contentsRect().width(), qPrintable(text));
+        }
     }
 
     void theSplashGoesOnTheThirdTick() {
