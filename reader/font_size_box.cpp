@@ -1,7 +1,12 @@
 #include "reader/font_size_box.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <algorithm>
+
+#include "ui/text_fit.h"
 
 namespace lexaro::reader {
 
@@ -10,7 +15,7 @@ FontSizeBox::FontSizeBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     for (int size = 8; size <= 26; ++size) addItem(QString::number(size));
     setCurrentIndex(1);  // "9"
-    setFixedWidth(52);
+    fitWidth();
     setToolTip(QStringLiteral("Размер шрифта"));
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -19,8 +24,22 @@ void FontSizeBox::showStoredSize(int size) {
     constexpr int kLargestFontSize = 72;  // a stored size above this (or 0) cannot be a reader's choice
     if (size < 1 || size > kLargestFontSize) return;
     const QString text = QString::number(size);
-    if (findText(text) < 0) addItem(text);
+    if (findText(text) < 0) {
+        addItem(text);
+        fitWidth();
+    }
     setCurrentIndex(findText(text));
+}
+
+void FontSizeBox::fitWidth() {
+    constexpr int kDesignWidth = 52;
+    QStringList sizes;
+    for (int row = 0; row < count(); ++row) sizes << itemText(row);
+    const QSize widest(fontMetrics().horizontalAdvance(ui::widestText(fontMetrics(), sizes)), fontMetrics().height());
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    setFixedWidth(
+        std::max(kDesignWidth, style()->sizeFromContents(QStyle::CT_ComboBox, &option, widest, this).width()));
 }
 
 void FontSizeBox::keyPressEvent(QKeyEvent* event) {

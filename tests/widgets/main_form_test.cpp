@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -271,6 +272,24 @@ private slots:
             const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;  // a framed label's own
             for (const QString& text : texts[panel])
                 QVERIFY2(metrics.horizontalAdvance(text) + indent <= label->contentsRect().width(), qPrintable(text));
+        }
+    }
+
+    // Every size on the list, and a stored one added to it, shows whole in the size box.
+    void theSizeBoxShowsEverySizeWhole() {
+        auto form = shownForm();
+        auto* box = parts(*form).FontSize();
+        box->showStoredSize(72);
+        QVERIFY(box->width() >= 52);
+        for (int row = 0; row < box->count(); ++row) {
+            box->setCurrentIndex(row);
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = box->currentText();
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->currentText()) + 2 <= field.width(),
+                     qPrintable(box->currentText()));
         }
     }
 
