@@ -10,8 +10,11 @@
 #include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "forms/icons.h"
+#include "navigation/contents.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
 #include "reader/status_panels.h"
@@ -31,7 +34,10 @@ constexpr int kGenesisNode = 1;
 constexpr int kExodusNode = 2;
 constexpr int kLeviticusNode = 3;
 constexpr int kNewTestamentNode = 51;
+constexpr int kMatthewNode = 52;
 constexpr int kMatthewCommentaryNode = 53;
+constexpr int kJohnNode = 58;
+constexpr int kSupplementsNode = 108;
 constexpr int kRevelationNode = 105;
 
 const Scripture& bible() { return Scripture::bible(); }
@@ -47,6 +53,26 @@ QStringList panels(const MainForm& form) {
     QStringList texts;
     for (int i = 0; i < 4; ++i) texts << parts(form).SB()->panelText(i);
     return texts;
+}
+
+// What a node shows: the open book while it is expanded with children under it or marks the
+// caret's book, else its own closed book or map; the picture drawn is the image's.
+void checkTreeImages(const MainForm& form, const char* after) {
+    using lexaro::navigation::NodeImage;
+    const lexaro::reader::ContentsTree* tree = parts(form).T();
+    for (int i = 0; i < tree->nodeCount(); ++i) {
+        const QTreeWidgetItem* node = tree->node(i);
+        const bool open = (node->childCount() > 0 && node->isExpanded()) || i == tree->markedNode();
+        const NodeImage expected =
+            open ? lexaro::navigation::OpenBookImage : lexaro::navigation::contentsNodes()[i].image;
+        const QString where = QString("%1, node %2").arg(after).arg(i);
+        QVERIFY2(tree->imageOf(i) == expected, qPrintable(where));
+        const lexaro::forms::Icon picture =
+            expected == lexaro::navigation::OpenBookImage ? lexaro::forms::Icon::BookOpen
+            : expected == lexaro::navigation::MapImage    ? lexaro::forms::Icon::Map
+                                                          : lexaro::forms::Icon::BookClosed;
+        QVERIFY2(node->icon(0).cacheKey() == lexaro::forms::icon(picture).cacheKey(), qPrintable(where));
+    }
 }
 
 // Selects a tree node and presses Enter on it, as a reader opening it from the keyboard.
@@ -143,6 +169,50 @@ private slots:
         QCOMPARE(panels(*form), (QStringList{"Исх.", "Гл.1  ", "Ст.", ""}));
         QTest::keyClick(parts(*form).r(), Qt::Key_Down);
         QCOMPARE(panels(*form), (QStringList{"Исх.", "Гл.1  ", "Ст.1", ""}));
+    }
+
+    // "*" expands a node with everything under it; leaves keep their own images and the marked
+    // book stays marked, whatever expands or collapses the nodes and wherever the caret goes next.
+    void theTreeImagesFollowEveryWayOfExpanding() {
+        auto form = shownForm();
+        lexaro::reader::ContentsTree* tree = parts(*form).T();
+        openNode(*form, kMatthewNode);
+        const std::vector<std::pair<const char*, std::function<void()>>> ways{
+            {"* on the Old Testament",
+             [&] {
+                 tree->setCurrentItem(tree->node(0));
+                 QTest::keyClick(tree, Qt::Key_Asterisk);
+             }},
+            {"* on the New Testament",
+             [&] {
+                 tree->setCurrentItem(tree->node(kNewTestamentNode));
+                 QTest::keyClick(tree, Qt::Key_Asterisk);
+             }},
+            {"* on the supplements",
+             [&] {
+                 tree->setCurrentItem(tree->node(kSupplementsNode));
+                 QTest::keyClick(tree, Qt::Key_Asterisk);
+             }},
+            {"Left on Matthew",
+             [&] {
+                 tree->setCurrentItem(tree->node(kMatthewNode));
+                 QTest::keyClick(tree, Qt::Key_Left);
+             }},
+            {"the caret into John", [&] { openNode(*form, kJohnNode); }},
+            {"a click on the supplements' branch",
+             [&] {
+                 const QRect row = tree->visualItemRect(tree->node(kSupplementsNode));
+                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() - 10, row.center().y()));
+             }},
+            {"collapseAll", [&] { tree->collapseAll(); }},
+            {"expandAll", [&] { tree->expandAll(); }},
+            {"the caret back into Genesis", [&] { openNode(*form, kGenesisNode); }},
+        };
+        for (const auto& [name, way] : ways) {
+            way();
+            checkTreeImages(*form, name);
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     void backAndForwardWalkTheJumps() {
