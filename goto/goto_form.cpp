@@ -1,5 +1,6 @@
 #include "goto/goto_form.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -83,7 +84,7 @@ void fillNumbers(QListWidget* box, int count) {
 
 // How much wider than designed a column must be for its heading and its widest entry.
 int widening(const ColumnDesign& design, const QLabel& caption, const QListWidget& box, const QStringList& entries) {
-    const QString widest = ui::widestText(box.fontMetrics(), entries);
+    const QString widest = ui::widestText(QFontMetricsF(box.font()), entries);
     const int forHeading = ui::labelWidthFor(caption, caption.text().trimmed()) - design.heading.width();
     const int forList = ui::listWidthFor(box, widest) - design.list.width();
     return std::max({0, forHeading, forList});

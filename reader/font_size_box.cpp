@@ -1,10 +1,12 @@
 #include "reader/font_size_box.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/text_fit.h"
 
@@ -35,7 +37,9 @@ void FontSizeBox::fitWidth() {
     constexpr int kDesignWidth = 52;
     QStringList sizes;
     for (int row = 0; row < count(); ++row) sizes << itemText(row);
-    const QSize widest(fontMetrics().horizontalAdvance(ui::widestText(fontMetrics(), sizes)), fontMetrics().height());
+    const QFontMetricsF metrics(font());
+    const QSize widest(static_cast<int>(std::ceil(metrics.horizontalAdvance(ui::widestText(metrics, sizes)))),
+                       fontMetrics().height());
     QStyleOptionComboBox option;
     initStyleOption(&option);
     setFixedWidth(

@@ -1,5 +1,6 @@
 #include "reader/status_panels.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
 
@@ -13,7 +14,7 @@ namespace {
 
 // Every chapter and verse text is a label and up to three figures; the widest figure (or a
 // blank, which fills the chapter up to three characters) thrice is the widest of them all.
-QString widestNumber(const QFontMetrics& metrics) {
+QString widestNumber(const QFontMetricsF& metrics) {
     return ui::widestText(metrics, QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", " "}).repeated(3);
 }
 
@@ -41,13 +42,13 @@ StatusPanels::StatusPanels(const text::BookTable& books, const QStringList& note
 
     QStringList abbreviations;
     for (int book = 1; book <= books.count(); ++book) abbreviations << ui::toQString(books.book(book).abbreviation);
-    const QString number = widestNumber(panels_[0]->fontMetrics());
+    const QString number = widestNumber(QFontMetricsF(panels_[0]->font()));
     const std::array<QStringList, kPanels> texts{abbreviations,
                                                  {QStringLiteral("Гл.") + number, QStringLiteral("Пс.") + number},
                                                  {QStringLiteral("Ст.") + number},
                                                  notes};
     for (int i = 0; i < kPanels; ++i) {
-        const QString widest = ui::widestText(panels_[i]->fontMetrics(), texts[i]);
+        const QString widest = ui::widestText(QFontMetricsF(panels_[i]->font()), texts[i]);
         const int width = std::max(widths[i], ui::labelWidthFor(*panels_[i], widest));
         if (i + 1 < kPanels)
             panels_[i]->setFixedWidth(width);

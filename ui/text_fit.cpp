@@ -1,18 +1,19 @@
 #include "ui/text_fit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
+#include <cmath>
 
 namespace lexaro::ui {
 
-QString widestText(const QFontMetrics& metrics, const QStringList& texts) {
+QString widestText(const QFontMetricsF& metrics, const QStringList& texts) {
     QString widest;
-    int widestAdvance = -1;
+    qreal widestAdvance = -1;
     for (const QString& text : texts) {
-        const int advance = metrics.horizontalAdvance(text);
+        const qreal advance = metrics.horizontalAdvance(text);
         if (advance > widestAdvance) {
             widest = text;
             widestAdvance = advance;
@@ -45,8 +46,9 @@ int listWidthFor(const QListWidget& list, const QString& text) {
     // An item view draws its text this far in from either side of the item.
     const int textMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
     const int scrollBar = list.verticalScrollBar()->sizeHint().width();
-    return 2 * list.frameWidth() + scrollBar + 2 * list.spacing() + 2 * textMargin +
-           list.fontMetrics().horizontalAdvance(text);
+    // Whole pixels round the text's width down; the item view cuts it at the fraction.
+    const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(list.font()).horizontalAdvance(text)));
+    return 2 * list.frameWidth() + scrollBar + 2 * list.spacing() + 2 * textMargin + textWidth;
 }
 
 }  // namespace lexaro::ui

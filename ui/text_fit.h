@@ -5,14 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-class QFontMetrics;
+class QFontMetricsF;
 class QLabel;
 class QListWidget;
 
 namespace lexaro::ui {
 
 // The widest of texts as metrics draws them (the first of equals; empty for none).
-QString widestText(const QFontMetrics& metrics, const QStringList& texts);
+QString widestText(const QFontMetricsF& metrics, const QStringList& texts);
 
 // "1" to "last", as number lists offer them.
 QStringList numberTexts(int last);

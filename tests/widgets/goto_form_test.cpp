@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <cmath>
 
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
@@ -102,13 +103,14 @@ private slots:
         QCOMPARE(dialog.glava()->item(149)->text(), QString("150"));
         QCOMPARE(dialog.stih()->item(175)->text(), QString("176"));
         for (QListWidget* list : {dialog.kniga(), dialog.glava(), dialog.stih()}) {
-            const QFontMetrics metrics(list->font());
+            const QFontMetricsF metrics(list->font());  // the view cuts a text at its fraction of a pixel
             const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
             for (int row = 0; row < list->count(); ++row) {
                 const QListWidgetItem* item = list->item(row);
                 const QRect shown = list->visualItemRect(item);
                 const QString where = list->objectName() + ": " + item->text();
-                QVERIFY2(metrics.horizontalAdvance(item->text()) + 2 * textMargin <= shown.width(), qPrintable(where));
+                QVERIFY2(std::ceil(metrics.horizontalAdvance(item->text())) + 2 * textMargin <= shown.width(),
+                         qPrintable(where));
                 QVERIFY2(shown.width() <= list->viewport()->width(), qPrintable(where));
                 QVERIFY2(metrics.height() <= shown.height(), qPrintable(where));
             }
