@@ -6,6 +6,8 @@
 
 #include "goto/goto_tables.h"
 
+class QFrame;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -36,9 +38,16 @@ public slots:
 
 private:
     void buildControls();
+    // Places the controls, each no narrower than designed and wide enough for its texts.
+    void layOutControls();
     int selectedBook() const;  // 1-based
 
     const GotoTables& tables_;
+    QFrame* outer_ = nullptr;
+    QFrame* inner_ = nullptr;
+    QLabel* bookHeading_ = nullptr;
+    QLabel* chapterHeading_ = nullptr;
+    QLabel* verseHeading_ = nullptr;
     QListWidget* kniga_ = nullptr;
     QListWidget* glava_ = nullptr;
     QListWidget* stih_ = nullptr;

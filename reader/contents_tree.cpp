@@ -10,8 +10,6 @@
 namespace lexaro::reader {
 namespace {
 
-constexpr int kImageRole = Qt::UserRole;
-
 QIcon iconOf(navigation::NodeImage image) {
     switch (image) {
         case navigation::ClosedBookImage: return forms::icon(forms::Icon::BookClosed);
@@ -20,6 +18,35 @@ QIcon iconOf(navigation::NodeImage image) {
     }
     return {};
 }
+
+// A node works out its image whenever it is drawn, from whether it is expanded and whether it
+// marks the caret's book, so that no way of expanding or collapsing (keys, "*", the mouse, code)
+// can leave a stale image behind, nor give a leaf or a map the open book.
+class ContentsNode : public QTreeWidgetItem {
+public:
+    explicit ContentsNode(navigation::NodeImage ownImage) : ownImage_(ownImage) {}
+
+    navigation::NodeImage image() const {
+        const bool open = marked_ || (childCount() > 0 && isExpanded());
+        return open ? navigation::OpenBookImage : ownImage_;
+    }
+    void setMarked(bool marked) {
+        marked_ = marked;
+        emitDataChanged();
+    }
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == Qt::DecorationRole) return iconOf(image());
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    navigation::NodeImage ownImage_;
+    bool marked_ = false;
+};
+
+// Every node of the tree is made as a ContentsNode.
+ContentsNode* contentsNode(QTreeWidgetItem* item) { return static_cast<ContentsNode*>(item); }
 
 }  // namespace
 
@@ -45,19 +72,17 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
 
     std::vector<QTreeWidgetItem*> parents;  // the last node seen on each level
     for (const auto& entry : navigation::contentsNodes()) {
-        auto* item = entry.level == 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parents[entry.level - 1]);
+        auto* item = new ContentsNode(entry.image);
+        if (entry.level == 0)
+            addTopLevelItem(item);
+        else
+            parents[entry.level - 1]->addChild(item);
         item->setText(0, ui::toQString(entry.label));
         item->setToolTip(0, item->text(0));
-        setImage(item, entry.image);
         parents.resize(entry.level);
         parents.push_back(item);
         nodes_.push_back(item);
     }
-
-    connect(this, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { setImage(item, navigation::OpenBookImage); });
-    connect(this, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { setImage(item, navigation::ClosedBookImage); });
 }
 
 int ContentsTree::indexOf(const QTreeWidgetItem* item) const {
@@ -67,16 +92,11 @@ int ContentsTree::indexOf(const QTreeWidgetItem* item) const {
 }
 
 navigation::NodeImage ContentsTree::imageOf(int absoluteIndex) const {
-    return static_cast<navigation::NodeImage>(nodes_[absoluteIndex]->data(0, kImageRole).toInt());
-}
-
-void ContentsTree::setImage(QTreeWidgetItem* item, navigation::NodeImage image) {
-    item->setData(0, kImageRole, static_cast<int>(image));
-    item->setIcon(0, iconOf(image));
+    return contentsNode(nodes_[absoluteIndex])->image();
 }
 
 int ContentsTree::markBook(std::string_view title) {
-    if (markedNode_ != 0) setImage(nodes_[markedNode_], navigation::ClosedBookImage);
+    if (markedNode_ != 0) contentsNode(nodes_[markedNode_])->setMarked(false);
     const auto& entries = navigation::contentsNodes();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].label != title) continue;
@@ -84,7 +104,7 @@ int ContentsTree::markBook(std::string_view title) {
         for (QTreeWidgetItem* parent = item->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
         setCurrentItem(item);
         scrollToItem(item);
-        setImage(item, navigation::OpenBookImage);
+        contentsNode(item)->setMarked(true);
         markedNode_ = static_cast<int>(i);
         return markedNode_;
     }

@@ -22,8 +22,9 @@ public:
     // -1 for no item.
     int indexOf(const QTreeWidgetItem* item) const;
 
+    // The open book while the node is expanded with children under it or marks the caret's
+    // book; otherwise the node's own image (a closed book or a map).
     navigation::NodeImage imageOf(int absoluteIndex) const;
-    void setImage(QTreeWidgetItem* item, navigation::NodeImage image);
 
     // Closes the previously marked node and marks, selects and shows the first node
     // labelled title (cp1251). Returns its index, or 0 when no node has that label.

@@ -1,7 +1,14 @@
 #include "reader/font_size_box.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/text_fit.h"
 
 namespace lexaro::reader {
 
@@ -10,7 +17,7 @@ FontSizeBox::FontSizeBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     for (int size = 8; size <= 26; ++size) addItem(QString::number(size));
     setCurrentIndex(1);  // "9"
-    setFixedWidth(52);
+    fitWidth();
     setToolTip(QStringLiteral("Размер шрифта"));
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -23,8 +30,22 @@ void FontSizeBox::showStoredSize(int size) {
         int at = 0;
         while (at < count() && itemText(at).toInt() < size) ++at;
         insertItem(at, text);
+        fitWidth();
     }
     setCurrentIndex(findText(text));
+}
+
+void FontSizeBox::fitWidth() {
+    constexpr int kDesignWidth = 52;
+    QStringList sizes;
+    for (int row = 0; row < count(); ++row) sizes << itemText(row);
+    const QFontMetricsF metrics(font());
+    const QSize widest(static_cast<int>(std::ceil(metrics.horizontalAdvance(ui::widestText(metrics, sizes)))),
+                       fontMetrics().height());
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    setFixedWidth(
+        std::max(kDesignWidth, style()->sizeFromContents(QStyle::CT_ComboBox, &option, widest, this).width()));
 }
 
 void FontSizeBox::keyPressEvent(QKeyEvent* event) {

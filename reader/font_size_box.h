@@ -18,6 +18,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The wheel changes the size only once the box has the focus, never in passing.
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // As wide as designed, or as the widest size on the list needs beside the arrow.
+    void fitWidth();
 };
 
 }  // namespace lexaro::reader

@@ -41,6 +41,7 @@ namespace {
 
 constexpr QSize kRestoredSize(652, 492);
 constexpr int kLeftPanelWidth = 155;
+constexpr auto kFormattingNote = cp1251::literal("Идет форматирование текста");
 
 }  // namespace
 
@@ -121,7 +122,7 @@ void MainForm::buildPanels() {
     splitter->setSizes({kLeftPanelWidth, kRestoredSize.width() - kLeftPanelWidth});
     setCentralWidget(splitter);
 
-    SB_ = new StatusPanels(this);
+    SB_ = new StatusPanels(scripture_.books(), {ui::toQString(kFormattingNote.view())}, this);
     setStatusBar(SB_);
 }
 
@@ -220,7 +221,7 @@ void MainForm::ParalButClick() {
 void MainForm::ZakladkaClick() { bookmarks_->ZakladkaClick(ClickOffset_, *place_); }
 
 void MainForm::FontSizeChange() {
-    place_->setNote(cp1251::literal("Идет форматирование текста").str());
+    place_->setNote(kFormattingNote.str());
     SB_->repaint();                                 // the note shows before the text is laid out again
     r_->setPointSize(ToolBar1_->FontSize->size());  // the reader's place stays
     r_->viewport()->repaint();

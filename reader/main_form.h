@@ -62,8 +62,8 @@ public:
     // Where the modules are, for the maps and the attached viewer: the program's own folder
     // unless a test says otherwise.
     void setModuleDirectory(std::string directory);
-    // How help is opened (the desktop's handler by default).
-    OpenHelpFile openHelpFile = openWithDesktop;
+    // How help is shown: in the window's own help window.
+    OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
 signals:
     void gotoDialogRequested();

@@ -1,13 +1,27 @@
 #include "reader/status_panels.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 
 #include "reader/reader_place.h"
+#include "text/book_table.h"
 #include "ui/qt_text.h"
+#include "ui/text_fit.h"
 
 namespace lexaro::reader {
+namespace {
 
-StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
+// Every chapter and verse text is a label and up to three figures; the widest figure (or a
+// blank, which fills the chapter up to three characters) thrice is the widest of them all.
+QString widestNumber(const QFontMetricsF& metrics) {
+    return ui::widestText(metrics, QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", " "}).repeated(3);
+}
+
+}  // namespace
+
+StatusPanels::StatusPanels(const text::BookTable& books, const QStringList& notes, QWidget* parent)
+    : QStatusBar(parent) {
     setObjectName(QStringLiteral("SB"));
     setMinimumHeight(19);
     setSizeGripEnabled(true);
@@ -18,12 +32,28 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     constexpr std::array<int, kPanels> widths = {100, 63, 65, 200};
     for (int i = 0; i < kPanels; ++i) {
         auto* panel = new QLabel(this);
-        panel->setFixedWidth(widths[i]);
+        panel->setObjectName(QStringLiteral("SBPanel%1").arg(i + 1));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
-        addWidget(panel);
+        addWidget(panel, i + 1 < kPanels ? 0 : 1);
         panels_[i] = panel;
+    }
+
+    QStringList abbreviations;
+    for (int book = 1; book <= books.count(); ++book) abbreviations << ui::toQString(books.book(book).abbreviation);
+    const QString number = widestNumber(QFontMetricsF(panels_[0]->font()));
+    const std::array<QStringList, kPanels> texts{abbreviations,
+                                                 {QStringLiteral("Гл.") + number, QStringLiteral("Пс.") + number},
+                                                 {QStringLiteral("Ст.") + number},
+                                                 notes};
+    for (int i = 0; i < kPanels; ++i) {
+        const QString widest = ui::widestText(QFontMetricsF(panels_[i]->font()), texts[i]);
+        const int width = std::max(widths[i], ui::labelWidthFor(*panels_[i], widest));
+        if (i + 1 < kPanels)
+            panels_[i]->setFixedWidth(width);
+        else
+            panels_[i]->setMinimumWidth(width);  // the last panel reaches to the bar's end, for longer notes
     }
 }
 

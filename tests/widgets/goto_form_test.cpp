@@ -2,9 +2,12 @@
 
 #include "goto/goto_form.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
+#include <cmath>
 
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
@@ -52,7 +55,8 @@ private slots:
         parts(form).action("ToolButton11")->trigger();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QString("Перейти к ..."));
-        QCOMPARE(dialog.size(), QSize(355, 230));
+        QVERIFY(dialog.width() >= 355);  // wider where this platform's fonts need it
+        QCOMPARE(dialog.height(), 230);
         QCOMPARE(dialog.kniga()->count(), 77);
         QCOMPARE(dialog.kniga()->item(5)->text(), QString("Иисус Навин"));
         QCOMPARE(dialog.glava()->count(), 50);
@@ -85,6 +89,44 @@ private slots:
         QTest::keyClick(dialog.glava(), Qt::Key_Down);
         QCOMPARE(dialog.glava()->currentRow(), 118);
         QCOMPARE(dialog.stih()->count(), 7);
+    }
+
+    // Psalms offers chapters up to 150 and Psalm 118 verses up to 176: every entry shows whole in its
+    // list's font, every heading in its own, and every control lies inside its panel.
+    void everyEntryAndHeadingShowsWhole() {
+        ReaderWindows windows;
+        auto& dialog = windows.gotoForm();
+        dialog.showDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickRow(dialog.kniga(), 21);
+        clickRow(dialog.glava(), 117);
+        QCOMPARE(dialog.glava()->item(149)->text(), QString("150"));
+        QCOMPARE(dialog.stih()->item(175)->text(), QString("176"));
+        for (QListWidget* list : {dialog.kniga(), dialog.glava(), dialog.stih()}) {
+            const QFontMetricsF metrics(list->font());  // the view cuts a text at its fraction of a pixel
+            const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            for (int row = 0; row < list->count(); ++row) {
+                const QListWidgetItem* item = list->item(row);
+                const QRect shown = list->visualItemRect(item);
+                const QString where = list->objectName() + ": " + item->text();
+                QVERIFY2(std::ceil(metrics.horizontalAdvance(item->text())) + 2 * textMargin <= shown.width(),
+                         qPrintable(where));
+                QVERIFY2(shown.width() <= list->viewport()->width(), qPrintable(where));
+                QVERIFY2(metrics.height() <= shown.height(), qPrintable(where));
+            }
+        }
+        for (const char* name : {"StaticText2", "StaticText1", "StaticText3"}) {
+            const auto* heading = dialog.findChild<QLabel*>(name);
+            const QFontMetrics metrics(heading->font());
+            const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;  // a framed label's own
+            QVERIFY2(metrics.horizontalAdvance(heading->text().trimmed()) + indent <= heading->contentsRect().width(),
+                     name);
+        }
+        for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (control->isVisible() && !control->isWindow())
+                QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
+        }
     }
 
     void doubleClickAndEnterGoAndEscOnlyHides() {

@@ -4,18 +4,24 @@
 #include "reader/main_form.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTextBlock>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
+#include "forms/icons.h"
+#include "navigation/contents.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
+#include "ui/qt_text.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -28,7 +34,10 @@ constexpr int kGenesisNode = 1;
 constexpr int kExodusNode = 2;
 constexpr int kLeviticusNode = 3;
 constexpr int kNewTestamentNode = 51;
+constexpr int kMatthewNode = 52;
 constexpr int kMatthewCommentaryNode = 53;
+constexpr int kJohnNode = 58;
+constexpr int kSupplementsNode = 108;
 constexpr int kRevelationNode = 105;
 
 const Scripture& bible() { return Scripture::bible(); }
@@ -44,6 +53,26 @@ QStringList panels(const MainForm& form) {
     QStringList texts;
     for (int i = 0; i < 4; ++i) texts << parts(form).SB()->panelText(i);
     return texts;
+}
+
+// What a node shows: the open book while it is expanded with children under it or marks the
+// caret's book, else its own closed book or map; the picture drawn is the image's.
+void checkTreeImages(const MainForm& form, const char* after) {
+    using lexaro::navigation::NodeImage;
+    const lexaro::reader::ContentsTree* tree = parts(form).T();
+    for (int i = 0; i < tree->nodeCount(); ++i) {
+        const QTreeWidgetItem* node = tree->node(i);
+        const bool open = (node->childCount() > 0 && node->isExpanded()) || i == tree->markedNode();
+        const NodeImage expected =
+            open ? lexaro::navigation::OpenBookImage : lexaro::navigation::contentsNodes()[i].image;
+        const QString where = QString("%1, node %2").arg(after).arg(i);
+        QVERIFY2(tree->imageOf(i) == expected, qPrintable(where));
+        const lexaro::forms::Icon picture =
+            expected == lexaro::navigation::OpenBookImage ? lexaro::forms::Icon::BookOpen
+            : expected == lexaro::navigation::MapImage    ? lexaro::forms::Icon::Map
+                                                          : lexaro::forms::Icon::BookClosed;
+        QVERIFY2(node->icon(0).cacheKey() == lexaro::forms::icon(picture).cacheKey(), qPrintable(where));
+    }
 }
 
 // Selects a tree node and presses Enter on it, as a reader opening it from the keyboard.
@@ -140,6 +169,50 @@ private slots:
         QCOMPARE(panels(*form), (QStringList{"Исх.", "Гл.1  ", "Ст.", ""}));
         QTest::keyClick(parts(*form).r(), Qt::Key_Down);
         QCOMPARE(panels(*form), (QStringList{"Исх.", "Гл.1  ", "Ст.1", ""}));
+    }
+
+    // "*" expands a node with everything under it; leaves keep their own images and the marked
+    // book stays marked, whatever expands or collapses the nodes and wherever the caret goes next.
+    void theTreeImagesFollowEveryWayOfExpanding() {
+        auto form = shownForm();
+        lexaro::reader::ContentsTree* tree = parts(*form).T();
+        openNode(*form, kMatthewNode);
+        const std::vector<std::pair<const char*, std::function<void()>>> ways{
+            {"* on the Old Testament",
+             [&] {
+                 tree->setCurrentItem(tree->node(0));
+                 QTest::keyClick(tree, Qt::Key_Asterisk);
+             }},
+            {"* on the New Testament",
+             [&] {
+                 tree->setCurrentItem(tree->node(kNewTestamentNode));
+                 QTest::keyClick(tree, Qt::Key_Asterisk);
+             }},
+            {"* on the supplements",
+             [&] {
+                 tree->setCurrentItem(tree->node(kSupplementsNode));
+                 QTest::keyClick(tree, Qt::Key_Asterisk);
+             }},
+            {"Left on Matthew",
+             [&] {
+                 tree->setCurrentItem(tree->node(kMatthewNode));
+                 QTest::keyClick(tree, Qt::Key_Left);
+             }},
+            {"the caret into John", [&] { openNode(*form, kJohnNode); }},
+            {"a click on the supplements' branch",
+             [&] {
+                 const QRect row = tree->visualItemRect(tree->node(kSupplementsNode));
+                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() - 10, row.center().y()));
+             }},
+            {"collapseAll", [&] { tree->collapseAll(); }},
+            {"expandAll", [&] { tree->expandAll(); }},
+            {"the caret back into Genesis", [&] { openNode(*form, kGenesisNode); }},
+        };
+        for (const auto& [name, way] : ways) {
+            way();
+            checkTreeImages(*form, name);
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     void backAndForwardWalkTheJumps() {
@@ -243,6 +316,51 @@ private slots:
         QVERIFY(form->ClickOffset() > bible().line(2).start);
         QCOMPARE(form->ClickOffset(), parts(*form).r()->caretOffset());
         QCOMPARE(parts(*form).SB()->panelText(2), QString("Ст.1"));
+    }
+
+    // Each panel is as wide as designed, or wider where a text it can show needs it: any book's
+    // abbreviation, any chapter of up to three figures after "Гл." or "Пс.", any verse after "Ст.",
+    // and the notes shown while the text is laid out again and while a parallel passage is visited.
+    void theStatusPanelsShowEveryTextWhole() {
+        auto form = shownForm();
+        QStringList books;
+        for (int book = 1; book <= bible().books().count(); ++book)
+            books << lexaro::ui::toQString(bible().books().book(book).abbreviation);
+        QStringList chapters;
+        QStringList verses;
+        for (int n = 1; n <= 999; ++n) {
+            chapters << "Гл." + QString::number(n).leftJustified(3) << "Пс." + QString::number(n).leftJustified(3);
+            verses << "Ст." + QString::number(n);
+        }
+        const std::array<QStringList, 4> texts{
+            books, chapters, verses, {"Идет форматирование текста", "Просмотр параллельных мест для Пс.118:176"}};
+        const std::array<int, 4> designWidths{100, 63, 65, 200};
+        for (int panel = 0; panel < 4; ++panel) {
+            const auto* label = parts(*form).SB()->findChild<QLabel*>(QString("SBPanel%1").arg(panel + 1));
+            QVERIFY(label->width() >= designWidths[panel]);
+            const QFontMetrics metrics(label->font());
+            const int indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;  // a framed label's own
+            for (const QString& text : texts[panel])
+                QVERIFY2(metrics.horizontalAdvance(text) + indent <= label->contentsRect().width(), qPrintable(text));
+        }
+    }
+
+    // Every size on the list, and a stored one added to it, shows whole in the size box.
+    void theSizeBoxShowsEverySizeWhole() {
+        auto form = shownForm();
+        auto* box = parts(*form).FontSize();
+        box->showStoredSize(72);
+        QVERIFY(box->width() >= 52);
+        for (int row = 0; row < box->count(); ++row) {
+            box->setCurrentIndex(row);
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = box->currentText();
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->currentText()) + 2 <= field.width(),
+                     qPrintable(box->currentText()));
+        }
     }
 
     void theSplashGoesOnTheThirdTick() {

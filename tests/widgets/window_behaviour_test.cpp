@@ -2,11 +2,14 @@
 // help, on the offscreen platform.
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "goto/goto_form.h"
@@ -49,6 +52,42 @@ QString caption(const MainForm& form, const char* item) { return parts(form).men
 bool enabled(const MainForm& form, const char* item) { return parts(form).menuItem(item)->isEnabled(); }
 
 const QString kGenesis11 = "[Быт.1:1] В начале сотворил Бог небо и землю.";
+
+// Stands for the desktop: records what it is asked to open, and opens nothing.
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    Desktop() {
+        for (const char* scheme : {"file", "https"}) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~Desktop() override {
+        for (const char* scheme : {"file", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> asked;
+
+public slots:
+    void open(const QUrl& url) { asked << url; }
+};
+
+void writeHelpPage() {
+    QFile page("Lexaro.html");
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    QString html =
+        "<html><head><title>Справка</title></head><body><p><a href=\"#end\">В конец</a> "
+        "<a href=\"https://example.org/\">Сайт</a></p>";
+    for (int i = 0; i < 300; ++i) html += QString("<p>Строка %1</p>").arg(i);
+    html += "<p><a name=\"end\"></a>Конец</p></body></html>";
+    page.write(html.toUtf8());
+}
+
+// Clicks the link whose text is the given one, as a reader does.
+void clickLink(QTextBrowser* browser, const QString& text) {
+    QTextCursor link = browser->document()->find(text);
+    QVERIFY2(!link.isNull(), qPrintable(text));
+    link.setPosition(link.selectionStart() + 1);
+    const QPoint point = browser->cursorRect(link).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, point);
+}
 
 }  // namespace
 
@@ -306,6 +345,38 @@ private slots:
         parts(form).menuItem("About")->trigger();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().endsWith("/Lexaro.html"));
+    }
+
+    // The desktop may have nothing that shows HTML, and a launcher that fails tells only the
+    // standard error: the page is shown in the program's own help window.
+    void helpShowsThePageInItsOwnWindow() {
+        MainForm form(lexaro::text::Scripture::bible());
+        form.show();
+        Desktop desktop;
+        writeHelpPage();
+        parts(form).action("ToolButton3")->trigger();
+        auto* help = form.findChild<QTextBrowser*>("HelpPage");
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(help->isWindow());
+        QVERIFY(help->isReadOnly());
+        QCOMPARE(help->windowTitle(), QString("Справка"));
+        QVERIFY(help->toPlainText().contains("Строка 299"));
+        QVERIFY(desktop.asked.isEmpty());
+        QVERIFY(messages.isEmpty());
+
+        clickLink(help, "В конец");  // the page's own link is followed in the window
+        QTRY_VERIFY(help->verticalScrollBar()->value() > 0);
+        QVERIFY(desktop.asked.isEmpty());
+        help->verticalScrollBar()->setValue(0);
+        clickLink(help, "Сайт");  // an outside link goes to the desktop
+        QTRY_COMPARE(desktop.asked, QList<QUrl>{QUrl("https://example.org/")});
+        QVERIFY(help->toPlainText().contains("Строка 299"));
+
+        help->close();
+        parts(form).menuItem("About")->trigger();  // the same window comes back
+        QVERIFY(help->isVisible());
+        QCOMPARE(form.findChildren<QTextBrowser*>("HelpPage").size(), 1);
     }
 
 private:
