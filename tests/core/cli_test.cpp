@@ -322,9 +322,11 @@ TEST(Cli, AFifoOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
 TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
     const auto& bible = lexaro::text::Scripture::bible();
     const std::string genesis = "[Быт.1:1] В начале сотворил Бог небо и землю.\n";
-    EXPECT_EQ(runCli("verse " + std::to_string(bible.line(2).start + 5)).out, genesis);
+    // The verse's text, its leading tab (where a jump leaves the caret) and its number.
+    for (const auto onTheVerse : {bible.line(2).start + 5, bible.line(2).start, bible.line(2).start + 1})
+        EXPECT_EQ(runCli("verse " + std::to_string(onTheVerse)).out, genesis) << onTheVerse;
     for (long long nothing :
-         {0LL, static_cast<long long>(bible.line(2).start + 1), static_cast<long long>(bible.lineEnd(2))}) {
+         {0LL, static_cast<long long>(bible.line(1).start), static_cast<long long>(bible.lineEnd(2))}) {
         const CliRun run = runCli("verse " + std::to_string(nothing));
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, "") << nothing;
