@@ -109,7 +109,7 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kNotFound;
     }
     for (int verse = first; verse <= last; ++verse) {
-        const auto hits = go::findChapterVerse(bible.text(), go::chapterText(passage->chapter), go::verseText(verse),
+        const auto hits = go::findChapterVerse(bible, go::chapterText(passage->chapter), go::verseText(verse),
                                                bible.books().start(passage->book));
         if (!hits) continue;
         // The caret on the verse's first letter, after the number and its tab.

@@ -36,11 +36,12 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
     const LineRecord& anchorLine = scripture.line(anchor);
     reference.verse = isMarker(anchorLine.kind) ? std::string() : std::to_string(anchorLine.number);
 
-    const int marker = scripture.markerLineAtOrAbove(lineIndex);
-    if (marker >= 0) {
-        const bool markerInOtherBook =
-            reference.book > 0 && scripture.line(marker).start < scripture.books().start(reference.book);
-        reference.chapter = markerInOtherBook ? std::string() : chapterText(scripture.line(marker).number);
+    // The chapter's opening line: a marker, or the inner heading that opens the last psalm.
+    const int opening = scripture.chapterLineAtOrAbove(lineIndex);
+    if (opening >= 0) {
+        const bool openingInOtherBook =
+            reference.book > 0 && scripture.line(opening).start < scripture.books().start(reference.book);
+        reference.chapter = openingInOtherBook ? std::string() : chapterText(scripture.line(opening).number);
     }
     return reference;
 }

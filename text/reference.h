@@ -12,8 +12,9 @@ namespace lexaro::text {
 struct CaretReference {
     int book = 0;            // 0 when the line lies in no book
     bool onHeading = false;  // the line is a heading or the preface line below one: only the book is known
-    std::string chapter;     // "1" by default, else the marker's number padded to 3 ("5  ", "12 ", "150");
-                             // empty for the preface verses of Sirach, which stand before any chapter
+    std::string chapter;     // "1" by default, else the number of the chapter's opening line padded to 3
+                             // ("5  ", "12 ", "151"); empty for the preface verses of Sirach, which
+                             // stand before any chapter
     std::string verse;       // the verse number, empty on a marker line; meaningless on a heading
 };
 

@@ -12,6 +12,7 @@
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
+#include "text/cp1251.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -74,8 +75,8 @@ private slots:
         dialog.showDialog();
         clickRow(dialog.glava(), 4);
         clickRow(dialog.stih(), 9);
-        clickRow(dialog.kniga(), 21);  // Псалтырь
-        QCOMPARE(dialog.glava()->count(), 150);
+        clickRow(dialog.kniga(), 21);            // Псалтырь
+        QCOMPARE(dialog.glava()->count(), 151);  // the last psalm stands under the inner heading
         QCOMPARE(dialog.glava()->currentRow(), 0);
         QCOMPARE(dialog.stih()->count(), 6);
         QCOMPARE(dialog.stih()->currentRow(), 0);
@@ -148,6 +149,33 @@ private slots:
         QCOMPARE(parts(form).history().newest(), jumps);
         parts(form).ToolButton2()->trigger();
         QCOMPARE(panels(form), (QStringList{"Откр.", "Гл.21 ", "Ст.1"}));
+    }
+
+    // The seven verses under the inner heading of the Psalms were counted to psalm 150.
+    void psalm151IsOfferedGoneToAndSteppedThrough() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.gotoForm();
+        form.show();
+        dialog.showDialog();
+        clickRow(dialog.kniga(), 21);  // Псалтырь
+        QCOMPARE(dialog.glava()->count(), 151);
+        QCOMPARE(dialog.glava()->item(150)->text(), QString("151"));
+        clickRow(dialog.glava(), 150);
+        QCOMPARE(dialog.stih()->count(), 7);
+        doubleClickRow(dialog.stih(), 6);
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.151", "Ст.7"}));
+        parts(form).textMenu()->PopupMenu1Popup();
+        QCOMPARE(parts(form).menuItem("N11")->text(), QString("Копировать стих: Пс.151:7"));
+
+        parts(form).ToolButton2()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.150", "Ст.1"}));
+        parts(form).ToolButton4()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.151", "Ст.1"}));
+        QCOMPARE(parts(form).r()->caretOffset(),
+                 static_cast<int>(Scripture::bible().text().find(lexaro::cp1251::fromUtf8("\t1\tЯ был меньший"))));
+        parts(form).ToolButton4()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Притч.", "Гл.1  ", "Ст.1"}));
     }
 
     void aVerseNotFoundMovesNothing() {
