@@ -19,6 +19,15 @@ std::string chapterText(int number) {
     return text;
 }
 
+// Whether a line of a book lies above its first chapter while the book opens with a preface.
+bool inPrefaceOf(const Scripture& scripture, int book, int lineIndex) {
+    if (book <= 0) return false;
+    const int heading = scripture.lineOf(scripture.books().start(book));
+    const bool opensWithPreface =
+        heading + 1 < scripture.lineCount() && scripture.line(heading + 1).kind == LineKind::Preface;
+    return opensWithPreface && scripture.chapterLineAtOrAbove(lineIndex) < heading;
+}
+
 }  // namespace
 
 CaretReference referenceAt(const Scripture& scripture, Offset caret) {
@@ -27,6 +36,7 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
     const Offset lineStart = scripture.line(lineIndex).start;
     reference.book = scripture.books().bookOfOffset(lineStart);
     reference.chapter.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict) about that
+    reference.inPreface = inPrefaceOf(scripture, reference.book, lineIndex);
 
     const int anchor = scripture.anchorLineAtOrAbove(lineIndex);
     if (anchor < 0 || scripture.line(anchor).kind == LineKind::Heading) {
@@ -50,6 +60,7 @@ bool ReferenceState::show(const CaretReference& reference, const BookTable& book
     if (reference.book > 0) {
         current_.chapter.assign(1, '1');
         current_.book = books.book(reference.book).abbreviation;
+        current_.inPreface = reference.inPreface;
     }
     if (reference.onHeading) {
         panels_[BookPanel] = current_.book;

@@ -176,6 +176,11 @@ TEST(Cli, GotoAndStepPrintTheCaretAndThePanels) {
     const CliRun next = runCli("step next " + malachi4.substr(0, malachi4.find('\t')));
     EXPECT_EQ(next.out, runCli("goto 47 1 1").out);
 
+    // Sirach's heading, its preface line and a preface verse all stand before its chapter 1.
+    const int sirach = bible.lineOf(bible.books().start(27));
+    for (const int line : {sirach, sirach + 1, sirach + 4})
+        EXPECT_EQ(runCli("step next " + std::to_string(bible.line(line).start)).out, runCli("goto 27 1 1").out) << line;
+
     for (const std::string& ends : {"step next " + std::to_string(bible.size() - 1), std::string("step prev 0")}) {
         const CliRun run = runCli(ends);
         EXPECT_EQ(run.exitCode, 0) << ends;

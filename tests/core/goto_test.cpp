@@ -4,6 +4,7 @@
 #include "goto/goto_tables.h"
 #include "goto/verse_address.h"
 #include "text/cp1251.h"
+#include "text/reference.h"
 #include "text/scripture.h"
 
 namespace lexaro::go {
@@ -133,6 +134,33 @@ TEST(ChapterStep, CrossesBookEndsAndStopsAtTheEndsOfTheBible) {
             EXPECT_EQ((std::pair{previous->book, previous->chapter}), (std::pair{c.prevBook, c.prevChapter}));
         }
     }
+}
+
+// Sirach's heading, its preface line and its preface verses stand before its chapter 1: the next
+// chapter from there is chapter 1, the previous one the last chapter of the book before.
+TEST(ChapterStep, FromThePrefaceOfSirachNextIsItsFirstChapter) {
+    const Scripture& bible = Scripture::bible();
+    const int heading = bible.lineOf(bible.books().start(text::kSirachBook));
+    int places = 0;
+    for (int line = heading; !text::opensChapter(bible.line(line)); ++line, ++places) {
+        SCOPED_TRACE(line - heading);
+        text::ReferenceState place;
+        place.show(text::referenceAt(bible, bible.line(line).start + 4), bible.books());
+        const auto next = nextChapter(place.current(), bible.books());
+        ASSERT_TRUE(next);
+        EXPECT_EQ((std::pair{next->book, next->chapter}), (std::pair{text::kSirachBook, 1}));
+        const auto previous = previousChapter(place.current(), bible.books());
+        ASSERT_TRUE(previous);
+        EXPECT_EQ((std::pair{previous->book, previous->chapter}), (std::pair{text::kSirachBook - 1, 19}));
+    }
+    EXPECT_EQ(places, 7);  // the heading, "Предисловие:" and five verses
+
+    // A book without a preface keeps counting its heading as chapter 1.
+    text::ReferenceState genesis;
+    genesis.show(text::referenceAt(bible, 0), bible.books());
+    const auto next = nextChapter(genesis.current(), bible.books());
+    ASSERT_TRUE(next);
+    EXPECT_EQ((std::pair{next->book, next->chapter}), (std::pair{1, 2}));
 }
 
 }  // namespace

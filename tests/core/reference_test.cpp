@@ -77,6 +77,19 @@ TEST(Reference, EveryLineKindOfTheFixture) {
     }
 }
 
+// Only a book that opens with a preface has places before its chapter 1 besides its heading.
+TEST(Reference, ThePrefaceStandsBeforeChapterOne) {
+    testing::FixtureScripture fixture(testing::joinLines(testing::fixtureLines()));
+    const auto& scripture = fixture.scripture;
+    for (int line = 1; line <= scripture.lineCount(); ++line) {
+        const bool inPreface = line >= 19 && line <= 22;  // the heading, "Предисловие:" and two verses
+        EXPECT_EQ(text::referenceAt(scripture, scripture.line(line - 1).start).inPreface, inPreface) << line;
+        ReferenceState state;
+        state.show(text::referenceAt(scripture, scripture.line(line - 1).start), scripture.books());
+        EXPECT_EQ(state.current().inPreface, inPreface) << line;
+    }
+}
+
 TEST(Reference, AHeadingKeepsTheShownReferenceAndTheNote) {
     testing::FixtureScripture fixture(testing::joinLines(testing::fixtureLines()));
     const auto& scripture = fixture.scripture;

@@ -178,6 +178,25 @@ private slots:
         QCOMPARE(panels(form), (QStringList{"Притч.", "Гл.1  ", "Ст.1"}));
     }
 
+    // The preface verses of Sirach have no chapter, and the step counted them as chapter 1.
+    void nextChapterFromThePrefaceOfSirachIsItsFirstChapter() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* view = parts(form).r();
+        const auto& bible = Scripture::bible();
+        for (const char* pressed : {"КНИГА ПРЕМУДРОСТИ ИИСУСА", "Предисловие:", "Поэтому дед мой"}) {
+            parts(form).navigator()->ScrollToOffset(bible.books().start(27), bible.books().start(27));
+            QTextCursor word = view->document()->find(QString::fromUtf8(pressed));
+            word.setPosition(word.selectionStart() + 2);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(word).center());
+            QCOMPARE(panels(form).first(), QString("Сир."));
+            parts(form).ToolButton4()->trigger();
+            QCOMPARE(panels(form), (QStringList{"Сир.", "Гл.1  ", "Ст.1"}));
+        }
+    }
+
     void aVerseNotFoundMovesNothing() {
         ReaderWindows windows;
         auto& form = windows.mainForm();
