@@ -13,7 +13,7 @@ namespace {
 // Moves as verse addressing does and prints where the caret lands; false when nothing was found.
 bool printJump(const text::Scripture& bible, int book, int chapter, int verse, std::ostream& out) {
     const auto hits =
-        go::findChapterVerse(bible.text(), go::chapterText(chapter), go::verseText(verse), bible.books().start(book));
+        go::findChapterVerse(bible, go::chapterText(chapter), go::verseText(verse), bible.books().start(book));
     if (!hits) return false;
     out << hits->verse << '\t' << placePanels(showFresh(bible, hits->verse)) << '\n';
     return true;

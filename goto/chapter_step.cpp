@@ -24,6 +24,7 @@ int currentChapter(const std::string& chapter) {
 std::optional<ChapterTarget> nextChapter(const text::Reference& current, const text::BookTable& books) {
     const int book = books.bookOfAbbreviation(current.book);
     if (book == 0) return std::nullopt;
+    if (current.inPreface) return ChapterTarget{book, 1};  // chapter 1 is still ahead
     const int chapter = currentChapter(current.chapter);
     const int lastChapter = books.book(book).chapters;
     if (book == books.count() && chapter == lastChapter) return std::nullopt;

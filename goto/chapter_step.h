@@ -14,6 +14,7 @@ struct ChapterTarget {
 };
 
 // Nothing at the two ends of the Bible, or when the current book is no book's abbreviation.
+// From a book's preface the next chapter is the book's first.
 std::optional<ChapterTarget> nextChapter(const text::Reference& current, const text::BookTable& books);
 std::optional<ChapterTarget> previousChapter(const text::Reference& current, const text::BookTable& books);
 

@@ -30,18 +30,17 @@ std::string wordBefore(std::string_view text, text::Offset caret) {
     return last - first - 1 > 0 ? std::string(text.substr(first + 1, last - first - 1)) : std::string();
 }
 
-// The whole text of the caret's verse line, when the caret stands in it (from the first
-// character after the number's tab up to, not including, the line break). Taken from the line
-// index, so numbers inside a verse do not cut it short.
+// The whole text of the caret's verse line (from the first character after the number's tab up
+// to, not including, the line break), wherever on the line the caret stands before its end: a
+// jump leaves it on the leading tab, a click may put it on the number. Taken from the line index,
+// so numbers inside a verse do not cut it short.
 std::string verseBodyAt(const text::Scripture& scripture, text::Offset caret) {
     if (caret < 0 || caret >= scripture.size()) return {};
     const int line = scripture.lineOf(caret);
-    if (!text::isVerse(scripture.line(line).kind)) return {};
+    if (!text::isVerse(scripture.line(line).kind) || caret >= scripture.lineEnd(line)) return {};
     const std::string_view lineText = scripture.lineText(line);
     const auto numberTab = lineText.find('\t', 1);
     if (numberTab == std::string_view::npos) return {};
-    const text::Offset textStart = scripture.line(line).start + static_cast<text::Offset>(numberTab) + 1;
-    if (caret < textStart || caret >= scripture.lineEnd(line)) return {};
     std::string body(lineText.substr(numberTab + 1));
     return body.size() > 1 ? body : std::string();
 }

@@ -9,8 +9,8 @@ namespace lexaro::navigation {
 std::optional<VerseLine> verseLine(const text::Scripture& scripture, int book, int chapter, int verse) {
     // The searches below would run on into the next chapter for a verse past the last.
     if (verse < 1 || verse > scripture.verseCount(book, chapter)) return std::nullopt;
-    const auto hits = go::findChapterVerse(scripture.text(), go::chapterText(chapter), go::verseText(verse),
-                                           scripture.books().start(book));
+    const auto hits =
+        go::findChapterVerse(scripture, go::chapterText(chapter), go::verseText(verse), scripture.books().start(book));
     if (!hits) return std::nullopt;
     // The caret on the verse's first letter, after the number and its tab.
     const int line = scripture.lineOf(hits->verse);

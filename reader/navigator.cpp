@@ -29,7 +29,7 @@ void Navigator::pushCaret() {
 }
 
 void Navigator::GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset) {
-    const auto hits = go::findChapterVerse(scripture_.text(), chapterText, verseText, startOffset);
+    const auto hits = go::findChapterVerse(scripture_, chapterText, verseText, startOffset);
     if (!hits) return;  // nothing found: nothing moves and nothing is recorded
     ScrollToOffset(hits->chapter, hits->chapter);
     ScrollToOffset(hits->verse, hits->verse);

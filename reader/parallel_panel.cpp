@@ -67,8 +67,8 @@ std::optional<PassageVisit> ParallelPanel::visit(int index) const {
     const parallel::VerseEntry entry = ParallelEntries_[item];
     const auto& books = scripture_.books();
     if (entry.book < 1 || entry.book > books.count()) return std::nullopt;
-    const auto hits = go::findChapterVerse(scripture_.text(), go::chapterText(entry.chapter),
-                                           go::verseText(entry.verse), books.start(entry.book));
+    const auto hits = go::findChapterVerse(scripture_, go::chapterText(entry.chapter), go::verseText(entry.verse),
+                                           books.start(entry.book));
     if (!hits) return std::nullopt;
 
     PassageVisit visit{hits->chapter, hits->verse, entry, {}};

@@ -175,17 +175,19 @@ private:
             result_.layout.verseCounts.emplace_back();
             chapters_ = 0;
             context_ = Context::None;
-            innerHeadingSeen_ = false;
             return;
         }
-        const bool allowed = book_ == rules_.psalmsBook && context_ == Context::Chapter && !innerHeadingSeen_ &&
-                             book_ <= bookCount() && chapters_ == rules_.chapterCounts[book_ - 1];
+        // The inner heading of the Psalms opens the book's last psalm, which has no marker.
+        const bool allowed = book_ == rules_.psalmsBook && context_ == Context::Chapter && book_ <= bookCount() &&
+                             chapters_ + 1 == rules_.chapterCounts[book_ - 1];
         if (!allowed) {
             error("heading line without an empty line in front of it", lineNo, start);
             return;
         }
         checkChapterHasVerses(lineNo, start);
-        innerHeadingSeen_ = true;
+        ++chapters_;
+        result_.layout.lines.back().number = static_cast<std::uint16_t>(chapters_);
+        result_.layout.verseCounts.back().push_back(0);
         context_ = Context::InnerHeading;
         lastVerse_ = 0;
     }
@@ -219,7 +221,7 @@ private:
             error("verse " + std::to_string(number) + " where " + std::to_string(lastVerse_ + 1) + " was due", lineNo,
                   start);
         lastVerse_ = number;
-        if (context_ == Context::Chapter) ++result_.layout.verseCounts.back().back();
+        if (inChapter()) ++result_.layout.verseCounts.back().back();
     }
 
     void onPreface(int lineNo, Offset start) {
@@ -232,8 +234,11 @@ private:
         lastVerse_ = 0;
     }
 
+    // Preface verses belong to no chapter; those under the inner heading to the psalm it opens.
+    bool inChapter() const { return context_ == Context::Chapter || context_ == Context::InnerHeading; }
+
     void checkChapterHasVerses(int lineNo, Offset start) {
-        if (context_ == Context::Chapter && lastVerse_ == 0)
+        if (inChapter() && lastVerse_ == 0)
             error("chapter " + std::to_string(chapters_) + " of book " + std::to_string(book_) + " has no verse lines",
                   lineNo, start);
     }
@@ -266,7 +271,6 @@ private:
     int chapters_ = 0;
     int lastVerse_ = 0;
     Context context_ = Context::None;
-    bool innerHeadingSeen_ = false;
     bool havePrevious_ = false;
     LineKind previous_ = LineKind::Empty;
     Offset previousStart_ = 0;

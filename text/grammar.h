@@ -12,8 +12,8 @@ namespace lexaro::text {
 // What the checker expects of the books; the Bible's own rules come from the book table.
 struct GrammarRules {
     std::vector<int> chapterCounts;  // per book, in text order
-    int psalmsBook = 0;              // numbers its chapters "Пс.N"; may hold one inner heading after its last psalm
-    int prefaceBook = 0;             // may have the preface line and its verses before its first chapter
+    int psalmsBook = 0;   // numbers its chapters "Пс.N"; its last psalm may stand under an inner heading instead
+    int prefaceBook = 0;  // may have the preface line and its verses before its first chapter
 
     static GrammarRules bible();
 };

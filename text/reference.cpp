@@ -19,6 +19,15 @@ std::string chapterText(int number) {
     return text;
 }
 
+// Whether a line of a book lies above its first chapter while the book opens with a preface.
+bool inPrefaceOf(const Scripture& scripture, int book, int lineIndex) {
+    if (book <= 0) return false;
+    const int heading = scripture.lineOf(scripture.books().start(book));
+    const bool opensWithPreface =
+        heading + 1 < scripture.lineCount() && scripture.line(heading + 1).kind == LineKind::Preface;
+    return opensWithPreface && scripture.chapterLineAtOrAbove(lineIndex) < heading;
+}
+
 }  // namespace
 
 CaretReference referenceAt(const Scripture& scripture, Offset caret) {
@@ -27,6 +36,7 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
     const Offset lineStart = scripture.line(lineIndex).start;
     reference.book = scripture.books().bookOfOffset(lineStart);
     reference.chapter.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict) about that
+    reference.inPreface = inPrefaceOf(scripture, reference.book, lineIndex);
 
     const int anchor = scripture.anchorLineAtOrAbove(lineIndex);
     if (anchor < 0 || scripture.line(anchor).kind == LineKind::Heading) {
@@ -36,11 +46,12 @@ CaretReference referenceAt(const Scripture& scripture, Offset caret) {
     const LineRecord& anchorLine = scripture.line(anchor);
     reference.verse = isMarker(anchorLine.kind) ? std::string() : std::to_string(anchorLine.number);
 
-    const int marker = scripture.markerLineAtOrAbove(lineIndex);
-    if (marker >= 0) {
-        const bool markerInOtherBook =
-            reference.book > 0 && scripture.line(marker).start < scripture.books().start(reference.book);
-        reference.chapter = markerInOtherBook ? std::string() : chapterText(scripture.line(marker).number);
+    // The chapter's opening line: a marker, or the inner heading that opens the last psalm.
+    const int opening = scripture.chapterLineAtOrAbove(lineIndex);
+    if (opening >= 0) {
+        const bool openingInOtherBook =
+            reference.book > 0 && scripture.line(opening).start < scripture.books().start(reference.book);
+        reference.chapter = openingInOtherBook ? std::string() : chapterText(scripture.line(opening).number);
     }
     return reference;
 }
@@ -49,6 +60,7 @@ bool ReferenceState::show(const CaretReference& reference, const BookTable& book
     if (reference.book > 0) {
         current_.chapter.assign(1, '1');
         current_.book = books.book(reference.book).abbreviation;
+        current_.inPreface = reference.inPreface;
     }
     if (reference.onHeading) {
         panels_[BookPanel] = current_.book;

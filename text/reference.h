@@ -12,9 +12,12 @@ namespace lexaro::text {
 struct CaretReference {
     int book = 0;            // 0 when the line lies in no book
     bool onHeading = false;  // the line is a heading or the preface line below one: only the book is known
-    std::string chapter;     // "1" by default, else the marker's number padded to 3 ("5  ", "12 ", "150");
-                             // empty for the preface verses of Sirach, which stand before any chapter
+    std::string chapter;     // "1" by default, else the number of the chapter's opening line padded to 3
+                             // ("5  ", "12 ", "151"); empty for the preface verses of Sirach, which
+                             // stand before any chapter
     std::string verse;       // the verse number, empty on a marker line; meaningless on a heading
+    bool inPreface = false;  // above the first chapter of a book that opens with a preface: its heading,
+                             // the preface line or the preface verses, so chapter 1 is still ahead
 };
 
 // caret: where the caret's line is (the selection start when text is selected).
@@ -25,6 +28,7 @@ struct Reference {
     std::string book;
     std::string chapter;
     std::string verse;
+    bool inPreface = false;  // as in CaretReference: the next chapter is the book's first
 };
 
 // The reader's place as last shown: the current and shown references and the four status panels.

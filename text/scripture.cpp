@@ -13,15 +13,15 @@ Scripture::Scripture(std::string_view text, ScriptureLayout layout, std::vector<
 
     // One pass down the text answers every later "scan upward" in constant time.
     const int count = lineCount();
-    markerAbove_.resize(count);
+    chapterAbove_.resize(count);
     anchorAbove_.resize(count);
-    int marker = -1;
+    int chapter = -1;
     int anchor = -1;
     for (int i = 0; i < count; ++i) {
         const LineKind kind = layout_.lines[i].kind;
-        if (isMarker(kind)) marker = i;
+        if (opensChapter(layout_.lines[i])) chapter = i;
         if (kind != LineKind::Empty && kind != LineKind::Preface) anchor = i;
-        markerAbove_[i] = marker;
+        chapterAbove_[i] = chapter;
         anchorAbove_[i] = anchor;
     }
 }

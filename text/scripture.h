@@ -30,8 +30,8 @@ public:
     Offset lineEnd(int index) const;
     std::string_view lineText(int index) const;
 
-    // The nearest marker line at or above a line, -1 when there is none.
-    int markerLineAtOrAbove(int index) const { return markerAbove_[index]; }
+    // The nearest line at or above a line that opens a chapter (opensChapter), -1 when there is none.
+    int chapterLineAtOrAbove(int index) const { return chapterAbove_[index]; }
     // The nearest heading, marker or verse line at or above a line, -1 when there is none.
     int anchorLineAtOrAbove(int index) const { return anchorAbove_[index]; }
 
@@ -42,7 +42,7 @@ private:
     std::string_view text_;
     ScriptureLayout layout_;
     BookTable books_;
-    std::vector<int> markerAbove_;
+    std::vector<int> chapterAbove_;
     std::vector<int> anchorAbove_;
 };
 

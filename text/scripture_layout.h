@@ -24,17 +24,23 @@ enum class LineKind : std::uint8_t {
 struct LineRecord {
     Offset start = 0;  // offset of the line's first byte
     LineKind kind = LineKind::Empty;
-    std::uint16_t number = 0;  // marker or verse number, 0 for the other kinds
+    // Marker or verse number; for the inner heading of the Psalms the number of the psalm it
+    // opens (151), which has no marker of its own; 0 for the other kinds.
+    std::uint16_t number = 0;
 };
 
 inline bool isMarker(LineKind kind) { return kind == LineKind::ChapterMarker || kind == LineKind::PsalmMarker; }
 inline bool isVerse(LineKind kind) { return kind == LineKind::Verse || kind == LineKind::VerseSecondForm; }
+// The line a chapter begins with: its marker, or the inner heading that opens the last psalm.
+inline bool opensChapter(const LineRecord& line) {
+    return isMarker(line.kind) || (line.kind == LineKind::Heading && line.number > 0);
+}
 
 struct ScriptureLayout {
     Offset textSize = 0;
     std::vector<LineRecord> lines;                        // every CR LF line, in order
     std::vector<Offset> bookStarts;                       // each book's heading line, then the end entry
-    std::vector<std::vector<std::uint16_t>> verseCounts;  // [book - 1][chapter - 1]
+    std::vector<std::vector<std::uint16_t>> verseCounts;  // [book - 1][chapter - 1], every chapter opener's
 };
 
 }  // namespace lexaro::text

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "text/cp1251.h"
 #include "text/scripture.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST(Cli, BooksPrintsTheTable) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "1\tБытие\tБыт.\t0\t50\n");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 77);
     const auto& bible = lexaro::text::Scripture::bible();
-    EXPECT_NE(run.out.find("22\tПсалтырь\tПс.\t" + std::to_string(bible.books().start(22)) + "\t150\n"),
+    EXPECT_NE(run.out.find("22\tПсалтырь\tПс.\t" + std::to_string(bible.books().start(22)) + "\t151\n"),
               std::string::npos);
 }
 
@@ -176,10 +177,48 @@ TEST(Cli, GotoAndStepPrintTheCaretAndThePanels) {
     const CliRun next = runCli("step next " + malachi4.substr(0, malachi4.find('\t')));
     EXPECT_EQ(next.out, runCli("goto 47 1 1").out);
 
+    // Sirach's heading, its preface line and a preface verse all stand before its chapter 1.
+    const int sirach = bible.lineOf(bible.books().start(27));
+    for (const int line : {sirach, sirach + 1, sirach + 4})
+        EXPECT_EQ(runCli("step next " + std::to_string(bible.line(line).start)).out, runCli("goto 27 1 1").out) << line;
+
     for (const std::string& ends : {"step next " + std::to_string(bible.size() - 1), std::string("step prev 0")}) {
         const CliRun run = runCli(ends);
         EXPECT_EQ(run.exitCode, 0) << ends;
         EXPECT_EQ(run.out, "") << ends;
+    }
+}
+
+// The seven verses under the inner heading of the Psalms are psalm 151 wherever a reference is
+// shown, built or followed.
+TEST(Cli, ThePsalmUnderTheInnerHeadingIsPsalm151) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    const auto verse1 = static_cast<long long>(bible.text().find(lexaro::cp1251::fromUtf8("\t1\tЯ был меньший")));
+    const std::string text1 = "Я был меньший между братьями моими";
+    const std::string at = std::to_string(verse1);
+    const std::string inText = std::to_string(verse1 + 5);
+
+    EXPECT_EQ(runCli("where " + inText).out, "Пс.\tПс.151\tСт.1\t\tПсалтырь\n");
+    EXPECT_TRUE(runCli("verse " + inText).out.starts_with("[Пс.151:1] " + text1));
+    const CliRun psalm = runCli("read 'Пс. 151'");
+    EXPECT_EQ(std::count(psalm.out.begin(), psalm.out.end(), '\n'), 7);
+    EXPECT_TRUE(psalm.out.starts_with("[Пс.151:1] " + text1)) << psalm.out;
+    EXPECT_TRUE(runCli("read 'Пс. 151:7'").out.starts_with("[Пс.151:7] Но я, исторгнув у него меч"));
+    EXPECT_EQ(runCli("find --case 'Я был меньший'").out, std::to_string(verse1 + 3) + "\tПс. 151 :1\n1 совпадений\n");
+
+    const std::string goto151 = at + "\tПс.\tПс.151\tСт.1\n";
+    EXPECT_EQ(runCli("goto Пс. 151 1").out, goto151);
+    EXPECT_NE(runCli("goto 22 151 7").out.find("\tПс.\tПс.151\tСт.7\n"), std::string::npos);
+    const std::string psalm150 = runCli("goto Пс. 150 3").out;
+    EXPECT_EQ(runCli("step next " + psalm150.substr(0, psalm150.find('\t'))).out, goto151);
+    EXPECT_EQ(runCli("step next " + inText).out, runCli("goto 23 1 1").out);
+    EXPECT_EQ(runCli("step prev " + inText).out, runCli("goto 22 150 1").out);
+    const std::string proverbs1 = runCli("goto Притч. 1 2").out;
+    EXPECT_EQ(runCli("step prev " + proverbs1.substr(0, proverbs1.find('\t'))).out, goto151);
+    for (const std::string arguments : {"goto 22 151 8", "goto 22 152 1", "read 'Пс. 152'"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
     }
 }
 
@@ -323,9 +362,11 @@ TEST(Cli, AFifoOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
 TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
     const auto& bible = lexaro::text::Scripture::bible();
     const std::string genesis = "[Быт.1:1] В начале сотворил Бог небо и землю.\n";
-    EXPECT_EQ(runCli("verse " + std::to_string(bible.line(2).start + 5)).out, genesis);
+    // The verse's text, its leading tab (where a jump leaves the caret) and its number.
+    for (const auto onTheVerse : {bible.line(2).start + 5, bible.line(2).start, bible.line(2).start + 1})
+        EXPECT_EQ(runCli("verse " + std::to_string(onTheVerse)).out, genesis) << onTheVerse;
     for (long long nothing :
-         {0LL, static_cast<long long>(bible.line(2).start + 1), static_cast<long long>(bible.lineEnd(2))}) {
+         {0LL, static_cast<long long>(bible.line(1).start), static_cast<long long>(bible.lineEnd(2))}) {
         const CliRun run = runCli("verse " + std::to_string(nothing));
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, "") << nothing;

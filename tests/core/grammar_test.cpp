@@ -22,6 +22,8 @@ TEST(Grammar, AcceptsEveryIrregularFormAndDerivesTheLayout) {
     ASSERT_EQ(layout.lines.size(), 25u);
     EXPECT_EQ(layout.lines[5].kind, LineKind::VerseSecondForm);
     EXPECT_EQ(layout.lines[14].kind, LineKind::Heading);  // inner heading of the psalms
+    EXPECT_EQ(layout.lines[14].number, 3);                // opens the last psalm, which has no marker
+    EXPECT_EQ(layout.lines[8].number, 0);                 // a book's heading opens no chapter
     EXPECT_EQ(layout.lines[19].kind, LineKind::Preface);
     EXPECT_EQ(layout.lines[22].kind, LineKind::ChapterMarker);  // "Гл.1  " with trailing blanks
     EXPECT_EQ(layout.lines[22].number, 1);
@@ -33,8 +35,8 @@ TEST(Grammar, AcceptsEveryIrregularFormAndDerivesTheLayout) {
     EXPECT_EQ(layout.bookStarts[2], layout.lines[18].start);
     EXPECT_EQ(layout.bookStarts[3], layout.textSize);
 
-    // Preface verses and the verses after the inner heading belong to no chapter.
-    EXPECT_EQ(layout.verseCounts, (std::vector<std::vector<std::uint16_t>>{{2, 2}, {1, 2}, {2}}));
+    // Preface verses belong to no chapter; the verses after the inner heading are the last psalm's.
+    EXPECT_EQ(layout.verseCounts, (std::vector<std::vector<std::uint16_t>>{{2, 2}, {1, 2, 2}, {2}}));
 }
 
 struct Violation {
@@ -147,6 +149,7 @@ TEST(Grammar, TheEmbeddedBibleKeepsItsGrammar) {
     EXPECT_EQ(result.layout.verseCounts, bible.layout().verseCounts);
     EXPECT_EQ(bible.verseCount(1, 1), 31);
     EXPECT_EQ(bible.verseCount(text::kPsalmsBook, 150), 6);
+    EXPECT_EQ(bible.verseCount(text::kPsalmsBook, 151), 7);  // under the inner heading
     EXPECT_EQ(bible.verseCount(text::kPsalmsBook, 118), 176);
     EXPECT_EQ(bible.verseCount(77, 23), 0);
 }

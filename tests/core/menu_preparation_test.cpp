@@ -47,13 +47,28 @@ TEST(MenuPreparation, WordsVersesAndReferencesAroundTheCaret) {
     EXPECT_EQ(prepareAt(offsetOf("и землю") + 1).word, "-");    // a one-letter word
     EXPECT_EQ(prepareAt(bible.line(2).start + 3).body, verse);  // the verse's first letter
 
-    for (Offset off : {bible.line(2).start + 1,  // on the verse number
-                       bible.lineEnd(2),         // just before the line break
+    for (Offset off : {bible.lineEnd(2),         // just before the line break
                        bible.line(1).start + 2,  // on the marker "Гл.1"
                        Offset{3}}) {             // on the heading
         const Prepared nothing = prepareAt(off);
         EXPECT_EQ(nothing.body, "") << off;
         EXPECT_EQ(nothing.reference, "") << off;
+    }
+}
+
+// A jump leaves the caret on the line's leading tab: from there, and from the verse number, the
+// verse copies just as from inside its text.
+TEST(MenuPreparation, TheTabAndTheNumberOfAVerseLineCopyThatVerse) {
+    const auto& bible = Scripture::bible();
+    const Offset john = offsetOf("Ибо так возлюбил Бог мир");
+    const int line = bible.lineOf(john);
+    const Prepared inside = prepareAt(john + 5);
+    ASSERT_EQ(inside.reference, "Ин.3:16");
+    for (Offset off : {bible.line(line).start, bible.line(line).start + 1, bible.line(line).start + 2,
+                       bible.line(line).start + 3}) {  // the tab, the two digits, the tab after them
+        const Prepared prepared = prepareAt(off);
+        EXPECT_EQ(prepared.reference, inside.reference) << off - bible.line(line).start;
+        EXPECT_EQ(prepared.body, inside.body) << off - bible.line(line).start;
     }
 }
 

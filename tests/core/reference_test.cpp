@@ -55,10 +55,11 @@ TEST(Reference, EveryLineKindOfTheFixture) {
         {10, "Пс.", "Пс.1  ", "Ст."},
         {14, "Пс.", "Пс.2  ", "Ст.2"},
         {15, "Пс.", "", ""},            // inner heading
-        {17, "Пс.", "Пс.2  ", "Ст.2"},  // after the inner heading: still the last psalm
-        {20, "Тр.", "", ""},            // preface line
-        {22, "Тр.", "Гл.", "Ст.2"},     // preface verse: no chapter of the book before
-        {23, "Тр.", "Гл.1  ", "Ст."},   // marker with trailing blanks
+        {16, "Пс.", "Пс.3  ", "Ст.1"},  // after the inner heading: the psalm it opens
+        {17, "Пс.", "Пс.3  ", "Ст.2"},
+        {20, "Тр.", "", ""},           // preface line
+        {22, "Тр.", "Гл.", "Ст.2"},    // preface verse: no chapter of the book before
+        {23, "Тр.", "Гл.1  ", "Ст."},  // marker with trailing blanks
         {25, "Тр.", "Гл.1  ", "Ст.2"},
     };
     for (const auto& c : cases) {
@@ -73,6 +74,19 @@ TEST(Reference, EveryLineKindOfTheFixture) {
             EXPECT_EQ(shown.verse, c.verse);
             EXPECT_EQ(shown.ranToEnd, std::string(c.chapter) != "");
         }
+    }
+}
+
+// Only a book that opens with a preface has places before its chapter 1 besides its heading.
+TEST(Reference, ThePrefaceStandsBeforeChapterOne) {
+    testing::FixtureScripture fixture(testing::joinLines(testing::fixtureLines()));
+    const auto& scripture = fixture.scripture;
+    for (int line = 1; line <= scripture.lineCount(); ++line) {
+        const bool inPreface = line >= 19 && line <= 22;  // the heading, "Предисловие:" and two verses
+        EXPECT_EQ(text::referenceAt(scripture, scripture.line(line - 1).start).inPreface, inPreface) << line;
+        ReferenceState state;
+        state.show(text::referenceAt(scripture, scripture.line(line - 1).start), scripture.books());
+        EXPECT_EQ(state.current().inPreface, inPreface) << line;
     }
 }
 
@@ -113,7 +127,9 @@ TEST(Reference, PlacesInTheBible) {
     const int inner = psalm150 + 7;
     ASSERT_EQ(bible.line(inner).kind, text::LineKind::Heading);
     expectShown(showFresh(bible, bible.line(inner).start + 3), "Пс.", "", "", "Псалтырь");
-    expectShown(showFresh(bible, bible.line(inner + 7).start), "Пс.", "Пс.150", "Ст.7", "Псалтырь");
+    expectShown(showFresh(bible, bible.line(inner - 1).start), "Пс.", "Пс.150", "Ст.6", "Псалтырь");
+    expectShown(showFresh(bible, bible.line(inner + 1).start + 5), "Пс.", "Пс.151", "Ст.1", "Псалтырь");
+    expectShown(showFresh(bible, bible.line(inner + 7).start), "Пс.", "Пс.151", "Ст.7", "Псалтырь");
 
     // The empty line in front of Exodus still belongs to Genesis 50:26.
     expectShown(showFresh(bible, bible.books().start(2) - 2), "Быт.", "Гл.50 ", "Ст.26", "Бытие");
@@ -126,12 +142,14 @@ TEST(Reference, PlacesInTheBible) {
 }
 
 // The indexed computation agrees with the straightforward upward scans on every line of the
-// Bible; the one place it departs from them on purpose is the preface of Sirach, where the
-// scans would run into the book before and show its last chapter.
+// Bible. It departs from them on purpose in two places: the preface of Sirach, where the scans
+// would run into the book before and show its last chapter, and the psalm under the inner
+// heading of the Psalms, which the scans would count to psalm 150 for want of a marker.
 TEST(Reference, AgreesWithTheLineScansOnEveryLineOfTheBible) {
     const Scripture& bible = Scripture::bible();
     const int sirach = bible.lineOf(bible.books().start(text::kSirachBook));
     int prefaceVerses = 0;
+    int psalm151Verses = 0;
     for (int i = 0; i < bible.lineCount(); ++i) {
         const text::Offset offset = bible.line(i).start + (i % 3);  // vary the column a little
         const auto indexed = text::referenceAt(bible, offset);
@@ -145,9 +163,15 @@ TEST(Reference, AgreesWithTheLineScansOnEveryLineOfTheBible) {
             ++prefaceVerses;
             continue;
         }
+        if (indexed.book == text::kPsalmsBook && indexed.chapter == "151") {
+            EXPECT_EQ(scanned.chapter, "150");
+            ++psalm151Verses;
+            continue;
+        }
         ASSERT_EQ(indexed.chapter, scanned.chapter) << "line " << i;
     }
     EXPECT_GT(prefaceVerses, 0);
+    EXPECT_EQ(psalm151Verses, 7);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST(Search, RangesOfBooks) {
     const auto psalms = findIn(bible, "Аллилуия", true, 22, 22);
     ASSERT_FALSE(psalms.lines.empty());
     EXPECT_EQ(utf8(psalms.lines.back()), "Пс. 150 :6");
+    // The psalm under the inner heading is labelled as the psalm it is.
+    const auto lastPsalm = findIn(bible, "Я был меньший", true, 22, 22);
+    ASSERT_EQ(lastPsalm.lines.size(), 1u);
+    EXPECT_EQ(utf8(lastPsalm.lines.front()), "Пс. 151 :1");
     // The last book chosen runs to the end of the text.
     EXPECT_EQ(findIn(bible, "Аминь", true, 77, 77).hits.back(), findIn(bible, "Аминь", true).hits.back());
 }
@@ -97,13 +101,14 @@ TEST(Search, OverlappingOccurrencesAreEachFoundAndTheLabelsFollowTheStructure) {
                          "Перв. :", "Перв. :",            // "ааа" in the heading: two overlapping
                          "Перв. 1   :1", "Перв. 1   :1",  // and in verse 1, twice over
                          "Перв. 1   :1", "Перв. 1   :1", "Перв. 1   :2", "Перв. 2   :1", "Пс. 1   :1", "Пс. 2   :1",
-                         "Пс. :", "Пс. 2   :1",   // inner heading, then psalm 2 goes on
+                         "Пс. :", "Пс. 3   :1",   // inner heading, then the psalm it opens
                          "Тр. :1", "Тр. 1   :1",  // preface verse: no chapter
                      }));
 }
 
 // The engine and the straightforward scan agree on every hit offset; on the text's plain
-// verses they agree on the lines too.
+// verses they agree on the lines too, but for Sirach's preface and for psalm 151, which the scan
+// counts to the chapter before for want of a marker.
 TEST(Search, AgreesWithTheStraightforwardScan) {
     const auto& bible = Scripture::bible();
     for (const char* text : {"в начале", "Аллилуия", "Господь"}) {
@@ -120,7 +125,10 @@ TEST(Search, AgreesWithTheStraightforwardScan) {
                     bible.text()
                             .substr(bible.line(line).start, bible.lineEnd(line) - bible.line(line).start)
                             .find_first_of("0123456789", 4) == std::string_view::npos;
-                if (plainVerse && bible.books().bookOfOffset(scanned[i].offset) != text::kSirachBook) {
+                const int opening = bible.chapterLineAtOrAbove(line);
+                const bool underInnerHeading = opening >= 0 && bible.line(opening).kind == text::LineKind::Heading;
+                if (plainVerse && !underInnerHeading &&
+                    bible.books().bookOfOffset(scanned[i].offset) != text::kSirachBook) {
                     ASSERT_EQ(ours.lines[i], scanned[i].line) << utf8(ours.lines[i]);
                 }
             }

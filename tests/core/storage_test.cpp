@@ -103,6 +103,8 @@ TEST(BookmarkStore, LabelsOfNewBookmarks) {
     EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, bible.line(2).start)), "Быт. 1  :1");
     EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, -50)), "Быт. 1:");
     EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, 1 << 30)), "Откр. 22 :21");
+    const auto lastPsalm = static_cast<text::Offset>(bible.text().find(cp1251::fromUtf8("Я был меньший")));
+    EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, lastPsalm)), "Пс. 151:1");
 }
 
 TEST(SettingsFile, RoundTripsAllSixteenBytesIncludingTheGap) {

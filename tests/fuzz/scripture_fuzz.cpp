@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace lexaro;
     const std::string textCopy(reinterpret_cast<const char*>(data), size);
     text::GrammarRules rules;
-    rules.chapterCounts = {2, 2, 1};
+    rules.chapterCounts = {2, 3, 1};  // the seed: psalm 3 stands under the inner heading
     rules.psalmsBook = 2;
     rules.prefaceBook = 3;
     auto result = text::checkScripture(textCopy, rules);
     if (!result.ok()) return 0;
-    std::vector<text::BookEntry> books = {{"A", "A.", 2, 0}, {"B", "\xCF\xF1.", 2, 0}, {"C", "C.", 1, 0}};
+    std::vector<text::BookEntry> books = {{"A", "A.", 2, 0}, {"B", "\xCF\xF1.", 3, 0}, {"C", "C.", 1, 0}};
     const text::Scripture scripture(textCopy, std::move(result.layout), std::move(books));
     text::ReferenceState state;
     for (text::Offset offset = 0; offset < scripture.size(); ++offset) {

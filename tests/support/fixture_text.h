@@ -18,8 +18,9 @@ inline std::string joinLines(const std::vector<std::string>& utf8Lines) {
     return text;
 }
 
-// Three books: one of two chapters (with the second verse form), a book of psalms with an
-// inner heading after its last psalm, and a book with a preface and a marker with trailing blanks.
+// Three books: one of two chapters (with the second verse form), a book of three psalms whose
+// last one stands under an inner heading instead of a marker, and a book with a preface and a
+// marker with trailing blanks.
 inline std::vector<std::string> fixtureLines() {
     return {
         "\t\tПЕРВАЯ КНИГА",       // 1
@@ -52,7 +53,7 @@ inline std::vector<std::string> fixtureLines() {
 
 inline text::GrammarRules fixtureRules() {
     text::GrammarRules rules;
-    rules.chapterCounts = {2, 2, 1};
+    rules.chapterCounts = {2, 3, 1};
     rules.psalmsBook = 2;
     rules.prefaceBook = 3;
     return rules;
@@ -61,7 +62,7 @@ inline text::GrammarRules fixtureRules() {
 inline std::vector<text::BookEntry> fixtureBooks() {
     return {
         {cp1251::fromUtf8("Первая"), cp1251::fromUtf8("Перв."), 2, 0},
-        {cp1251::fromUtf8("Псалмы"), cp1251::fromUtf8("Пс."), 2, 0},
+        {cp1251::fromUtf8("Псалмы"), cp1251::fromUtf8("Пс."), 3, 0},
         {cp1251::fromUtf8("Третья *"), cp1251::fromUtf8("Тр."), 1, 0},
     };
 }

@@ -15,6 +15,7 @@
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
+#include "text/cp1251.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -78,8 +79,8 @@ private slots:
         dialog.showDialog();
         clickRow(dialog.glava(), 4);
         clickRow(dialog.stih(), 9);
-        clickRow(dialog.kniga(), 21);  // Псалтырь
-        QCOMPARE(dialog.glava()->count(), 150);
+        clickRow(dialog.kniga(), 21);            // Псалтырь
+        QCOMPARE(dialog.glava()->count(), 151);  // the last psalm stands under the inner heading
         QCOMPARE(dialog.glava()->currentRow(), 0);
         QCOMPARE(dialog.stih()->count(), 6);
         QCOMPARE(dialog.stih()->currentRow(), 0);
@@ -190,6 +191,52 @@ private slots:
         QCOMPARE(parts(form).history().newest(), jumps);
         parts(form).ToolButton2()->trigger();
         QCOMPARE(panels(form), (QStringList{"Откр.", "Гл.21 ", "Ст.1"}));
+    }
+
+    // The seven verses under the inner heading of the Psalms were counted to psalm 150.
+    void psalm151IsOfferedGoneToAndSteppedThrough() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.gotoForm();
+        form.show();
+        dialog.showDialog();
+        clickRow(dialog.kniga(), 21);  // Псалтырь
+        QCOMPARE(dialog.glava()->count(), 151);
+        QCOMPARE(dialog.glava()->item(150)->text(), QString("151"));
+        clickRow(dialog.glava(), 150);
+        QCOMPARE(dialog.stih()->count(), 7);
+        doubleClickRow(dialog.stih(), 6);
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.151", "Ст.7"}));
+        parts(form).textMenu()->PopupMenu1Popup();
+        QCOMPARE(parts(form).menuItem("N11")->text(), QString("Копировать стих: Пс.151:7"));
+
+        parts(form).ToolButton2()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.150", "Ст.1"}));
+        parts(form).ToolButton4()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.151", "Ст.1"}));
+        QCOMPARE(parts(form).r()->caretOffset(),
+                 static_cast<int>(Scripture::bible().text().find(lexaro::cp1251::fromUtf8("\t1\tЯ был меньший"))));
+        parts(form).ToolButton4()->trigger();
+        QCOMPARE(panels(form), (QStringList{"Притч.", "Гл.1  ", "Ст.1"}));
+    }
+
+    // The preface verses of Sirach have no chapter, and the step counted them as chapter 1.
+    void nextChapterFromThePrefaceOfSirachIsItsFirstChapter() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* view = parts(form).r();
+        const auto& bible = Scripture::bible();
+        for (const char* pressed : {"КНИГА ПРЕМУДРОСТИ ИИСУСА", "Предисловие:", "Поэтому дед мой"}) {
+            parts(form).navigator()->ScrollToOffset(bible.books().start(27), bible.books().start(27));
+            QTextCursor word = view->document()->find(QString::fromUtf8(pressed));
+            word.setPosition(word.selectionStart() + 2);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(word).center());
+            QCOMPARE(panels(form).first(), QString("Сир."));
+            parts(form).ToolButton4()->trigger();
+            QCOMPARE(panels(form), (QStringList{"Сир.", "Гл.1  ", "Ст.1"}));
+        }
     }
 
     void aVerseNotFoundMovesNothing() {

@@ -135,8 +135,8 @@ private slots:
         QVERIFY(!enabled(form, "FindWord"));
 
         const auto& bible = Scripture::bible();
-        for (Offset nothing : {bible.line(2).start + 1, bible.line(1).start + 2, Offset{0}, bible.lineEnd(2)}) {
-            prepareAt(form, nothing);  // verse number, marker, heading, end of the line
+        for (Offset nothing : {bible.line(1).start + 2, Offset{0}, bible.lineEnd(2)}) {
+            prepareAt(form, nothing);  // marker, heading, end of the line
             QCOMPARE(caption(form, "N11"), QString("Копировать стих: "));
             QVERIFY(!enabled(form, "N11"));
         }
@@ -193,6 +193,40 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.startsWith("[Быт.5:3] Адам жил сто тридцать [230] лет и родил"));
         QVERIFY(copied.endsWith("."));
+    }
+
+    // A jump leaves the caret on the verse line's leading tab, and the verse did not copy from there.
+    void theVerseCopiesFromItsLeadingTabAndFromItsNumber() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto& dialog = windows.gotoForm();
+        dialog.showDialog();
+        dialog.kniga()->setCurrentRow(53);  // От Иоанна
+        dialog.glava()->setCurrentRow(2);
+        dialog.stih()->setCurrentRow(15);
+        QTest::mouseClick(dialog.GO(), Qt::LeftButton);
+        QCOMPARE(parts(form).SB()->panelText(2), QString("Ст.16"));
+        parts(form).textMenu()->PopupMenu1Popup();
+        QVERIFY(enabled(form, "N11"));
+        QCOMPARE(caption(form, "N11"), QString("Копировать стих: Ин.3:16"));
+
+        QGuiApplication::clipboard()->setText("before");
+        parts(form).switcher()->onHotKey(lexaro::platform::HotKey::CopyVerse);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith("[Ин.3:16] Ибо так возлюбил Бог мир"), qPrintable(copied));
+
+        auto* view = parts(form).r();
+        QTextCursor number = view->document()->find(QStringLiteral("Ибо так возлюбил"));
+        number.setPosition(number.selectionStart() - 2);  // between the "1" and the "6" of 16
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(number).center());
+        QCOMPARE(view->textCursor().position(), number.position());
+        QGuiApplication::clipboard()->clear();
+        parts(form).textMenu()->PopupMenu1Popup();
+        QCOMPARE(caption(form, "N11"), QString("Копировать стих: Ин.3:16"));
+        parts(form).menuItem("N11")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     void theHotKeyCopiesOnlyWhatTheMenuWouldOffer() {
