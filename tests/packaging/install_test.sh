@@ -19,7 +19,8 @@ cd "$scratch/elsewhere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright)
+files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright
+       share/doc/lexaro/changelog.gz)
 modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix)
 versioned=(share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright)
 if [ "$mode" = gui ]; then
@@ -45,6 +46,8 @@ didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 for file in "${versioned[@]}"; do
   grep -qF "Lexaro $version" "$prefix/$file" || fail "$file does not name Lexaro $version"
 done
+[[ $(zcat "$prefix/share/doc/lexaro/changelog.gz" | head -n 1) == "lexaro ($version) "* ]] ||
+  fail "the changelog's latest entry is not $version"
 manual=$(man -l "$prefix/share/man/man1/lexaro-cli.1" 2>/dev/null)
 [[ $manual == *"EXIT STATUS"* ]] || fail "the man page does not render"
 
