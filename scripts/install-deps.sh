@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core qt6-translations-l10n
 )
 if [ "${1:-test}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool)
+  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool lintian)
 fi
 if [ "${1:-test}" = test ] || [ "${1:-test}" = package ]; then
   # The install tree and the Debian package: dependency computation, validators, man pages.

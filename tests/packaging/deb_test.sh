@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder, unpacks it with dpkg -x and runs the unpacked
+# Checks the Debian package's name and dependencies, unpacks it with dpkg -x and runs the unpacked
 # programs: lexaro-cli directly, the reading window under Xvfb for a few seconds.
-#   deb_test.sh BUILD_DIR VERSION
+#   deb_test.sh PACKAGE_DIR VERSION    (PACKAGE_DIR as build_deb.sh left it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "$1" && pwd)
 version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null)
-deb=$(ls "$scratch"/package/lexaro_*_*.deb)
+deb=$(ls "$1"/lexaro_*_*.deb)
 name=$(basename "$deb")
 [[ $name =~ ^lexaro_([^_]+)_[a-z0-9]+\.deb$ && ${BASH_REMATCH[1]} == "$version" ]] || fail "package name $name"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves the tree elsewhere and checks that the installed
 # programs still find their modules and help, from any current folder; validates the desktop
-# entry and the metainfo, and that every installed file naming the version names the project's.
+# entry and the metainfo, that every installed file naming the version names the project's, and
+# that the manual pages are installed compressed and render.
 # A headless build (-DLEXARO_GUI=OFF) is checked for lexaro-cli and what it uses.
 #   install_test.sh BUILD_DIR VERSION gui|headless
 set -euo pipefail
@@ -19,16 +20,19 @@ cd "$scratch/elsewhere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright)
+files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright
+       share/doc/lexaro/changelog.gz)
 modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix)
-versioned=(share/man/man1/lexaro-cli.1 share/doc/lexaro/copyright)
+versioned=(share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright)
+manuals=(lexaro-cli)
 if [ "$mode" = gui ]; then
   files+=(bin/lexaro lib/lexaro/Lexaro.html lib/lexaro/licenses/LGPL-3 lib/lexaro/licenses/GPL-3
           lib/lexaro/licenses/maps/one.json share/applications/org.lexaro.Lexaro.desktop
           share/metainfo/org.lexaro.Lexaro.metainfo.xml share/icons/hicolor/scalable/apps/lexaro.svg
-          share/icons/hicolor/48x48/apps/lexaro.png)
+          share/icons/hicolor/48x48/apps/lexaro.png share/man/man1/lexaro.1.gz)
   modules+=(Atlas)
-  versioned+=(lib/lexaro/Lexaro.html)
+  versioned+=(lib/lexaro/Lexaro.html share/man/man1/lexaro.1.gz)
+  manuals+=(lexaro)
 fi
 for file in "${files[@]}"; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
@@ -43,14 +47,26 @@ didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
 [ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"
 for file in "${versioned[@]}"; do
-  grep -qF "Lexaro $version" "$prefix/$file" || fail "$file does not name Lexaro $version"
+  zcat -f "$prefix/$file" | grep -qF "Lexaro $version" || fail "$file does not name Lexaro $version"
 done
-manual=$(man -l "$prefix/share/man/man1/lexaro-cli.1" 2>/dev/null)
-[[ $manual == *"EXIT STATUS"* ]] || fail "the man page does not render"
+[[ $(zcat "$prefix/share/doc/lexaro/changelog.gz" | head -n 1) == "lexaro ($version) "* ]] ||
+  fail "the changelog's latest entry is not $version"
+for manual in "${manuals[@]}"; do
+  page=$prefix/share/man/man1/$manual.1.gz
+  gzip -t "$page" || fail "$manual.1.gz is not compressed"
+  rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+  for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS"; do
+    [[ $rendered == *"$section"* ]] || fail "$manual(1) does not render its $section"
+  done
+done
 
 if [ "$mode" = gui ]; then
   grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.lexaro.Lexaro.metainfo.xml" ||
     fail "the metainfo's release is not $version"
+  reader_manual=$(MANWIDTH=80 man -l "$prefix/share/man/man1/lexaro.1.gz" 2>/dev/null)
+  for topic in "HOT KEYS" Ctrl+Alt+X Settings.dat BibleBookmarks.dat Lexaro.html SIGNALS; do
+    [[ $reader_manual == *"$topic"* ]] || fail "lexaro(1) says nothing of $topic"
+  done
 
   # The reading window starts from the moved tree and keeps running.
   status=0
