@@ -33,10 +33,14 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_});
     main->attachCommentaryViewer(tolkovForm_);
     findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
-    findForm_->findInCommentary = [this, main](const QString& text) {
-        return tolkovForm_->FindPril(text, main->ClickOffset());
+    // The viewer is searched from its own caret, never from a place in the Bible text.
+    findForm_->findInCommentary = [this](const QString& text, bool fromTop) {
+        return tolkovForm_->FindPril(text, fromTop);
     };
+    findForm_->commentaryContains = [this](const QString& text) { return tolkovForm_->containsText(text); };
     QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
+    QObject::connect(findForm_, &search::FindForm::reachedEnd, confirmForm_, &search::ConfirmFrm::askToGoOnFromTop);
+    QObject::connect(confirmForm_, &search::ConfirmFrm::goOnFromTop, findForm_, &search::FindForm::goOnFromTop);
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 

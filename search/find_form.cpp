@@ -170,11 +170,20 @@ void FindForm::B1Click() {
 
 void FindForm::FindPril() {
     const QString text = E_->Text();
-    if (!findInCommentary(text)) {
+    if (findInCommentary(text, false))
+        B1_->setText(QStringLiteral("Найти далее"));
+    else if (commentaryContains && commentaryContains(text))
+        emit reachedEnd(text);
+    else
         emit notFound(text);
-        return;
-    }
-    B1_->setText(QStringLiteral("Найти далее"));
+}
+
+void FindForm::goOnFromTop(const QString& text) {
+    if (!findInCommentary) return;
+    if (findInCommentary(text, true))
+        B1_->setText(QStringLiteral("Найти далее"));
+    else
+        emit notFound(text);  // the viewer's text changed in between
 }
 
 void FindForm::Find() {

@@ -213,26 +213,75 @@ private slots:
             from = selection.selectionEnd();
         }
         QVERIFY(!confirm.isVisible());
-        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QTest::mouseClick(find.B1(), Qt::LeftButton);  // past the last one: go on from the top?
         QVERIFY(confirm.isVisible());
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Павел\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Павел\" не встречается. Искать с начала?"));
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);  // "Да"
         QVERIFY(!confirm.isVisible());
         QVERIFY(find.isVisible());
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), int(text.indexOf(word)));
         QTest::mouseClick(find.B1(), Qt::LeftButton);
-        QVERIFY(confirm.isVisible());
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), int(text.indexOf(word, text.indexOf(word) + 1)));
 
         // Case is matched whatever CB1 said before.
         reader.viewer.TolR()->moveCursor(QTextCursor::Start);
         find.E()->setText(word.toUpper());
         QTest::mouseClick(find.B1(), Qt::LeftButton);
-        QCOMPARE(reader.viewer.TolR()->textCursor().hasSelection(), text.contains(word.toUpper()));
+        QVERIFY(!text.contains(word.toUpper()));
+        QVERIFY(!reader.viewer.TolR()->textCursor().hasSelection());
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"ПАВЕЛ\" не найден."));
 
         // Hidden viewer: the Bible is searched again and CB1 is free.
         reader.viewer.hide();
         find.hide();
         find.show();
         QVERIFY(find.CB1()->isEnabled());
+    }
+
+    void theViewerIsSearchedFromItsOwnCaretWhereverTheBibleWasClicked() {
+        Reader reader;
+        open(reader.form, "Толкование на Евангелие от Матфея");
+        auto& find = reader.windows.findForm();
+        auto& confirm = reader.windows.confirmForm();
+        find.showDialog();
+        // A click deep in the Bible text, far past the end of the commentary.
+        auto* view = parts(reader.form).r();
+        parts(reader.form).navigator()->ScrollToOffset(3'000'000, 3'000'000);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+        const QString text = reader.viewer.TolR()->toPlainText();
+        QVERIFY(reader.form.ClickOffset() > text.size());
+
+        // (where the viewer's caret stands, where the hit starts; -1: the question comes instead)
+        const QString word = "Иисус";
+        const int first = int(text.indexOf(word));
+        const int middle = int(text.size()) / 2;
+        const int last = int(text.lastIndexOf(word));
+        const QList<QPair<int, int>> cases = {{0, first}, {middle, int(text.indexOf(word, middle))}, {last + 1, -1}};
+        for (const auto& [caret, hit] : cases) {
+            confirm.hide();
+            QTextCursor place(reader.viewer.TolR()->document());
+            place.setPosition(caret);
+            reader.viewer.TolR()->setTextCursor(place);
+            find.E()->setText(word);
+            QTest::mouseClick(find.B1(), Qt::LeftButton);
+            QCOMPARE(confirm.isVisible(), hit < 0);
+            if (hit >= 0) QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), hit);
+        }
+        // Past the last one the reader is asked, and "Да" finds the first one.
+        QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Иисус\" не встречается. Искать с начала?"));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectedText(), word);
+        QCOMPARE(find.B1()->text(), QString("Найти далее"));
+
+        // A text that is nowhere in the commentary is named missing at once, wherever the caret is.
+        find.E()->setText("Иисусъ");
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QVERIFY(confirm.isVisible());
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иисусъ\" не найден."));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QVERIFY(find.isVisible());
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
     }
 };
 

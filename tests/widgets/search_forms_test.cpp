@@ -229,6 +229,26 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void atTheEndOfACommentaryTheConfirmationOffersTheStart() {
+        lexaro::search::ConfirmFrm confirm;
+        QStringList goOn;
+        int dismissed = 0;
+        connect(&confirm, &lexaro::search::ConfirmFrm::goOnFromTop, this, [&goOn](const QString& t) { goOn << t; });
+        connect(&confirm, &lexaro::search::ConfirmFrm::findDialogDismissed, this, [&dismissed] { ++dismissed; });
+        for (QPushButton* answer : {confirm.Button2(), confirm.Button1()}) {
+            confirm.askToGoOnFromTop("Иисус");
+            QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Иисус\" не встречается. Искать с начала?"));
+            QVERIFY(confirm.rect().contains(confirm.Question()->geometry()));  // the whole question shows
+            QTest::mouseClick(answer, Qt::LeftButton);
+            QVERIFY(!confirm.isVisible());
+        }
+        QCOMPARE(goOn, QStringList{"Иисус"});  // "Да" only
+        QCOMPARE(dismissed, 1);                // "Нет" only
+        confirm.ShowConf("Иаков");             // a plain "not found" offers nothing more
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QCOMPARE(goOn.size(), 1);
+    }
+
 private:
     QStringList messages;
 };
