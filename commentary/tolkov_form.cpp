@@ -11,6 +11,7 @@
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
+#include "ui/window_places.h"
 
 namespace lexaro::commentary {
 
@@ -84,6 +85,31 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     } catch (...) {
         qCWarning(ui::logModules) << "Opening" << label << "failed with an unknown exception";
     }
+}
+
+void TolkovForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        ui::placeClearOf(this, firstPlaceKeepsClearOf ? firstPlaceKeepsClearOf() : QRect(), true);
+    }
+    tellShown();
+}
+
+void TolkovForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    tellShown();
+}
+
+void TolkovForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) tellShown();  // minimised or back
+}
+
+void TolkovForm::tellShown() {
+    if (shown() == wasShown_) return;
+    wasShown_ = shown();
+    emit shownChanged(wasShown_);
 }
 
 bool TolkovForm::FindPril(const QString& text, bool fromTop) {

@@ -9,6 +9,7 @@
 #include "search/find_form.h"
 #include "search/list_form.h"
 #include "ui/log.h"
+#include "ui/window_places.h"
 
 namespace lexaro::reader {
 
@@ -38,6 +39,14 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
         return tolkovForm_->FindPril(text, fromTop);
     };
     findForm_->commentaryContains = [this](const QString& text) { return tolkovForm_->containsText(text); };
+    // The find dialog belongs to the viewer while the viewer is shown, so that it stays above it;
+    // queued, so that the window manager knows the viewer first. Their first places lie apart.
+    QObject::connect(
+        tolkovForm_, &commentary::TolkovForm::shownChanged, findForm_,
+        [this, main](bool shown) { findForm_->keepAbove(shown ? static_cast<QWidget*>(tolkovForm_) : main); },
+        Qt::QueuedConnection);
+    tolkovForm_->firstPlaceKeepsClearOf = [this] { return ui::frameOf(findForm_); };
+    findForm_->firstPlaceKeepsClearOf = [this] { return tolkovForm_->shown() ? ui::frameOf(tolkovForm_) : QRect(); };
     QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
     QObject::connect(findForm_, &search::FindForm::reachedEnd, confirmForm_, &search::ConfirmFrm::askToGoOnFromTop);
     QObject::connect(confirmForm_, &search::ConfirmFrm::goOnFromTop, findForm_, &search::FindForm::goOnFromTop);

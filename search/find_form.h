@@ -39,6 +39,14 @@ public:
     std::function<bool(const QString& text, bool fromTop)> findInCommentary;
     // Whether the viewer's text holds the search text anywhere.
     std::function<bool(const QString& text)> commentaryContains;
+    // The frame the dialog's first place keeps clear of (the commentary viewer's while it is
+    // shown), in screen coordinates.
+    std::function<QRect()> firstPlaceKeepsClearOf;
+
+    // Makes the dialog belong to window, so that the window manager keeps it above that window
+    // (the commentary viewer while it is shown, else the main window). A shown dialog stays shown
+    // where it was.
+    void keepAbove(QWidget* window);
 
     GBEdit* E() const { return E_; }
     QPushButton* B1() const { return B1_; }
@@ -96,6 +104,8 @@ private:
     QGroupBox* GB_ = nullptr;
     QComboBox* Ot_combo_ = nullptr;
     QComboBox* Do_combo_ = nullptr;
+    bool placed_ = false;         // the first place is taken at the first show only
+    bool changingOwner_ = false;  // showing again for the window manager is not the reader's show
 };
 
 }  // namespace lexaro::search

@@ -23,6 +23,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/window_places.h"
 
 using lexaro::commentary::TolkovForm;
 using lexaro::reader::MainForm;
@@ -282,6 +283,50 @@ private slots:
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
         QVERIFY(find.isVisible());
         QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
+    }
+
+    void theFindDialogBelongsToTheViewerWhileItIsShown() {
+        Reader reader;
+        auto& find = reader.windows.findForm();
+        QWidget* const viewer = &reader.viewer;
+        QWidget* const main = &reader.form;
+        find.showDialog();
+        find.E()->setText("Иисус");
+        QCOMPARE(find.parentWidget(), main);
+        open(reader.form, "Паримии");
+        // Both stay on top; the window manager keeps a window above the one it belongs to.
+        QTRY_COMPARE(find.parentWidget(), viewer);
+        QVERIFY(find.isVisible());
+        QCOMPARE(find.windowHandle()->transientParent(), viewer->windowHandle());
+        QVERIFY(find.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(viewer->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(find.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+        viewer->showMinimized();  // the Bible is searched again: the dialog goes back to the main window
+        QTRY_COMPARE(find.parentWidget(), main);
+        viewer->showNormal();
+        QTRY_COMPARE(find.parentWidget(), viewer);
+        viewer->hide();
+        QTRY_COMPARE(find.parentWidget(), main);
+        QCOMPARE(find.windowHandle()->transientParent(), main->windowHandle());
+        QVERIFY(find.isVisible());
+        QCOMPARE(find.E()->Text(), QString("Иисус"));
+    }
+
+    void theViewerAndTheFindDialogFirstAppearApart() {
+        for (const bool viewerFirst : {true, false}) {
+            Reader reader;
+            auto& find = reader.windows.findForm();
+            if (!viewerFirst) find.showDialog();
+            open(reader.form, "Паримии");
+            if (viewerFirst) find.showDialog();
+            const QRect screen = reader.viewer.screen()->availableGeometry();
+            const QRect viewer = lexaro::ui::frameOf(&reader.viewer);
+            const QRect dialog = lexaro::ui::frameOf(&find);
+            QVERIFY2(!viewer.intersects(dialog), viewerFirst ? "viewer first" : "dialog first");
+            QVERIFY(screen.contains(viewer));
+            QVERIFY(screen.contains(dialog));
+        }
     }
 };
 
