@@ -182,6 +182,8 @@ void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDir
 
 const text::ReferenceState& MainForm::reference() const { return place_->reference(); }
 
+QRect MainForm::textArea() const { return QRect(r_->mapToGlobal(QPoint(0, 0)), r_->size()); }
+
 void MainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;

@@ -46,6 +46,9 @@ public:
     // Moves the view and keeps the history; the go-to dialog and the hit list drive it.
     Navigator* navigator() const { return navigator_; }
     const text::ReferenceState& reference() const;
+    // The text view's place on the screen: room for a tool window that covers neither the
+    // tool bar, the bookmarks nor the status bar.
+    QRect textArea() const;
     // Where the caret was after the last mouse press in the text: where a bookmark is set.
     text::Offset ClickOffset() const { return ClickOffset_; }
 

@@ -47,6 +47,10 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
         Qt::QueuedConnection);
     tolkovForm_->firstPlaceKeepsClearOf = [this] { return ui::frameOf(findForm_); };
     findForm_->firstPlaceKeepsClearOf = [this] { return tolkovForm_->shown() ? ui::frameOf(tolkovForm_) : QRect(); };
+    // The hit list sits at the bottom left of the text, above the bookmarks and the status bar,
+    // and beside the find dialog rather than over it.
+    listForm_->placeArea = [main] { return main->textArea(); };
+    listForm_->keepClearOf = [this] { return findForm_->isVisible() ? ui::frameOf(findForm_) : QRect(); };
     QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
     QObject::connect(findForm_, &search::FindForm::reachedEnd, confirmForm_, &search::ConfirmFrm::askToGoOnFromTop);
     QObject::connect(confirmForm_, &search::ConfirmFrm::goOnFromTop, findForm_, &search::FindForm::goOnFromTop);

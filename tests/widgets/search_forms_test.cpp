@@ -21,6 +21,7 @@
 #include "text/cp1251.h"
 #include "text/scripture.h"
 #include "ui/message_box.h"
+#include "ui/window_places.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -134,6 +135,32 @@ private slots:
         QCOMPARE(parts(form).r()->caretOffset(), parts(form).navigator()->MarkPos() + 8);
         QCOMPARE(parts(form).history().newest(), 2);
         QCOMPARE(panels(form)[0], QString("Суд."));
+    }
+
+    void theHitListCoversNeitherTheStatusBarNorTheFindDialog() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.findForm();
+        auto& list = windows.listForm();
+        form.show();
+        form.setGeometry(form.screen()->availableGeometry());  // as maximised
+        dialog.showDialog();
+        const auto* text = parts(form).r();
+        const QRect textView(text->mapToGlobal(QPoint(0, 0)), text->size());
+        const QRect statusBar(parts(form).SB()->mapToGlobal(QPoint(0, 0)), parts(form).SB()->size());
+        // The dialog where it first appears, then moved to where the list would go.
+        for (const bool moved : {false, true}) {
+            list.hide();
+            if (moved) dialog.move(textView.left(), textView.bottom() - dialog.height() - 40);
+            search(dialog, "в начале");
+            QVERIFY(list.isVisible());
+            const QRect frame = lexaro::ui::frameOf(&list);
+            QVERIFY2(!frame.intersects(statusBar), moved ? "moved" : "first place");
+            QVERIFY2(!frame.intersects(lexaro::ui::frameOf(&dialog)), moved ? "moved" : "first place");
+            QVERIFY(textView.contains(frame));
+        }
+        QCOMPARE(list.parentWidget(), &form);  // still the main window's tool window
+        QCOMPARE(list.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     }
 
     void aRefusedSearchStillSetsTheLengthOfAChosenHit() {
