@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QtTest>
 
 #include "reader/bookmark_strip.h"
@@ -45,6 +47,24 @@ void clickTab(MainForm& form, int index, Qt::MouseButton button = Qt::LeftButton
     auto* strip = parts(form).Zakl();
     QTest::mouseClick(strip, button, {}, strip->tabRect(index).center());
 }
+
+// Which tabs a tab bar draws as selected, in the order it draws them.
+class SelectedTabs : public QProxyStyle {
+public:
+    mutable QList<QString> drawn;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+            tab && element == CE_TabBarTab && (tab->state & State_Selected))
+            drawn << tab->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QList<QString> of(QWidget* strip) {
+        drawn.clear();
+        strip->grab();
+        return drawn;
+    }
+};
 
 }  // namespace
 
@@ -176,6 +196,37 @@ private slots:
         QCOMPARE(parts(form).bookmarks().count(), 3);
         QCOMPARE(parts(form).bookmarks().slot(3).offset, bible.line(3).start);
         QCOMPARE(parts(form).Zakl()->tabText(2), QString("Быт. 1  :2"));
+    }
+
+    void aRightPressSelectsItsTabForTheMenuAndNoneIsDrawnSelectedUntilChosen() {
+        const auto& bible = Scripture::bible();
+        const std::vector<lexaro::storage::BookmarkRecord> stored = {
+            {bible.books().start(1), "A"}, {bible.books().start(2), "B"}, {bible.books().start(3), "C"}};
+        writeFile(lexaro::storage::kBookmarksFileName,
+                  QByteArray::fromStdString(lexaro::storage::serializeBookmarks(stored)));
+        SelectedTabs style;  // outlives the window that draws with it
+        MainForm form(lexaro::text::Scripture::bible());
+        form.show();
+        auto* strip = parts(form).Zakl();
+        strip->setStyle(&style);
+        parts(form).bookmarkBar()->HideZaklClick();
+        QCOMPARE(style.of(strip), QList<QString>{});  // after start-up nothing is selected, nor drawn so
+
+        clickTab(form, 0);
+        QCOMPARE(style.of(strip), QList<QString>{"A"});
+        const auto caret = parts(form).r()->caretOffset();
+        clickTab(form, 1, Qt::RightButton);  // the strip's menu opens over B
+        QCOMPARE(strip->selectedTab(), 1);
+        QCOMPARE(style.of(strip), QList<QString>{"B"});
+        QCOMPARE(parts(form).r()->caretOffset(), caret);  // a right press never jumps
+        parts(form).DelZakl()->trigger();
+        QCOMPARE(strip->count(), 2);
+        QCOMPARE(strip->tabText(0), QString("A"));
+        QCOMPARE(strip->tabText(1), QString("C"));
+        QCOMPARE(parts(form).bookmarks().slot(2).offset, bible.books().start(3));
+        QCOMPARE(style.of(strip), QList<QString>{});  // deleted: none selected again
+        QVERIFY(messages.isEmpty());
+        strip->setStyle(nullptr);
     }
 
     void withOneBookmarkEveryLeftClickJumpsAndARightPressNever() {
