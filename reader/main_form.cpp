@@ -79,7 +79,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
         storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
     bookmarks_->loadBookmarks();
-    reportUnreadableFiles();
+    reportFileProblems();
     r_->loadScripture();
     switcher_->registerHotKeys();
     navigator_->startAt(settings_->settings().caret);  // 0, the start of Genesis, without a settings file
@@ -236,10 +236,10 @@ void MainForm::loadSettings() {
     FontSizeChange();
 }
 
-void MainForm::reportUnreadableFiles() {
+void MainForm::reportFileProblems() {
     QStringList problems;
-    if (settings_->unreadable()) problems << QString::fromUtf16(SettingsKeeper::kUnreadableNotice);
-    if (bookmarks_->unreadable()) problems << QString::fromUtf16(BookmarkBar::kUnreadableNotice);
+    for (const std::u16string_view notice : {settings_->startNotice(), bookmarks_->startNotice()})
+        if (!notice.empty()) problems << QString::fromUtf16(notice.data(), static_cast<qsizetype>(notice.size()));
     // Told once the window is up, not from inside its creation.
     if (!problems.isEmpty())
         QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });

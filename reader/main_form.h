@@ -88,7 +88,7 @@ private:
     void buildPanels();
     void wireParts();
     void loadSettings();
-    void reportUnreadableFiles();
+    void reportFileProblems();
     void saveAll();
     void rMouseDown();
 

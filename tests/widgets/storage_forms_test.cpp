@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionTab>
 #include <QtTest>
+#include <optional>
 
 #include "reader/bookmark_strip.h"
 #include "reader/font_size_box.h"
@@ -140,6 +141,57 @@ private slots:
         MainForm form(lexaro::text::Scripture::bible());
         QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));
         QCOMPARE(parts(form).r()->caretOffset(), 0);
+    }
+
+    void eachLimitIsToldInOneShortMessageWhenItMatters() {
+        const QString damaged =
+            "Файл настроек Settings.dat поврежден: используются настройки по умолчанию, при "
+            "закрытии программы он будет записан заново.";
+        const QString overfull =
+            "В файле закладок BibleBookmarks.dat больше 150 закладок: показаны первые 150, остальные остаются в файле.";
+        const QString full = "Все 150 закладок заняты: новая закладка не добавлена.";
+        auto bookmarks = [](int count) {
+            std::vector<lexaro::storage::BookmarkRecord> records;
+            for (int i = 0; i < count; ++i) records.push_back({i * 10, "b"});
+            return QByteArray::fromStdString(lexaro::storage::serializeBookmarks(records));
+        };
+        struct Case {
+            const char* name;
+            std::optional<QByteArray> settings, bookmarkFile;
+            QStringList atStart;  // then one more bookmark is set
+            QStringList afterSetting;
+        };
+        const QList<Case> cases = {
+            {"short settings", QByteArray("\x01\x02\x03", 3), {}, {damaged}, {}},
+            {"empty settings", QByteArray(), {}, {damaged}, {}},
+            {"151 records", {}, bookmarks(151), {overfull}, {full}},
+            {"150 records", {}, bookmarks(150), {}, {full}},
+            {"149 records", {}, bookmarks(149), {}, {}},
+        };
+        for (const Case& test : cases) {
+            init();
+            if (test.settings) writeFile(lexaro::storage::kSettingsFileName, *test.settings);
+            if (test.bookmarkFile) writeFile(lexaro::storage::kBookmarksFileName, *test.bookmarkFile);
+            {
+                MainForm form(lexaro::text::Scripture::bible());
+                form.show();
+                QCoreApplication::processEvents();
+                QVERIFY2(messages == test.atStart, test.name);
+                QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));  // defaults for a damaged file
+                messages.clear();
+                form.ZakladkaClick();
+                QVERIFY2(messages == test.afterSetting, test.name);
+                const int loaded = test.bookmarkFile ? std::min(int(test.bookmarkFile->size() / 260), 150) : 0;
+                QCOMPARE(parts(form).Zakl()->count(), std::min(loaded + 1, 150));
+                messages.clear();
+                form.close();
+            }
+            QVERIFY2(messages.isEmpty(), test.name);
+            QCOMPARE(fileBytes(lexaro::storage::kSettingsFileName).size(), 16);  // a damaged file is repaired
+            if (test.bookmarkFile)  // records past the slots stay in the file; a refused one is not added
+                QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(),
+                         std::max<int>(test.bookmarkFile->size(), 150 * 260));
+        }
     }
 
     void threeBookmarksSurviveARestartAndDeletingKeepsThePairs() {
