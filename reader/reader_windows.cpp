@@ -51,6 +51,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     // and beside the find dialog rather than over it.
     listForm_->placeArea = [main] { return main->textArea(); };
     listForm_->keepClearOf = [this] { return findForm_->isVisible() ? ui::frameOf(findForm_) : QRect(); };
+    confirmForm_->keepClearOf = [this] { return ui::frameOf(findForm_); };
     QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
     QObject::connect(findForm_, &search::FindForm::reachedEnd, confirmForm_, &search::ConfirmFrm::askToGoOnFromTop);
     QObject::connect(confirmForm_, &search::ConfirmFrm::goOnFromTop, findForm_, &search::FindForm::goOnFromTop);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/window_places.h"
+
 namespace lexaro::search {
 namespace {
 
@@ -65,6 +67,7 @@ void ConfirmFrm::ask(const QString& question) {
     const int width = std::max(kDesignSize.width(), Question_->x() * 2 + Question_->width());
     setFixedSize(width, kDesignSize.height());
     Question_->parentWidget()->resize(size());
+    if (keepClearOf) ui::placeClearOf(this, keepClearOf(), false);  // the search text stays in sight
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 // and offers to go on.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,9 @@ public:
     void ShowConf(const QString& text);
     // Asks, without waiting, whether to search for text again from the start; "Да" says so.
     void askToGoOnFromTop(const QString& text);
+    // The frame the question keeps clear of when it is shown (the find dialog's), in screen
+    // coordinates; none by default.
+    std::function<QRect()> keepClearOf;
 
     QLabel* Question() const { return Question_; }
     QPushButton* Button1() const { return Button1_; }

@@ -268,8 +268,9 @@ private slots:
             QCOMPARE(confirm.isVisible(), hit < 0);
             if (hit >= 0) QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), hit);
         }
-        // Past the last one the reader is asked, and "Да" finds the first one.
+        // Past the last one the reader is asked, beside the dialog, and "Да" finds the first one.
         QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Иисус\" не встречается. Искать с начала?"));
+        QVERIFY(!lexaro::ui::frameOf(&confirm).intersects(lexaro::ui::frameOf(&find)));
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
         QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
         QCOMPARE(reader.viewer.TolR()->textCursor().selectedText(), word);
