@@ -11,6 +11,7 @@
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
+#include "ui/window_places.h"
 
 namespace lexaro::commentary {
 
@@ -86,15 +87,45 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     }
 }
 
-bool TolkovForm::FindPril(const QString& text, int clickOffset) {
-    QTextCursor selection = TolR_->textCursor();
-    const int start = selection.hasSelection() ? selection.selectionEnd() : clickOffset;
-    const QTextCursor hit = TolR_->document()->find(text, std::max(start, 0), QTextDocument::FindCaseSensitively);
+void TolkovForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        ui::placeClearOf(this, firstPlaceKeepsClearOf ? firstPlaceKeepsClearOf() : QRect(), true);
+    }
+    tellShown();
+}
+
+void TolkovForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    tellShown();
+}
+
+void TolkovForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) tellShown();  // minimised or back
+}
+
+void TolkovForm::tellShown() {
+    if (shown() == wasShown_) return;
+    wasShown_ = shown();
+    emit shownChanged(wasShown_);
+}
+
+bool TolkovForm::FindPril(const QString& text, bool fromTop) {
+    // The reader's own place in this text: just after the selection, or the caret.
+    const QTextCursor caret = TolR_->textCursor();
+    const int start = fromTop ? 0 : (caret.hasSelection() ? caret.selectionEnd() : caret.position());
+    const QTextCursor hit = TolR_->document()->find(text, start, QTextDocument::FindCaseSensitively);
     if (hit.isNull()) return false;
     TolR_->setTextCursor(hit);
     TolR_->ensureCursorVisible();
     TolR_->setFocus();
     return true;
+}
+
+bool TolkovForm::containsText(const QString& text) const {
+    return !TolR_->document()->find(text, 0, QTextDocument::FindCaseSensitively).isNull();
 }
 
 }  // namespace lexaro::commentary

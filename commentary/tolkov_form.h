@@ -3,6 +3,7 @@
 
 #include <QTextBrowser>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 class QMenu;
@@ -31,20 +32,35 @@ public:
     void openText(const QString& label, const std::string& module, const std::string& exportName,
                   const QColor& background);
 
-    // Searches from just after the selection (or from clickOffset without one), case matched.
-    // True when found: the hit is selected, shown and focused.
-    bool FindPril(const QString& text, int clickOffset);
+    // Searches, case matched, from just after the viewer's selection or from its caret (from the
+    // start of the text with fromTop). True when found: the hit is selected, shown and focused.
+    bool FindPril(const QString& text, bool fromTop = false);
+    // Whether the text occurs anywhere in the viewer, case matched.
+    bool containsText(const QString& text) const;
 
     // Visible and not minimised: the find dialog then searches here.
     bool shown() const { return isVisible() && !isMinimized(); }
+    // The frame the viewer's first place keeps clear of (the find dialog's), in screen
+    // coordinates; the design place is moved, and cut down if need be, to lie beside it.
+    std::function<QRect()> firstPlaceKeepsClearOf;
 
     CommentaryView* TolR() const { return TolR_; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
 
 signals:
-    void findRequested();  // "Найти текст" in the viewer's menu
+    void findRequested();           // "Найти текст" in the viewer's menu
+    void shownChanged(bool shown);  // shown() became true or false
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void tellShown();
+
+    bool placed_ = false;    // the first place is taken at the first show only
+    bool wasShown_ = false;  // what shownChanged last said
     std::string moduleDirectory_;
     QStatusBar* StatusBar1_ = nullptr;
     CommentaryView* TolR_ = nullptr;

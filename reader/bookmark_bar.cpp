@@ -34,10 +34,17 @@ void BookmarkBar::loadBookmarks() {
     if (read.status == storage::ReadStatus::Unreadable) bookmarksUnreadable_ = true;
     if (read.status != storage::ReadStatus::Read) return;
     auto records = storage::parseBookmarks(read.bytes);
+    overfull_ = records.size() > static_cast<std::size_t>(storage::kBookmarkSlots);
     for (auto& record : records)
         if (record.label.empty()) record.label = storage::labelForOffset(scripture_, record.offset);
     bookmarks_.load(std::move(records));
     for (int slot = 1; slot <= bookmarks_.count(); ++slot) Zakl_->appendTab(ui::toQString(bookmarks_.slot(slot).label));
+}
+
+std::u16string_view BookmarkBar::startNotice() const {
+    if (bookmarksUnreadable_) return kUnreadableNotice;
+    if (overfull_) return kOverfullNotice;
+    return {};
 }
 
 bool BookmarkBar::saveBookmarks() {
@@ -49,7 +56,10 @@ void BookmarkBar::ZakladkaClick(text::Offset offset, ReaderPlace& place) {
     Zakl_->show();
     if (place.reference().panel(text::ReferenceState::ChapterPanel).empty()) place.clearVerse();
     const std::string label = storage::bookmarkLabel(place.reference());
-    if (!bookmarks_.add({offset, label})) return;  // all 150 slots are taken
+    if (!bookmarks_.add({offset, label})) {
+        ui::showMessage(Zakl_->window(), QString::fromUtf16(kFullNotice));
+        return;
+    }
     Zakl_->appendTab(ui::toQString(bookmarks_.slot(bookmarks_.count()).label));
     Zakl_->selectTab(Zakl_->count() - 1);
 }

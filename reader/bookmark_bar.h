@@ -3,6 +3,7 @@
 // behind it, and BibleBookmarks.dat read at start and written at close.
 
 #include <QObject>
+#include <string_view>
 
 #include "storage/bookmark_store.h"
 #include "text/scripture.h"
@@ -22,6 +23,9 @@ public:
     static constexpr char16_t kUnreadableNotice[] =
         u"Не удается прочитать файл закладок BibleBookmarks.dat: он останется как есть, и закладки этого сеанса "
         u"не будут в него записаны.";
+    static constexpr char16_t kOverfullNotice[] =
+        u"В файле закладок BibleBookmarks.dat больше 150 закладок: показаны первые 150, остальные остаются в файле.";
+    static constexpr char16_t kFullNotice[] = u"Все 150 закладок заняты: новая закладка не добавлена.";
 
     BookmarkBar(const text::Scripture& scripture, QWidget* stripParent);
 
@@ -34,8 +38,12 @@ public:
     // False when writing failed.
     bool saveBookmarks();
     bool unreadable() const { return bookmarksUnreadable_; }
+    // What the reader is told once the window is up about the file read at start: empty when it
+    // was missing or held no more than the slots.
+    std::u16string_view startNotice() const;
 
-    // A bookmark at offset, captioned by the place the reader last saw.
+    // A bookmark at offset, captioned by the place the reader last saw; refused, with a word,
+    // when every slot is taken.
     void ZakladkaClick(text::Offset offset, ReaderPlace& place);
     void HideZaklClick();
     void DelZaklClick();
@@ -50,6 +58,7 @@ private:
     const text::Scripture& scripture_;
     storage::BookmarkStore bookmarks_;
     bool bookmarksUnreadable_ = false;
+    bool overfull_ = false;  // the file held more records than slots: the rest are kept unseen
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QAction* DelZakl_ = nullptr;

@@ -1,6 +1,7 @@
 #include "reader/bookmark_strip.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionTab>
 
 namespace lexaro::reader {
 
@@ -35,6 +36,7 @@ void BookmarkStrip::selectTab(int index) {
     setCurrentIndex(index);
     quiet_ = false;
     selected_ = index;
+    update();  // also when the tab was current but not selected
 }
 
 void BookmarkStrip::removeBookmarkTab(int index) {
@@ -42,6 +44,7 @@ void BookmarkStrip::removeBookmarkTab(int index) {
     removeTab(index);
     quiet_ = false;
     selected_ = -1;
+    update();
 }
 
 void BookmarkStrip::mousePressEvent(QMouseEvent* event) {
@@ -52,9 +55,20 @@ void BookmarkStrip::mousePressEvent(QMouseEvent* event) {
     // pick from "none selected".
     if (event->button() == Qt::LeftButton && pressed >= 0 && selected_ < 0 && currentIndex() == before) {
         selected_ = pressed;
+        update();
         emit ZaklChange();
     }
+    // The menu that a right press opens acts on the selected tab: the one pressed, without a jump.
+    if (event->button() == Qt::RightButton && pressed >= 0) selectTab(pressed);
     emit ZaklMouseDown(event->button());
+}
+
+void BookmarkStrip::initStyleOption(QStyleOptionTab* option, int tabIndex) const {
+    QTabBar::initStyleOption(option, tabIndex);
+    if (selected_ >= 0) return;
+    // A plain tab bar always has a current tab; with none selected it is drawn like the others.
+    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    option->selectedPosition = QStyleOptionTab::NotAdjacent;
 }
 
 }  // namespace lexaro::reader

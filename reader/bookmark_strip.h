@@ -1,7 +1,8 @@
 #pragma once
 // The bookmark strip "Zakl": one tab per bookmark along the bottom of the text. Unlike a plain
-// tab bar it can have no tab selected (as after start-up), and it tells the reader's own picks
-// apart from the program's.
+// tab bar it can have no tab selected (as after start-up), and then draws none as selected; it
+// tells the reader's own picks apart from the program's, and a right press selects the tab under
+// it before the strip's menu opens, so that the menu acts on that tab.
 
 #include <QTabBar>
 
@@ -23,6 +24,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override;
 
 private:
     int selected_ = -1;

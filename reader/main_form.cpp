@@ -81,7 +81,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     loadSettings();
     zoom_->rememberChosenSize();  // Ctrl+0 comes back to the stored size
     bookmarks_->loadBookmarks();
-    reportUnreadableFiles();
+    reportFileProblems();
     r_->loadScripture();
     switcher_->registerHotKeys();
     navigator_->startAt(settings_->settings().caret);  // 0, the start of Genesis, without a settings file
@@ -190,6 +190,8 @@ void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDir
 
 const text::ReferenceState& MainForm::reference() const { return place_->reference(); }
 
+QRect MainForm::textArea() const { return QRect(r_->mapToGlobal(QPoint(0, 0)), r_->size()); }
+
 void MainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
@@ -242,10 +244,10 @@ void MainForm::loadSettings() {
     FontSizeChange();
 }
 
-void MainForm::reportUnreadableFiles() {
+void MainForm::reportFileProblems() {
     QStringList problems;
-    if (settings_->unreadable()) problems << QString::fromUtf16(SettingsKeeper::kUnreadableNotice);
-    if (bookmarks_->unreadable()) problems << QString::fromUtf16(BookmarkBar::kUnreadableNotice);
+    for (const std::u16string_view notice : {settings_->startNotice(), bookmarks_->startNotice()})
+        if (!notice.empty()) problems << QString::fromUtf16(notice.data(), static_cast<qsizetype>(notice.size()));
     // Told once the window is up, not from inside its creation.
     if (!problems.isEmpty())
         QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });

@@ -51,6 +51,9 @@ public:
     // Writes both files as closing does, but silently and only if the window has not closed:
     // for a program that ends without its display, where no message can be shown.
     void saveBeforeExit();
+    // The text view's place on the screen: room for a tool window that covers neither the
+    // tool bar, the bookmarks nor the status bar.
+    QRect textArea() const;
     // Where the caret was after the last mouse press in the text: where a bookmark is set.
     text::Offset ClickOffset() const { return ClickOffset_; }
 
@@ -89,7 +92,7 @@ private:
     void buildPanels();
     void wireParts();
     void loadSettings();
-    void reportUnreadableFiles();
+    void reportFileProblems();
     // Writes both files; failures are told in a message unless quiet.
     void saveAll(bool quiet = false);
     void rMouseDown();

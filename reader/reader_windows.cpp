@@ -9,6 +9,7 @@
 #include "search/find_form.h"
 #include "search/list_form.h"
 #include "ui/log.h"
+#include "ui/window_places.h"
 
 namespace lexaro::reader {
 
@@ -33,10 +34,27 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_});
     main->attachCommentaryViewer(tolkovForm_);
     findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
-    findForm_->findInCommentary = [this, main](const QString& text) {
-        return tolkovForm_->FindPril(text, main->ClickOffset());
+    // The viewer is searched from its own caret, never from a place in the Bible text.
+    findForm_->findInCommentary = [this](const QString& text, bool fromTop) {
+        return tolkovForm_->FindPril(text, fromTop);
     };
+    findForm_->commentaryContains = [this](const QString& text) { return tolkovForm_->containsText(text); };
+    // The find dialog belongs to the viewer while the viewer is shown, so that it stays above it;
+    // queued, so that the window manager knows the viewer first. Their first places lie apart.
+    QObject::connect(
+        tolkovForm_, &commentary::TolkovForm::shownChanged, findForm_,
+        [this, main](bool shown) { findForm_->keepAbove(shown ? static_cast<QWidget*>(tolkovForm_) : main); },
+        Qt::QueuedConnection);
+    tolkovForm_->firstPlaceKeepsClearOf = [this] { return ui::frameOf(findForm_); };
+    findForm_->firstPlaceKeepsClearOf = [this] { return tolkovForm_->shown() ? ui::frameOf(tolkovForm_) : QRect(); };
+    // The hit list sits at the bottom left of the text, above the bookmarks and the status bar,
+    // and beside the find dialog rather than over it.
+    listForm_->placeArea = [main] { return main->textArea(); };
+    listForm_->keepClearOf = [this] { return findForm_->isVisible() ? ui::frameOf(findForm_) : QRect(); };
+    confirmForm_->keepClearOf = [this] { return ui::frameOf(findForm_); };
     QObject::connect(findForm_, &search::FindForm::notFound, confirmForm_, &search::ConfirmFrm::ShowConf);
+    QObject::connect(findForm_, &search::FindForm::reachedEnd, confirmForm_, &search::ConfirmFrm::askToGoOnFromTop);
+    QObject::connect(confirmForm_, &search::ConfirmFrm::goOnFromTop, findForm_, &search::FindForm::goOnFromTop);
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 

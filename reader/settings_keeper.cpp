@@ -9,10 +9,17 @@ std::optional<storage::SettingsRecord> SettingsKeeper::load() {
     unreadable_ = read.status == storage::ReadStatus::Unreadable;
     if (read.status != storage::ReadStatus::Read) return std::nullopt;  // missing or unreadable: the design values stay
     const auto record = storage::parseSettings(read.bytes);
+    damaged_ = !record;
     if (!record) return std::nullopt;  // a short file (a failed write of old) would set black colours and size 0
     settings_ = *record;
     background_ = settings_.background;
     return settings_;
+}
+
+std::u16string_view SettingsKeeper::startNotice() const {
+    if (unreadable_) return kUnreadableNotice;
+    if (damaged_) return kDamagedNotice;
+    return {};
 }
 
 bool SettingsKeeper::save(int fontSize, bool parallelPanel, text::Offset caret) const {

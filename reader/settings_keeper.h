@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "storage/settings_file.h"
 #include "text/scripture.h"
@@ -15,6 +16,9 @@ public:
     static constexpr char16_t kUnreadableNotice[] =
         u"Не удается прочитать файл настроек Settings.dat: используются настройки по умолчанию, и изменения "
         u"настроек не будут в него записаны.";
+    static constexpr char16_t kDamagedNotice[] =
+        u"Файл настроек Settings.dat поврежден: используются настройки по умолчанию, при закрытии программы он "
+        u"будет записан заново.";
 
     // The stored record; none when the file is missing, unreadable or too short to use.
     std::optional<storage::SettingsRecord> load();
@@ -22,6 +26,9 @@ public:
     const storage::SettingsRecord& settings() const { return settings_; }
     // The file exists but could not be read: it is kept as it is, never written over.
     bool unreadable() const { return unreadable_; }
+    // What the reader is told once the window is up about the file read at start: empty when it
+    // was missing or sound.
+    std::u16string_view startNotice() const;
     void setBackground(std::uint32_t value) { background_ = value; }
     void setTextColour(std::uint32_t value) { settings_.textColour = value; }
 
@@ -33,6 +40,7 @@ private:
     storage::SettingsRecord settings_;  // the text colour lives here for the whole run
     std::uint32_t background_ = storage::k3DLightColour;
     bool unreadable_ = false;
+    bool damaged_ = false;  // read, but shorter than a record: the defaults stay, the close repairs it
 };
 
 }  // namespace lexaro::reader

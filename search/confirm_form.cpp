@@ -3,15 +3,24 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "ui/window_places.h"
 
 namespace lexaro::search {
+namespace {
+
+constexpr QSize kDesignSize(301, 80);
+
+}  // namespace
 
 ConfirmFrm::ConfirmFrm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Confirm"));
     setWindowTitle(QStringLiteral("Продолжить диалог?"));
     setModal(false);
-    setFixedSize(301, 80);
+    setFixedSize(kDesignSize);
     move(250, 284);
     QFont formFont = font();
     formFont.setPixelSize(11);
@@ -21,7 +30,7 @@ ConfirmFrm::ConfirmFrm(QWidget* parent)
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(0, 0, 301, 80);
+    panel->setGeometry(QRect(QPoint(0, 0), kDesignSize));
 
     Question_ = new QLabel(panel);
     Question_->setObjectName(QStringLiteral("Question"));
@@ -43,16 +52,34 @@ ConfirmFrm::ConfirmFrm(QWidget* parent)
 }
 
 void ConfirmFrm::ShowConf(const QString& text) {
-    Question_->setText(QStringLiteral("Текст \"") + text + QStringLiteral("\" не найден."));
-    Question_->adjustSize();  // sized to its text
+    goOnText_.clear();
+    ask(QStringLiteral("Текст \"") + text + QStringLiteral("\" не найден."));
+}
+
+void ConfirmFrm::askToGoOnFromTop(const QString& text) {
+    goOnText_ = text;
+    ask(QStringLiteral("Дальше текст \"") + text + QStringLiteral("\" не встречается. Искать с начала?"));
+}
+
+void ConfirmFrm::ask(const QString& question) {
+    Question_->setText(question);
+    Question_->adjustSize();  // sized to its text, and the window wide enough for it
+    const int width = std::max(kDesignSize.width(), Question_->x() * 2 + Question_->width());
+    setFixedSize(width, kDesignSize.height());
+    Question_->parentWidget()->resize(size());
+    if (keepClearOf) ui::placeClearOf(this, keepClearOf(), false);  // the search text stays in sight
     show();
     raise();
     activateWindow();
 }
 
-void ConfirmFrm::Button1Click() { hide(); }
+void ConfirmFrm::Button1Click() {
+    hide();
+    if (!goOnText_.isEmpty()) emit goOnFromTop(std::exchange(goOnText_, QString()));
+}
 
 void ConfirmFrm::Button2Click() {
+    goOnText_.clear();
     emit findDialogDismissed();
     hide();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Tells the reader that a text was not found and offers to go on with the find dialog.
+// Tells the reader that a text was not found, or that the search reached the end of the text,
+// and offers to go on.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -15,6 +17,11 @@ public:
 
     // Shows Текст "text" не найден. without waiting; a second call replaces the question.
     void ShowConf(const QString& text);
+    // Asks, without waiting, whether to search for text again from the start; "Да" says so.
+    void askToGoOnFromTop(const QString& text);
+    // The frame the question keeps clear of when it is shown (the find dialog's), in screen
+    // coordinates; none by default.
+    std::function<QRect()> keepClearOf;
 
     QLabel* Question() const { return Question_; }
     QPushButton* Button1() const { return Button1_; }
@@ -23,12 +30,17 @@ public:
 signals:
     // "Нет": the find dialog is to be hidden too.
     void findDialogDismissed();
+    // "Да" to the question of askToGoOnFromTop.
+    void goOnFromTop(const QString& text);
 
 public slots:
     void Button1Click();
     void Button2Click();
 
 private:
+    void ask(const QString& question);
+
+    QString goOnText_;  // what "Да" searches from the start again; empty after a plain "not found"
     QLabel* Question_ = nullptr;
     QPushButton* Button1_ = nullptr;
     QPushButton* Button2_ = nullptr;

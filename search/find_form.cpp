@@ -13,6 +13,7 @@
 #include "ui/colour_value.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/window_places.h"
 
 namespace lexaro::search {
 namespace {
@@ -137,9 +138,21 @@ void FindForm::showWithText(const QString& text) {
     showDialog();
 }
 
+void FindForm::keepAbove(QWidget* window) {
+    if (!window || parentWidget() == window) return;
+    // The window manager learns whom a window belongs to when the window is mapped.
+    const bool wasVisible = isVisible();
+    const QPoint place = pos();
+    changingOwner_ = true;
+    setParent(window, windowFlags());
+    move(place);
+    if (wasVisible) show();
+    changingOwner_ = false;
+}
+
 void FindForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous()) return;
+    if (event->spontaneous() || changingOwner_) return;
     emit dialogShown();
     B1_->setText(QStringLiteral("Найти"));
     activateWindow();
@@ -150,6 +163,10 @@ void FindForm::showEvent(QShowEvent* event) {
         CB1_->setEnabled(!commentary);
     }
     applyHeight();
+    if (!placed_) {
+        placed_ = true;
+        ui::placeClearOf(this, firstPlaceKeepsClearOf ? firstPlaceKeepsClearOf() : QRect(), false);
+    }
 }
 
 bool FindForm::eventFilter(QObject* watched, QEvent* event) {
@@ -170,11 +187,20 @@ void FindForm::B1Click() {
 
 void FindForm::FindPril() {
     const QString text = E_->Text();
-    if (!findInCommentary(text)) {
+    if (findInCommentary(text, false))
+        B1_->setText(QStringLiteral("Найти далее"));
+    else if (commentaryContains && commentaryContains(text))
+        emit reachedEnd(text);
+    else
         emit notFound(text);
-        return;
-    }
-    B1_->setText(QStringLiteral("Найти далее"));
+}
+
+void FindForm::goOnFromTop(const QString& text) {
+    if (!findInCommentary) return;
+    if (findInCommentary(text, true))
+        B1_->setText(QStringLiteral("Найти далее"));
+    else
+        emit notFound(text);  // the viewer's text changed in between
 }
 
 void FindForm::Find() {

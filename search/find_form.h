@@ -34,8 +34,19 @@ public:
     // (visible and not minimised); both false until the windows are wired.
     std::function<bool()> mainWindowVisible;
     std::function<bool()> commentaryShown;
-    // Searches the commentary viewer's text for the search text; false when nothing more is found.
-    std::function<bool(const QString& text)> findInCommentary;
+    // Searches the commentary viewer's text from the viewer's own place on (from the start of
+    // its text with fromTop), selecting the hit; false when nothing is found there.
+    std::function<bool(const QString& text, bool fromTop)> findInCommentary;
+    // Whether the viewer's text holds the search text anywhere.
+    std::function<bool(const QString& text)> commentaryContains;
+    // The frame the dialog's first place keeps clear of (the commentary viewer's while it is
+    // shown), in screen coordinates.
+    std::function<QRect()> firstPlaceKeepsClearOf;
+
+    // Makes the dialog belong to window, so that the window manager keeps it above that window
+    // (the commentary viewer while it is shown, else the main window). A shown dialog stays shown
+    // where it was.
+    void keepAbove(QWidget* window);
 
     GBEdit* E() const { return E_; }
     QPushButton* B1() const { return B1_; }
@@ -51,10 +62,12 @@ public:
     void Content(const QString& name);
 
 signals:
-    // The dialog became visible: a commentary search starts from the top again.
+    // The dialog became visible.
     void dialogShown();
-    // A commentary search found nothing more.
+    // The commentary's text does not hold the search text at all.
     void notFound(const QString& text);
+    // A commentary search reached the end of the text; the text occurs before the viewer's place.
+    void reachedEnd(const QString& text);
 
 public slots:
     void showDialog();
@@ -63,6 +76,8 @@ public slots:
     void B1Click();
     void B2Click();
     void B3Click();
+    // The reader chose to go on searching the commentary from the start of its text.
+    void goOnFromTop(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,6 +104,8 @@ private:
     QGroupBox* GB_ = nullptr;
     QComboBox* Ot_combo_ = nullptr;
     QComboBox* Do_combo_ = nullptr;
+    bool placed_ = false;         // the first place is taken at the first show only
+    bool changingOwner_ = false;  // showing again for the window manager is not the reader's show
 };
 
 }  // namespace lexaro::search

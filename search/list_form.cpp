@@ -7,11 +7,12 @@
 #include "ui/choosing_list.h"
 #include "ui/colour_value.h"
 #include "ui/qt_text.h"
+#include "ui/window_places.h"
 
 namespace lexaro::search {
 
 ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), found_(found), mainWindow_(mainWindow) {
+    : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), found_(found) {
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(QStringLiteral("Список найденных слов"));
     setModal(false);
@@ -37,6 +38,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     LB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LB_->setModel(model_);
     ui::setColour(LB_, QPalette::Base, LB_->palette().color(QPalette::Midlight));
+    placeArea = [mainWindow] { return mainWindow ? mainWindow->geometry() : QRect(); };
     // A click, or a key that moves the selection, chooses the line.
     connect(LB_, &QListView::clicked, this, &ListForm::LBClick);
 }
@@ -57,9 +59,15 @@ void ListForm::fillFromSearch() {
 
 void ListForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // At the main window's left edge, its top the main window's height less the list's own.
-    if (mainWindow_)
-        move(mainWindow_->frameGeometry().left(), mainWindow_->frameGeometry().height() - frameGeometry().height());
+    // At the bottom left of its room, so that it covers no status panel, and beside the frame it
+    // keeps clear of rather than over it.
+    const QRect area = placeArea ? placeArea() : QRect();
+    if (area.isEmpty()) return;
+    const QMargins frame = ui::frameMargins(this);
+    QRect wanted(QPoint(0, 0), size().grownBy(frame));
+    wanted.moveBottomLeft(area.bottomLeft());
+    const QRect place = ui::placeClear(wanted, area, keepClearOf ? keepClearOf() : QRect(), false);
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void ListForm::LBClick() {

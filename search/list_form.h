@@ -3,6 +3,7 @@
 // line shows the hit in the main view.
 
 #include <QDialog>
+#include <functional>
 
 #include "search/found_hits.h"
 
@@ -15,8 +16,14 @@ class FoundLinesModel;
 class ListForm : public QDialog {
     Q_OBJECT
 public:
-    // mainWindow: the window the list places itself against when shown (and stays above).
+    // mainWindow: the window the list belongs to and stays above.
     ListForm(const FoundHits& found, QWidget* mainWindow);
+
+    // Where the list is placed each time it is shown, in screen coordinates: the room it goes in
+    // (at its bottom left corner; by default the main window's client area) and a frame it keeps
+    // clear of (none by default).
+    std::function<QRect()> placeArea;
+    std::function<QRect()> keepClearOf;
 
     QListView* LB() const { return LB_; }
     int lineCount() const;
@@ -38,7 +45,6 @@ protected:
 
 private:
     const FoundHits& found_;
-    QWidget* mainWindow_;
     FoundLinesModel* model_ = nullptr;
     QListView* LB_ = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/window_places.h"
 
 using lexaro::commentary::TolkovForm;
 using lexaro::reader::MainForm;
@@ -213,26 +214,120 @@ private slots:
             from = selection.selectionEnd();
         }
         QVERIFY(!confirm.isVisible());
-        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QTest::mouseClick(find.B1(), Qt::LeftButton);  // past the last one: go on from the top?
         QVERIFY(confirm.isVisible());
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Павел\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Павел\" не встречается. Искать с начала?"));
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);  // "Да"
         QVERIFY(!confirm.isVisible());
         QVERIFY(find.isVisible());
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), int(text.indexOf(word)));
         QTest::mouseClick(find.B1(), Qt::LeftButton);
-        QVERIFY(confirm.isVisible());
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), int(text.indexOf(word, text.indexOf(word) + 1)));
 
         // Case is matched whatever CB1 said before.
         reader.viewer.TolR()->moveCursor(QTextCursor::Start);
         find.E()->setText(word.toUpper());
         QTest::mouseClick(find.B1(), Qt::LeftButton);
-        QCOMPARE(reader.viewer.TolR()->textCursor().hasSelection(), text.contains(word.toUpper()));
+        QVERIFY(!text.contains(word.toUpper()));
+        QVERIFY(!reader.viewer.TolR()->textCursor().hasSelection());
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"ПАВЕЛ\" не найден."));
 
         // Hidden viewer: the Bible is searched again and CB1 is free.
         reader.viewer.hide();
         find.hide();
         find.show();
         QVERIFY(find.CB1()->isEnabled());
+    }
+
+    void theViewerIsSearchedFromItsOwnCaretWhereverTheBibleWasClicked() {
+        Reader reader;
+        open(reader.form, "Толкование на Евангелие от Матфея");
+        auto& find = reader.windows.findForm();
+        auto& confirm = reader.windows.confirmForm();
+        find.showDialog();
+        // A click deep in the Bible text, far past the end of the commentary.
+        auto* view = parts(reader.form).r();
+        parts(reader.form).navigator()->ScrollToOffset(3'000'000, 3'000'000);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+        const QString text = reader.viewer.TolR()->toPlainText();
+        QVERIFY(reader.form.ClickOffset() > text.size());
+
+        // (where the viewer's caret stands, where the hit starts; -1: the question comes instead)
+        const QString word = "Иисус";
+        const int first = int(text.indexOf(word));
+        const int middle = int(text.size()) / 2;
+        const int last = int(text.lastIndexOf(word));
+        const QList<QPair<int, int>> cases = {{0, first}, {middle, int(text.indexOf(word, middle))}, {last + 1, -1}};
+        for (const auto& [caret, hit] : cases) {
+            confirm.hide();
+            QTextCursor place(reader.viewer.TolR()->document());
+            place.setPosition(caret);
+            reader.viewer.TolR()->setTextCursor(place);
+            find.E()->setText(word);
+            QTest::mouseClick(find.B1(), Qt::LeftButton);
+            QCOMPARE(confirm.isVisible(), hit < 0);
+            if (hit >= 0) QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), hit);
+        }
+        // Past the last one the reader is asked, beside the dialog, and "Да" finds the first one.
+        QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Иисус\" не встречается. Искать с начала?"));
+        QVERIFY(!lexaro::ui::frameOf(&confirm).intersects(lexaro::ui::frameOf(&find)));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectedText(), word);
+        QCOMPARE(find.B1()->text(), QString("Найти далее"));
+
+        // A text that is nowhere in the commentary is named missing at once, wherever the caret is.
+        find.E()->setText("Иисусъ");
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QVERIFY(confirm.isVisible());
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иисусъ\" не найден."));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QVERIFY(find.isVisible());
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
+    }
+
+    void theFindDialogBelongsToTheViewerWhileItIsShown() {
+        Reader reader;
+        auto& find = reader.windows.findForm();
+        QWidget* const viewer = &reader.viewer;
+        QWidget* const main = &reader.form;
+        find.showDialog();
+        find.E()->setText("Иисус");
+        QCOMPARE(find.parentWidget(), main);
+        open(reader.form, "Паримии");
+        // Both stay on top; the window manager keeps a window above the one it belongs to.
+        QTRY_COMPARE(find.parentWidget(), viewer);
+        QVERIFY(find.isVisible());
+        QCOMPARE(find.windowHandle()->transientParent(), viewer->windowHandle());
+        QVERIFY(find.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(viewer->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(find.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+
+        viewer->showMinimized();  // the Bible is searched again: the dialog goes back to the main window
+        QTRY_COMPARE(find.parentWidget(), main);
+        viewer->showNormal();
+        QTRY_COMPARE(find.parentWidget(), viewer);
+        viewer->hide();
+        QTRY_COMPARE(find.parentWidget(), main);
+        QCOMPARE(find.windowHandle()->transientParent(), main->windowHandle());
+        QVERIFY(find.isVisible());
+        QCOMPARE(find.E()->Text(), QString("Иисус"));
+    }
+
+    void theViewerAndTheFindDialogFirstAppearApart() {
+        for (const bool viewerFirst : {true, false}) {
+            Reader reader;
+            auto& find = reader.windows.findForm();
+            if (!viewerFirst) find.showDialog();
+            open(reader.form, "Паримии");
+            if (viewerFirst) find.showDialog();
+            const QRect screen = reader.viewer.screen()->availableGeometry();
+            const QRect viewer = lexaro::ui::frameOf(&reader.viewer);
+            const QRect dialog = lexaro::ui::frameOf(&find);
+            QVERIFY2(!viewer.intersects(dialog), viewerFirst ? "viewer first" : "dialog first");
+            QVERIFY(screen.contains(viewer));
+            QVERIFY(screen.contains(dialog));
+        }
     }
 };
 

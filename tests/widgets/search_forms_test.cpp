@@ -21,6 +21,7 @@
 #include "text/cp1251.h"
 #include "text/scripture.h"
 #include "ui/message_box.h"
+#include "ui/window_places.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -136,6 +137,32 @@ private slots:
         QCOMPARE(panels(form)[0], QString("Суд."));
     }
 
+    void theHitListCoversNeitherTheStatusBarNorTheFindDialog() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.findForm();
+        auto& list = windows.listForm();
+        form.show();
+        form.setGeometry(form.screen()->availableGeometry());  // as maximised
+        dialog.showDialog();
+        const auto* text = parts(form).r();
+        const QRect textView(text->mapToGlobal(QPoint(0, 0)), text->size());
+        const QRect statusBar(parts(form).SB()->mapToGlobal(QPoint(0, 0)), parts(form).SB()->size());
+        // The dialog where it first appears, then moved to where the list would go.
+        for (const bool moved : {false, true}) {
+            list.hide();
+            if (moved) dialog.move(textView.left(), textView.bottom() - dialog.height() - 40);
+            search(dialog, "в начале");
+            QVERIFY(list.isVisible());
+            const QRect frame = lexaro::ui::frameOf(&list);
+            QVERIFY2(!frame.intersects(statusBar), moved ? "moved" : "first place");
+            QVERIFY2(!frame.intersects(lexaro::ui::frameOf(&dialog)), moved ? "moved" : "first place");
+            QVERIFY(textView.contains(frame));
+        }
+        QCOMPARE(list.parentWidget(), &form);  // still the main window's tool window
+        QCOMPARE(list.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    }
+
     void aRefusedSearchStillSetsTheLengthOfAChosenHit() {
         ReaderWindows windows;
         auto& form = windows.mainForm();
@@ -227,6 +254,26 @@ private slots:
         QTest::mouseClick(confirm.Button2(), Qt::LeftButton);
         QVERIFY(!confirm.isVisible());
         QVERIFY(!dialog.isVisible());
+    }
+
+    void atTheEndOfACommentaryTheConfirmationOffersTheStart() {
+        lexaro::search::ConfirmFrm confirm;
+        QStringList goOn;
+        int dismissed = 0;
+        connect(&confirm, &lexaro::search::ConfirmFrm::goOnFromTop, this, [&goOn](const QString& t) { goOn << t; });
+        connect(&confirm, &lexaro::search::ConfirmFrm::findDialogDismissed, this, [&dismissed] { ++dismissed; });
+        for (QPushButton* answer : {confirm.Button2(), confirm.Button1()}) {
+            confirm.askToGoOnFromTop("Иисус");
+            QCOMPARE(confirm.Question()->text(), QString("Дальше текст \"Иисус\" не встречается. Искать с начала?"));
+            QVERIFY(confirm.rect().contains(confirm.Question()->geometry()));  // the whole question shows
+            QTest::mouseClick(answer, Qt::LeftButton);
+            QVERIFY(!confirm.isVisible());
+        }
+        QCOMPARE(goOn, QStringList{"Иисус"});  // "Да" only
+        QCOMPARE(dismissed, 1);                // "Нет" only
+        confirm.ShowConf("Иаков");             // a plain "not found" offers nothing more
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QCOMPARE(goOn.size(), 1);
     }
 
 private:

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
 #include <QtTest>
+#include <optional>
 
 #include "reader/bookmark_strip.h"
 #include "reader/font_size_box.h"
@@ -45,6 +48,24 @@ void clickTab(MainForm& form, int index, Qt::MouseButton button = Qt::LeftButton
     auto* strip = parts(form).Zakl();
     QTest::mouseClick(strip, button, {}, strip->tabRect(index).center());
 }
+
+// Which tabs a tab bar draws as selected, in the order it draws them.
+class SelectedTabs : public QProxyStyle {
+public:
+    mutable QList<QString> drawn;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+            tab && element == CE_TabBarTab && (tab->state & State_Selected))
+            drawn << tab->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QList<QString> of(QWidget* strip) {
+        drawn.clear();
+        strip->grab();
+        return drawn;
+    }
+};
 
 }  // namespace
 
@@ -122,6 +143,57 @@ private slots:
         QCOMPARE(parts(form).r()->caretOffset(), 0);
     }
 
+    void eachLimitIsToldInOneShortMessageWhenItMatters() {
+        const QString damaged =
+            "Файл настроек Settings.dat поврежден: используются настройки по умолчанию, при "
+            "закрытии программы он будет записан заново.";
+        const QString overfull =
+            "В файле закладок BibleBookmarks.dat больше 150 закладок: показаны первые 150, остальные остаются в файле.";
+        const QString full = "Все 150 закладок заняты: новая закладка не добавлена.";
+        auto bookmarks = [](int count) {
+            std::vector<lexaro::storage::BookmarkRecord> records;
+            for (int i = 0; i < count; ++i) records.push_back({i * 10, "b"});
+            return QByteArray::fromStdString(lexaro::storage::serializeBookmarks(records));
+        };
+        struct Case {
+            const char* name;
+            std::optional<QByteArray> settings, bookmarkFile;
+            QStringList atStart;  // then one more bookmark is set
+            QStringList afterSetting;
+        };
+        const QList<Case> cases = {
+            {"short settings", QByteArray("\x01\x02\x03", 3), {}, {damaged}, {}},
+            {"empty settings", QByteArray(), {}, {damaged}, {}},
+            {"151 records", {}, bookmarks(151), {overfull}, {full}},
+            {"150 records", {}, bookmarks(150), {}, {full}},
+            {"149 records", {}, bookmarks(149), {}, {}},
+        };
+        for (const Case& test : cases) {
+            init();
+            if (test.settings) writeFile(lexaro::storage::kSettingsFileName, *test.settings);
+            if (test.bookmarkFile) writeFile(lexaro::storage::kBookmarksFileName, *test.bookmarkFile);
+            {
+                MainForm form(lexaro::text::Scripture::bible());
+                form.show();
+                QCoreApplication::processEvents();
+                QVERIFY2(messages == test.atStart, test.name);
+                QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));  // defaults for a damaged file
+                messages.clear();
+                form.ZakladkaClick();
+                QVERIFY2(messages == test.afterSetting, test.name);
+                const int loaded = test.bookmarkFile ? std::min(int(test.bookmarkFile->size() / 260), 150) : 0;
+                QCOMPARE(parts(form).Zakl()->count(), std::min(loaded + 1, 150));
+                messages.clear();
+                form.close();
+            }
+            QVERIFY2(messages.isEmpty(), test.name);
+            QCOMPARE(fileBytes(lexaro::storage::kSettingsFileName).size(), 16);  // a damaged file is repaired
+            if (test.bookmarkFile)  // records past the slots stay in the file; a refused one is not added
+                QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(),
+                         std::max<int>(test.bookmarkFile->size(), 150 * 260));
+        }
+    }
+
     void threeBookmarksSurviveARestartAndDeletingKeepsThePairs() {
         const auto& bible = Scripture::bible();
         const lexaro::text::Offset verse = bible.line(2).start + 4;
@@ -176,6 +248,37 @@ private slots:
         QCOMPARE(parts(form).bookmarks().count(), 3);
         QCOMPARE(parts(form).bookmarks().slot(3).offset, bible.line(3).start);
         QCOMPARE(parts(form).Zakl()->tabText(2), QString("Быт. 1  :2"));
+    }
+
+    void aRightPressSelectsItsTabForTheMenuAndNoneIsDrawnSelectedUntilChosen() {
+        const auto& bible = Scripture::bible();
+        const std::vector<lexaro::storage::BookmarkRecord> stored = {
+            {bible.books().start(1), "A"}, {bible.books().start(2), "B"}, {bible.books().start(3), "C"}};
+        writeFile(lexaro::storage::kBookmarksFileName,
+                  QByteArray::fromStdString(lexaro::storage::serializeBookmarks(stored)));
+        SelectedTabs style;  // outlives the window that draws with it
+        MainForm form(lexaro::text::Scripture::bible());
+        form.show();
+        auto* strip = parts(form).Zakl();
+        strip->setStyle(&style);
+        parts(form).bookmarkBar()->HideZaklClick();
+        QCOMPARE(style.of(strip), QList<QString>{});  // after start-up nothing is selected, nor drawn so
+
+        clickTab(form, 0);
+        QCOMPARE(style.of(strip), QList<QString>{"A"});
+        const auto caret = parts(form).r()->caretOffset();
+        clickTab(form, 1, Qt::RightButton);  // the strip's menu opens over B
+        QCOMPARE(strip->selectedTab(), 1);
+        QCOMPARE(style.of(strip), QList<QString>{"B"});
+        QCOMPARE(parts(form).r()->caretOffset(), caret);  // a right press never jumps
+        parts(form).DelZakl()->trigger();
+        QCOMPARE(strip->count(), 2);
+        QCOMPARE(strip->tabText(0), QString("A"));
+        QCOMPARE(strip->tabText(1), QString("C"));
+        QCOMPARE(parts(form).bookmarks().slot(2).offset, bible.books().start(3));
+        QCOMPARE(style.of(strip), QList<QString>{});  // deleted: none selected again
+        QVERIFY(messages.isEmpty());
+        strip->setStyle(nullptr);
     }
 
     void withOneBookmarkEveryLeftClickJumpsAndARightPressNever() {
