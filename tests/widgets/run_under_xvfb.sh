@@ -25,5 +25,6 @@ display=""
 read -r -t 30 display <"$scratch/display" || true
 [ -n "$display" ] || { echo "run_under_xvfb: Xvfb did not start" >&2; exit 1; }
 
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+# The server's process, for a test that takes the display away.
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XVFB_PID="$server"
 "$@"
