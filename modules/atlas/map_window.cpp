@@ -41,6 +41,15 @@ QString mapCredits() {
         "place taken and rounded; Russian names, references and label positions added.");
 }
 
+QRect fittedWindow(const QRect& available, const QSize& wanted) {
+    // The window manager's frame is not known before the first show: room is left for a generous one.
+    const QMargins frame(8, 32, 8, 8);
+    const QRect room = available.marginsRemoved(frame);
+    QRect client(QPoint(), wanted.boundedTo(room.size()));
+    client.moveCenter(room.center());
+    return client;
+}
+
 MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("MapWindow_") + map.name);
     setWindowTitle(map.title);
@@ -76,10 +85,9 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(canvas_, &MapCanvas::zoomChanged, this, updateButtons);
     updateButtons(canvas_->zoom());
 
-    QSize size(1000, 760);
+    // Placed here rather than where the window manager likes, so that the whole window is on the screen.
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+        setGeometry(fittedWindow(screen->availableGeometry(), QSize(1000, 760)));
 }
 
 void MapWindow::showCredits() { QMessageBox::information(this, windowTitle(), mapCredits()); }

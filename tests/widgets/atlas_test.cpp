@@ -1,6 +1,7 @@
 // The atlas's maps: their data, their drawing and how the reader handles them. Set
 // LEXARO_ATLAS_SHOTS to a folder to save a picture of each map there.
 
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -253,6 +254,24 @@ private slots:
         QVERIFY(!label.isEmpty());
         for (const QPointF& onName : {QPointF(label.left() + 2, label.center().y()), label.center()})
             QCOMPARE(canvas->placeAt(onName), jerusalem);
+    }
+
+    void aMapWindowFitsTheScreenAtItsFirstShow() {
+        // 1280×800 with a panel of 24 pixels at the top, at scale 1 and at scale 1.5.
+        const QMargins openboxFrame(1, 21, 1, 5);
+        for (const QRect& available : {QRect(0, 24, 1280, 776), QRect(0, 16, 853, 517)}) {
+            const QRect client = fittedWindow(available, QSize(1000, 760));
+            QVERIFY2(available.contains(client.marginsAdded(openboxFrame)), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                                           .arg(client.x())
+                                                                                           .arg(client.y())
+                                                                                           .arg(client.width())
+                                                                                           .arg(client.height())));
+            QVERIFY(client.width() >= 600 && client.height() >= 400);
+        }
+        QWidget owner;
+        MapWindow* window = showMap("three", &owner);
+        QVERIFY(window->testAttribute(Qt::WA_Moved));  // placed by us, not wherever the window manager likes
+        QVERIFY(window->screen()->availableGeometry().contains(window->geometry().marginsAdded(openboxFrame)));
     }
 
     void eachMapHasOneWindowBroughtForwardWhenOpenedAgain() {
