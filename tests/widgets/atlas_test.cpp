@@ -274,6 +274,17 @@ private slots:
         QVERIFY(window->screen()->availableGeometry().contains(window->geometry().marginsAdded(openboxFrame)));
     }
 
+    void theSourcesSpeakRussianAndWrapByThemselves() {
+        const QString credits = mapCredits();
+        for (const char* english : {"Coastlines", "licensed", "Changed", "Place locations", "contributors"})
+            QVERIFY2(!credits.contains(english), english);
+        for (const char* russian : {"Берега", "лицензи", "OpenBible.info", "OpenStreetMap", "GSHHG 2.3.7"})
+            QVERIFY2(credits.contains(russian), russian);
+        // Lines break only between paragraphs; the box wraps them to its width.
+        for (const QString& paragraph : credits.split("\n\n"))
+            QVERIFY2(!paragraph.contains('\n'), qPrintable(paragraph));
+    }
+
     void eachMapHasOneWindowBroughtForwardWhenOpenedAgain() {
         QWidget owner;
         MapWindow* first = showMap("one", &owner);
