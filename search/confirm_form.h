@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -29,6 +30,10 @@ public slots:
     void Button2Click();
 
 private:
+    // Sizes the window and its controls to the question, the captions and the window's caption.
+    void fitToTexts();
+
+    QFrame* Panel1_ = nullptr;
     QLabel* Question_ = nullptr;
     QPushButton* Button1_ = nullptr;
     QPushButton* Button2_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +176,21 @@ private slots:
                 QVERIFY2(!upper[i]->geometry().intersects(upper[k]->geometry()),
                          qPrintable(upper[i]->objectName() + " / " + upper[k]->objectName()));
         QVERIFY(dialog.P2()->y() >= dialog.CB1()->geometry().bottom());
+    }
+
+    void theConfirmationHoldsItsQuestionAndButtons() {
+        lexaro::search::ConfirmFrm confirm;
+        const QString text = "Авраам родил Исаака; Исаак родил Иакова; Иаков родил Иуду";
+        confirm.ShowConf(text);
+        for (const QPushButton* button : {confirm.Button1(), confirm.Button2()}) {
+            QVERIFY2(holds(button, button->text()), qPrintable(why(button, button->text())));
+            QVERIFY(insideWindow(button));
+        }
+        QVERIFY2(holds(confirm.Question(), confirm.Question()->text(), 0), qPrintable(why(confirm.Question(), text)));
+        QVERIFY(insideWindow(confirm.Question()));
+        // The caption is not cut short by the title bar's buttons.
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        QVERIFY(confirm.width() >= title.horizontalAdvance(confirm.windowTitle()) + 120);
     }
 
     void choosingLinesMarksOneHitAtATime() {
