@@ -1,6 +1,7 @@
 // The parallel-passages panel: toggling, filling, visiting and returning.
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "reader/main_form.h"
@@ -105,6 +106,22 @@ private slots:
         const QString here = shown[0] + shown[1].mid(3).trimmed() + ":" + shown[2].mid(3);
         QVERIFY(here != QString("Быт.1:1"));
         if (!items(*form).isEmpty()) QCOMPARE(items(*form).last(), "вернуться к " + here);
+    }
+
+    void everyItemCanBeReadWhole() {
+        auto form = atGenesisWithPanel();
+        QListWidget* list = parts(*form).Prl();
+        const QFontMetrics metrics(list->font());
+        list->scrollToBottom();
+        QCoreApplication::processEvents();  // the list lays its items out
+        const int reach = list->horizontalScrollBar()->maximum() + list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const int advance = metrics.horizontalAdvance(item->text());
+            QVERIFY2(list->visualItemRect(item).width() >= advance && reach >= advance, qPrintable(item->text()));
+            QVERIFY2(list->visualItemRect(item).height() >= metrics.height(), qPrintable(item->text()));
+            QCOMPARE(item->toolTip(), item->text());
+        }
     }
 
     void aVerseOfABookMarkedWithAStarShowsAnEmptyList() {
