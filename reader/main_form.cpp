@@ -120,7 +120,7 @@ void MainForm::buildPanels() {
     splitter->setSizes({kLeftPanelWidth, kRestoredSize.width() - kLeftPanelWidth});
     setCentralWidget(splitter);
 
-    SB_ = new StatusPanels(this);
+    SB_ = new StatusPanels(scripture_.books(), this);
     setStatusBar(SB_);
 }
 
