@@ -86,6 +86,15 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     }
 }
 
+void TolkovForm::setTextSize(const QFont& like) {
+    QFont textFont = TolR_->font();
+    if (like.pixelSize() > 0)
+        textFont.setPixelSize(like.pixelSize());
+    else
+        textFont.setPointSizeF(like.pointSizeF());
+    TolR_->setFont(textFont);  // the document's default font, which the texts' headings scale from
+}
+
 bool TolkovForm::FindPril(const QString& text, int clickOffset) {
     QTextCursor selection = TolR_->textCursor();
     const int start = selection.hasSelection() ? selection.selectionEnd() : clickOffset;
