@@ -112,6 +112,15 @@ void TolkovForm::tellShown() {
     emit shownChanged(wasShown_);
 }
 
+void TolkovForm::setTextSize(const QFont& like) {
+    QFont textFont = TolR_->font();
+    if (like.pixelSize() > 0)
+        textFont.setPixelSize(like.pixelSize());
+    else
+        textFont.setPointSizeF(like.pointSizeF());
+    TolR_->setFont(textFont);  // the document's default font, which the texts' headings scale from
+}
+
 bool TolkovForm::FindPril(const QString& text, bool fromTop) {
     // The reader's own place in this text: just after the selection, or the caret.
     const QTextCursor caret = TolR_->textCursor();

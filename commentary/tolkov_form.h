@@ -47,6 +47,10 @@ public:
     CommentaryView* TolR() const { return TolR_; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
 
+public slots:
+    // The text takes the size of the given font (the Bible text's), whatever the viewer's own.
+    void setTextSize(const QFont& like);
+
 signals:
     void findRequested();           // "Найти текст" in the viewer's menu
     void shownChanged(bool shown);  // shown() became true or false

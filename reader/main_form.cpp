@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "commentary/tolkov_form.h"
 #include "forms/icons.h"
 #include "navigation/contents.h"
 #include "reader/bookmark_bar.h"
@@ -184,7 +185,12 @@ void MainForm::setSecondaryWindows(std::vector<QWidget*> windows) {
     switcher_->setSecondaryWindows(std::move(windows));
 }
 
-void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) { opener_->attachViewer(viewer); }
+void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
+    opener_->attachViewer(viewer);
+    if (!viewer) return;
+    viewer->setTextSize(r_->font());
+    connect(this, &MainForm::textFontChanged, viewer, &commentary::TolkovForm::setTextSize);
+}
 
 void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
 
@@ -228,6 +234,7 @@ void MainForm::FontSizeChange() {
     r_->setPointSize(ToolBar1_->FontSize->size());  // the reader's place stays
     r_->viewport()->repaint();
     place_->setNote({});
+    emit textFontChanged(r_->font());
 }
 
 void MainForm::loadSettings() {

@@ -1,5 +1,8 @@
 #include "reader/parallel_panel.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "goto/verse_address.h"
 #include "parallel/bible_parallels.h"
 #include "reader/reader_place.h"
@@ -9,6 +12,9 @@
 
 namespace lexaro::reader {
 namespace {
+
+constexpr int kItemHeight = 13;  // the least height of an item
+constexpr int kTextMargin = 4;   // beside an item's text, on each side
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -22,7 +28,7 @@ ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
     setObjectName(QStringLiteral("Prl"));
     setFixedHeight(165);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
+    setUniformItemSizes(true);  // every item is given the widest item's size
     QFont listFont = font();
     listFont.setPixelSize(12);
     listFont.setBold(true);
@@ -54,10 +60,17 @@ void ParallelPanel::ParallelLookup(const std::string& bookText, const std::strin
     clear();
     const auto list = parallel::bibleParallels().lookup(scripture_.books(), bookText, chapterText, verseText);
     if (!list.found) return;  // the entries of the last list found stay
+    // An item is shown whole: the list scrolls sideways when one is wider than the panel, and its
+    // tooltip gives it too.
+    const QFontMetrics metrics(font());
+    QSize itemSize(0, std::max(kItemHeight, metrics.height()));
     for (const auto& item : list.items) {
-        auto* row = new QListWidgetItem(ui::toQString(item), this);
-        row->setSizeHint(QSize(0, 13));
+        const QString text = ui::toQString(item);
+        itemSize.setWidth(std::max(itemSize.width(), metrics.horizontalAdvance(text) + 2 * kTextMargin));
+        auto* row = new QListWidgetItem(text, this);
+        row->setToolTip(text);
     }
+    for (int i = 0; i < count(); ++i) item(i)->setSizeHint(itemSize);
     ParallelEntries_ = list.entries;
 }
 

@@ -52,12 +52,17 @@ StatusPanels::StatusPanels(const text::BookTable& books, const QStringList& note
         const int width = std::max(widths[i], ui::labelWidthFor(*panels_[i], widest));
         if (i + 1 < kPanels)
             panels_[i]->setFixedWidth(width);
-        else
+        else {
             panels_[i]->setMinimumWidth(width);  // the last panel reaches to the bar's end, for longer notes
+            panels_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // and never widens the window
+        }
     }
 }
 
-void StatusPanels::setPanelText(int panel, const QString& text) { panels_[panel]->setText(text); }
+void StatusPanels::setPanelText(int panel, const QString& text) {
+    panels_[panel]->setText(text);
+    if (panel == kPanels - 1) panels_[panel]->setToolTip(text);  // a note longer than the bar is read whole here
+}
 
 QString StatusPanels::panelText(int panel) const { return panels_[panel]->text(); }
 

@@ -1,8 +1,10 @@
 #include "search/confirm_form.h"
 
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -11,7 +13,21 @@
 namespace lexaro::search {
 namespace {
 
-constexpr QSize kDesignSize(301, 80);
+// The design's sizes; the texts may ask for more.
+constexpr QSize kClient(301, 80);
+constexpr QPoint kQuestion(36, 8);
+constexpr QRect kButton1(56, 40, 75, 25);
+constexpr QRect kButton2(154, 40, 75, 25);
+// What the title bar's icon and buttons take beside the caption, whatever the window manager.
+constexpr int kTitleBarButtons = 120;
+
+QSize buttonNeeds(const QPushButton* button) {
+    const QFontMetrics metrics(button->font());
+    const QStyle* style = button->style();
+    const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    return {metrics.horizontalAdvance(button->text()) + margin + frame + 2, metrics.height() + frame + 2};
+}
 
 }  // namespace
 
@@ -20,21 +36,20 @@ ConfirmFrm::ConfirmFrm(QWidget* parent)
     setObjectName(QStringLiteral("Confirm"));
     setWindowTitle(QStringLiteral("Продолжить диалог?"));
     setModal(false);
-    setFixedSize(kDesignSize);
     move(250, 284);
     QFont formFont = font();
     formFont.setPixelSize(11);
     setFont(formFont);
 
-    auto* panel = new QFrame(this);
+    Panel1_ = new QFrame(this);
+    QFrame* panel = Panel1_;
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(QRect(QPoint(0, 0), kDesignSize));
 
     Question_ = new QLabel(panel);
     Question_->setObjectName(QStringLiteral("Question"));
-    Question_->move(36, 8);
+    Question_->move(kQuestion);
     QFont questionFont = Question_->font();
     questionFont.setPixelSize(13);
     questionFont.setBold(true);
@@ -43,12 +58,30 @@ ConfirmFrm::ConfirmFrm(QWidget* parent)
 
     Button1_ = new QPushButton(QStringLiteral("Да"), panel);
     Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(56, 40, 75, 25);
     Button2_ = new QPushButton(QStringLiteral("Нет"), panel);
     Button2_->setObjectName(QStringLiteral("Button2"));
-    Button2_->setGeometry(154, 40, 75, 25);
     connect(Button1_, &QPushButton::clicked, this, &ConfirmFrm::Button1Click);
     connect(Button2_, &QPushButton::clicked, this, &ConfirmFrm::Button2Click);
+    fitToTexts();
+}
+
+void ConfirmFrm::fitToTexts() {
+    // The design's places, widened for the question, the buttons' captions and the window's caption;
+    // the buttons stay centred under the question as designed.
+    Question_->adjustSize();
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int width = std::max({kClient.width(), 2 * kQuestion.x() + Question_->width(),
+                                title.horizontalAdvance(windowTitle()) + kTitleBarButtons});
+    const QSize button = kButton1.size().expandedTo(buttonNeeds(Button1_)).expandedTo(buttonNeeds(Button2_));
+    const int shift = (width - kClient.width()) / 2;
+    const int top = std::max(kButton1.top(), Question_->geometry().bottom() + 1 + 8);
+    Button1_->setGeometry(QRect(QPoint(kButton1.left() + shift, top), button));
+    Button2_->setGeometry(
+        QRect(QPoint(std::max(kButton2.left() + shift, Button1_->geometry().right() + 1 + 8), top), button));
+    const QSize client(std::max(width, Button2_->geometry().right() + 1 + kButton1.left()),
+                       std::max(kClient.height(), Button1_->geometry().bottom() + 1 + 15));
+    Panel1_->setGeometry(QRect(QPoint(0, 0), client));
+    setFixedSize(client);
 }
 
 void ConfirmFrm::ShowConf(const QString& text) {
@@ -63,10 +96,7 @@ void ConfirmFrm::askToGoOnFromTop(const QString& text) {
 
 void ConfirmFrm::ask(const QString& question) {
     Question_->setText(question);
-    Question_->adjustSize();  // sized to its text, and the window wide enough for it
-    const int width = std::max(kDesignSize.width(), Question_->x() * 2 + Question_->width());
-    setFixedSize(width, kDesignSize.height());
-    Question_->parentWidget()->resize(size());
+    fitToTexts();
     if (keepClearOf) ui::placeClearOf(this, keepClearOf(), false);  // the search text stays in sight
     show();
     raise();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -39,8 +40,11 @@ public slots:
 
 private:
     void ask(const QString& question);
+    // Sizes the window and its controls to the question, the captions and the window's caption.
+    void fitToTexts();
 
     QString goOnText_;  // what "Да" searches from the start again; empty after a plain "not found"
+    QFrame* Panel1_ = nullptr;
     QLabel* Question_ = nullptr;
     QPushButton* Button1_ = nullptr;
     QPushButton* Button2_ = nullptr;

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace lexaro::search {
@@ -22,8 +23,8 @@ class ListForm;
 class FindForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 110;      // outer height without the range panel
-    static constexpr int kRangeHeight = 38;  // what the range panel adds
+    static constexpr int kHeight = 110;      // least outer height without the range panel
+    static constexpr int kRangeHeight = 38;  // least that the range panel adds
 
     // books: the book lists of the range panel.
     FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent = nullptr);
@@ -81,12 +82,15 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void Find();
     void FindPril();
+    // Places the controls, each as large as its text needs and no smaller than designed.
+    void fitControls();
     void applyHeight();
 
     const SearchEngine& engine_;
@@ -106,6 +110,12 @@ private:
     QComboBox* Do_combo_ = nullptr;
     bool placed_ = false;         // the first place is taken at the first show only
     bool changingOwner_ = false;  // showing again for the window manager is not the reader's show
+    QLabel* OtLabel_ = nullptr;
+    QLabel* DoLabel_ = nullptr;
+
+    int clientWidth_ = 0;
+    int upperHeight_ = 0;  // what the controls above the range panel need
+    int frame_ = 0;        // the frame's height when the height was last set
 };
 
 }  // namespace lexaro::search

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modules/atlas/label_layout.h"
 #include "modules/atlas/map_furniture.h"
+#include "modules/atlas/map_labels.h"
 #include "modules/atlas/map_style.h"
 
 namespace lexaro::atlas {
@@ -22,20 +22,6 @@ constexpr double kKilometresPerDegree = 111.32;
 constexpr double kFitMargin = 8;
 constexpr double kZoomStep = 1.5;
 constexpr double kHitRadius = 7;
-
-// Lines of a label: a sea's bracketed second name goes on a line of its own.
-QStringList labelLines(const Place& place) {
-    const qsizetype bracket = place.name.indexOf(QStringLiteral(" ("));
-    if (place.kind == PlaceKind::Sea && bracket > 0) return {place.name.left(bracket), place.name.mid(bracket + 1)};
-    return {place.name};
-}
-
-QSizeF textSize(const QFont& font, const QStringList& lines) {
-    const QFontMetricsF metrics(font);
-    double width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    return {width, metrics.height() * lines.size()};
-}
 
 // Text with a light halo, so that names stay readable over shore and rivers.
 void drawLabel(QPainter& painter, const QRectF& area, const QFont& font, const QColor& colour,
@@ -50,19 +36,8 @@ void drawLabel(QPainter& painter, const QRectF& area, const QFont& font, const Q
     painter.fillPath(path, colour);
 }
 
-double dotRadius(PlaceKind kind) {
-    switch (kind) {
-        case PlaceKind::City: return 4;
-        case PlaceKind::Town: return 2.5;
-        case PlaceKind::Mountain: return 4;
-        case PlaceKind::Sea:
-        case PlaceKind::River: return 0;
-    }
-    return 0;
-}
-
 void drawDot(QPainter& painter, const QPointF& at, PlaceKind kind) {
-    const double radius = dotRadius(kind);
+    const double radius = style::dotRadius(kind);
     if (radius == 0) return;
     if (kind == PlaceKind::Mountain) {
         const QPolygonF peak{at + QPointF(0, -radius), at + QPointF(radius, radius * 0.8),
@@ -77,43 +52,8 @@ void drawDot(QPainter& painter, const QPointF& at, PlaceKind kind) {
     painter.drawEllipse(at, radius, radius);
 }
 
-// Where a label may go around its anchor, in order of preference.
-QVector<QRectF> candidateSpots(const QPointF& at, const QSizeF& size, PlaceKind kind) {
-    if (kind == PlaceKind::Sea || kind == PlaceKind::River) {
-        const QRectF centred(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
-        const double w = size.width() / 2 + 6, h = size.height() / 2 + 4;
-        return {centred,
-                centred.translated(0, -h),
-                centred.translated(0, h),
-                centred.translated(-w, 0),
-                centred.translated(w, 0),
-                centred.translated(-w, -h),
-                centred.translated(w, h)};
-    }
-    const double gap = dotRadius(kind) + 3;
-    const double w = size.width(), h = size.height();
-    return {QRectF(at.x() + gap, at.y() - h / 2, w, h),
-            QRectF(at.x() - gap - w, at.y() - h / 2, w, h),
-            QRectF(at.x() - w / 2, at.y() - gap - h, w, h),
-            QRectF(at.x() - w / 2, at.y() + gap, w, h),
-            QRectF(at.x() + gap - 2, at.y() - gap - h + 2, w, h),
-            QRectF(at.x() + gap - 2, at.y() + gap - 2, w, h),
-            QRectF(at.x() - gap - w + 2, at.y() - gap - h + 2, w, h),
-            QRectF(at.x() - gap - w + 2, at.y() + gap - 2, w, h)};
-}
-
-// Which labels claim their spot first: seas and cities, then lands, then the rest.
-int priority(PlaceKind kind) {
-    switch (kind) {
-        case PlaceKind::Sea: return 0;
-        case PlaceKind::City: return 1;
-        case PlaceKind::Mountain: return 3;
-        case PlaceKind::River: return 4;
-        case PlaceKind::Town: return 5;
-    }
-    return 5;
-}
-constexpr int kRegionPriority = 2;
+// Dots are drawn towns first and cities last, so that a city lies on top of what crowds it.
+int drawingLayer(PlaceKind kind) { return kind == PlaceKind::City ? 2 : kind == PlaceKind::Mountain ? 1 : 0; }
 
 }  // namespace
 
@@ -196,7 +136,6 @@ void MapCanvas::paintEvent(QPaintEvent*) {
 
 void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
     const QTransform toScreen = worldToScreen();
-    const QRectF frame = toScreen.mapRect(map_.box).intersected(QRectF(rect()));
     painter.setPen(QPen(style::kFrame, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(toScreen.mapRect(map_.box));
@@ -207,85 +146,69 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
         return QVector<QRectF>{drawTitle(onto, map_.title), drawScaleBar(onto, kilometresPerPixel, QRectF(rect())),
                                drawAttribution(onto, QRectF(rect()))};
     };
-    LabelLayout layout(frame);
     QPicture measure;
     QPainter measuring(&measure);
-    for (const QRectF& area : drawFurniture(measuring)) layout.block(area);
+    const QVector<QRectF> furniture = drawFurniture(measuring);
     measuring.end();
+    labels_ = layOutLabels(map_, toScreen, QRectF(rect()).adjusted(2, 2, -2, -2), furniture);
 
-    // Labels must not hide a place's dot. Seas and cities are named first, kept off the cities'
-    // dots only; the towns' and mountains' dots are blocked before the remaining names.
-    auto blockDots = [&](bool cities) {
-        for (const Place& place : map_.places) {
-            const double radius = dotRadius(place.kind);
-            if (radius == 0 || (place.kind == PlaceKind::City) != cities) continue;
-            const QPointF at = toScreen.map(place.at);
-            layout.block(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius));
-        }
-    };
-    for (const Place& place : map_.places) drawDot(painter, toScreen.map(place.at), place.kind);
-    blockDots(true);
-    bool otherDotsBlocked = false;
-
-    struct Pending {
-        int priority;
-        int place;  // index into places, or -1 - region index
-    };
-    QVector<Pending> order;
-    for (int i = 0; i < map_.places.size(); ++i) order.append({priority(map_.places[i].kind), i});
-    for (int i = 0; i < map_.regions.size(); ++i) order.append({kRegionPriority, -1 - i});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Pending& a, const Pending& b) { return a.priority < b.priority; });
-
-    placeLabels_ = QVector<QRectF>(map_.places.size());
-    for (const Pending& pending : order) {
-        if (!otherDotsBlocked && pending.priority > priority(PlaceKind::City)) {
-            blockDots(false);
-            otherDotsBlocked = true;
-        }
-        if (pending.place < 0) {
-            const Region& region = map_.regions[-1 - pending.place];
-            const QFont font = style::regionFont();
-            const QSizeF size = textSize(font, {region.name});
-            const QPointF at = toScreen.map(region.at);
-            const QRectF spot = layout.place(
-                {QRectF(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height())});
-            if (!spot.isEmpty()) drawLabel(painter, spot, font, style::kRegion, {region.name});
-            continue;
-        }
-        const Place& place = map_.places[pending.place];
-        const QFont font = style::placeFont(place.kind);
-        const QStringList lines = labelLines(place);
-        const QRectF spot = layout.place(candidateSpots(toScreen.map(place.at), textSize(font, lines), place.kind));
-        if (spot.isEmpty()) continue;
-        placeLabels_[pending.place] = spot;
-        drawLabel(painter, spot, font, style::placeColour(place.kind), lines);
+    // Dots first, cities over towns, then the names over them.
+    QVector<int> drawing;
+    for (int i = 0; i < map_.places.size(); ++i)
+        if (labels_.dotShown[i]) drawing.append(i);
+    std::stable_sort(drawing.begin(), drawing.end(), [this](int a, int b) {
+        return drawingLayer(map_.places[a].kind) < drawingLayer(map_.places[b].kind);
+    });
+    for (int i : drawing) drawDot(painter, toScreen.map(map_.places[i].at), map_.places[i].kind);
+    for (int i = 0; i < map_.regions.size(); ++i)
+        if (!labels_.regions[i].isEmpty())
+            drawLabel(painter, labels_.regions[i], style::regionFont(labels_.textScale), style::kRegion,
+                      {map_.regions[i].name});
+    for (int i = 0; i < map_.places.size(); ++i) {
+        const PlaceKind kind = map_.places[i].kind;
+        if (!labels_.places[i].isEmpty())
+            drawLabel(painter, labels_.places[i], style::placeFont(kind, labels_.textScale), style::placeColour(kind),
+                      labels_.lines[i]);
     }
     drawFurniture(painter);
 }
 
 int MapCanvas::placeAt(const QPointF& point) const {
+    if (labels_.shownAs.size() != map_.places.size()) return -1;  // not painted yet
     const QTransform toScreen = worldToScreen();
-    int nearest = -1;
-    double best = kHitRadius * kHitRadius;
+    // A dot under the pointer, the topmost as the reader sees them.
+    int under = -1;
     for (int i = 0; i < map_.places.size(); ++i) {
-        const QPointF delta = toScreen.map(map_.places[i].at) - point;
-        const double distance = QPointF::dotProduct(delta, delta);
-        if (distance <= best) {
+        const double radius = style::dotRadius(map_.places[i].kind);
+        if (!labels_.dotShown[i] || QLineF(toScreen.map(map_.places[i].at), point).length() > radius + 1) continue;
+        if (under < 0 || drawingLayer(map_.places[i].kind) >= drawingLayer(map_.places[under].kind)) under = i;
+    }
+    if (under >= 0) return under;
+    // Then a name under the pointer, then the place nearest to it.
+    for (int i = 0; i < map_.places.size(); ++i)
+        if (labels_.places[i].contains(point)) return i;
+    int nearest = -1;
+    double best = kHitRadius;
+    for (int i = 0; i < map_.places.size(); ++i) {
+        const double distance = QLineF(toScreen.map(map_.places[i].at), point).length();
+        if (labels_.shownAs[i] >= 0 && distance <= best) {
             best = distance;
-            nearest = i;
+            nearest = labels_.shownAs[i];
         }
     }
-    if (nearest >= 0) return nearest;
-    for (int i = 0; i < placeLabels_.size(); ++i)
-        if (placeLabels_[i].contains(point)) return i;
-    return -1;
+    return nearest;
 }
 
 QString MapCanvas::tooltipOf(int place) const {
     if (place < 0 || place >= map_.places.size()) return {};
-    const Place& entry = map_.places[place];
-    return entry.refs.isEmpty() ? entry.name : entry.name + QLatin1Char('\n') + entry.refs;
+    // A place and those sharing its dot, each with its references.
+    QStringList entries;
+    for (int i = 0; i < map_.places.size(); ++i) {
+        if (i != place && (i >= labels_.shownAs.size() || labels_.shownAs[i] != place)) continue;
+        const Place& entry = map_.places[i];
+        entries << (entry.refs.isEmpty() ? entry.name : entry.name + QLatin1Char('\n') + entry.refs);
+    }
+    return entries.join(QStringLiteral("\n\n"));
 }
 
 bool MapCanvas::event(QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws one map as vectors at any zoom: sea, land, shore, lakes, rivers, regions and places
 // with labels that do not pile on each other, the title, a scale bar and the sources.
-// The wheel and the buttons zoom, dragging pans, a place's tooltip gives its references.
+// The wheel and the buttons zoom, dragging pans, the tooltip names the place under the pointer
+// with its references.
 
 #include <QPoint>
 #include <QTransform>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include "modules/atlas/map_data.h"
+#include "modules/atlas/map_labels.h"
 
 namespace lexaro::atlas {
 
@@ -34,8 +36,9 @@ public:
     int placeAt(const QPointF& point) const;
     // The text of a place's tooltip: its name and its Bible references.
     QString tooltipOf(int place) const;
-    // Labels shown in the last paint, by place index (empty rectangle: left out).
-    const QVector<QRectF>& placeLabels() const { return placeLabels_; }
+    // The dots and names of the last paint.
+    const MapLabels& labels() const { return labels_; }
+    const QVector<QRectF>& placeLabels() const { return labels_.places; }
 
 signals:
     void zoomChanged(double zoom);
@@ -60,7 +63,7 @@ private:
     bool dragging_ = false;
     QPoint dragStart_;
     QPointF dragCentre_;
-    QVector<QRectF> placeLabels_;
+    MapLabels labels_;
 };
 
 }  // namespace lexaro::atlas

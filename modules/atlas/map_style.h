@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <algorithm>
+#include <cmath>
 
 #include "modules/atlas/map_data.h"
 
@@ -20,23 +22,36 @@ inline const QColor kWaterName{0x1f, 0x4f, 0x86};
 inline const QColor kHalo{255, 255, 255, 200};
 inline const QColor kFrame{0x55, 0x55, 0x55};
 
-inline QFont font(int pixels, bool bold = false, bool italic = false) {
+inline QFont font(double pixels, bool bold = false, bool italic = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     f.setBold(bold);
     f.setItalic(italic);
     return f;
 }
 
-inline QFont placeFont(PlaceKind kind) {
+// scale: the lettering's size against the full size (a small window letters smaller).
+inline QFont placeFont(PlaceKind kind, double scale = 1) {
     switch (kind) {
-        case PlaceKind::City: return font(13, true);
-        case PlaceKind::Town: return font(11);
-        case PlaceKind::Mountain: return font(11, false, true);
-        case PlaceKind::Sea: return font(13, false, true);
-        case PlaceKind::River: return font(11, false, true);
+        case PlaceKind::City: return font(13 * scale, true);
+        case PlaceKind::Town: return font(11 * scale);
+        case PlaceKind::Mountain: return font(11 * scale, false, true);
+        case PlaceKind::Sea: return font(13 * scale, false, true);
+        case PlaceKind::River: return font(11 * scale, false, true);
     }
-    return font(11);
+    return font(11 * scale);
+}
+
+// The radius of a place's dot in pixels; seas and rivers have none.
+inline double dotRadius(PlaceKind kind) {
+    switch (kind) {
+        case PlaceKind::City:
+        case PlaceKind::Mountain: return 4;
+        case PlaceKind::Town: return 2.5;
+        case PlaceKind::Sea:
+        case PlaceKind::River: return 0;
+    }
+    return 0;
 }
 
 inline QColor placeColour(PlaceKind kind) {
@@ -50,8 +65,8 @@ inline QColor placeColour(PlaceKind kind) {
     return kPlace;
 }
 
-inline QFont regionFont() {
-    QFont f = font(13, true);
+inline QFont regionFont(double scale = 1) {
+    QFont f = font(13 * scale, true);
     f.setLetterSpacing(QFont::PercentageSpacing, 118);
     return f;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,17 +29,27 @@ QToolButton* button(QWidget* parent, const QString& text, const QString& hint, c
 }  // namespace
 
 QString mapCredits() {
+    // One line per paragraph: the box wraps them to its own width.
     return QStringLiteral(
-        "Coastlines, lakes and rivers: GSHHG 2.3.7, P. Wessel and W. H. F. Smith, The GMT Team\n"
-        "(shorelines from the World Vector Shoreline, lakes and rivers from CIA World Data Bank II),\n"
-        "licensed under the GNU LGPL version 3 or later. Changed: extracted, clipped, joined,\n"
-        "simplified and rounded; modern reservoirs and the Suez Canal removed.\n"
-        "Reference: Wessel, P., and W. H. F. Smith (1996), A global, self-consistent, hierarchical,\n"
-        "high-resolution shoreline database, J. Geophys. Res., 101(B4), 8741–8743.\n\n"
-        "Place locations: OpenBible.info Bible Geocoding Data (https://www.openbible.info/geo/),\n"
-        "licensed under CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/); some locations\n"
-        "© OpenStreetMap contributors (ODbL 1.0). Changed: the best-scored modern location of each\n"
-        "place taken and rounded; Russian names, references and label positions added.");
+        "Берега, озёра и реки: GSHHG 2.3.7, P. Wessel и W. H. F. Smith, The GMT Team (берега из World Vector "
+        "Shoreline, озёра и реки из CIA World Data Bank II), по лицензии GNU LGPL версии 3 или более поздней. "
+        "Изменения: данные извлечены, обрезаны по рамке карты, соединены, упрощены и округлены; современные "
+        "водохранилища и Суэцкий канал удалены.\n\n"
+        "Источник: Wessel, P., and W. H. F. Smith (1996), A global, self-consistent, hierarchical, high-resolution "
+        "shoreline database, J. Geophys. Res., 101(B4), 8741–8743.\n\n"
+        "Расположение мест: OpenBible.info Bible Geocoding Data (https://www.openbible.info/geo/), по лицензии "
+        "CC BY 4.0 (https://creativecommons.org/licenses/by/4.0/); часть мест — © участники OpenStreetMap "
+        "(ODbL 1.0). Изменения: для каждого места взято самое надёжное современное расположение и округлено; "
+        "добавлены русские названия, ссылки на Библию и положения подписей.");
+}
+
+QRect fittedWindow(const QRect& available, const QSize& wanted) {
+    // The window manager's frame is not known before the first show: room is left for a generous one.
+    const QMargins frame(8, 32, 8, 8);
+    const QRect room = available.marginsRemoved(frame);
+    QRect client(QPoint(), wanted.boundedTo(room.size()));
+    client.moveCenter(room.center());
+    return client;
 }
 
 MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -76,13 +87,21 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(canvas_, &MapCanvas::zoomChanged, this, updateButtons);
     updateButtons(canvas_->zoom());
 
-    QSize size(1000, 760);
+    // Placed here rather than where the window manager likes, so that the whole window is on the screen.
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+        setGeometry(fittedWindow(screen->availableGeometry(), QSize(1000, 760)));
 }
 
-void MapWindow::showCredits() { QMessageBox::information(this, windowTitle(), mapCredits()); }
+void MapWindow::showCredits() {
+    // The box wraps the paragraphs itself; a word joiner after each slash keeps an address whole.
+    static const QRegularExpression address(QStringLiteral("https?://[^\\s)]+"));
+    QString text = mapCredits();
+    for (auto match = address.globalMatch(mapCredits()); match.hasNext();) {
+        const QString found = match.next().captured();
+        text.replace(found, QString(found).replace(QLatin1Char('/'), QStringLiteral("/\u2060")));
+    }
+    QMessageBox::information(this, QStringLiteral("Источники данных карты"), text);
+}
 
 MapWindow* showMap(const QString& name, QWidget* owner) {
     static QHash<QString, QPointer<MapWindow>> windows;

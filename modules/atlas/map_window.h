@@ -34,4 +34,8 @@ MapWindow* showMap(const QString& name, QWidget* owner);
 // The full credits of the map data, as their licences ask them to be shown.
 QString mapCredits();
 
+// Where a window of the wanted client size goes on first showing: as large as fits, centred, its
+// frame inside the available area of the screen.
+QRect fittedWindow(const QRect& available, const QSize& wanted);
+
 }  // namespace lexaro::atlas

@@ -1,14 +1,19 @@
 // The atlas's maps: their data, their drawing and how the reader handles them. Set
 // LEXARO_ATLAS_SHOTS to a folder to save a picture of each map there.
 
+#include <QScreen>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "modules/atlas/embedded_maps.h"
 #include "modules/atlas/label_layout.h"
 #include "modules/atlas/map_canvas.h"
 #include "modules/atlas/map_data.h"
 #include "modules/atlas/map_furniture.h"
+#include "modules/atlas/map_labels.h"
 #include "modules/atlas/map_window.h"
 
 using namespace lexaro::atlas;
@@ -26,6 +31,34 @@ int placeNamed(const MapData& map, const QString& name) {
     for (int i = 0; i < map.places.size(); ++i)
         if (map.places[i].name == name) return i;
     return -1;
+}
+
+int regionNamed(const MapData& map, const QString& name) {
+    for (int i = 0; i < map.regions.size(); ++i)
+        if (map.regions[i].name == name) return i;
+    return -1;
+}
+
+// The distance from a point to the nearest point of a rectangle.
+double distance(const QPointF& point, const QRectF& area) {
+    const double dx = std::max({area.left() - point.x(), 0.0, point.x() - area.right()});
+    const double dy = std::max({area.top() - point.y(), 0.0, point.y() - area.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool hasDot(PlaceKind kind) {
+    return kind == PlaceKind::City || kind == PlaceKind::Town || kind == PlaceKind::Mountain;
+}
+
+// The canvas sizes of a map window on a 1280×800 screen, at scale 1 and at scale 1.5.
+const QList<QSize> kWholeMapSizes{QSize(1000, 700), QSize(830, 440)};
+
+// A canvas showing the whole map, its labels laid out.
+std::unique_ptr<MapCanvas> wholeMap(const char* name, const QSize& size) {
+    auto canvas = std::make_unique<MapCanvas>(load(name));
+    canvas->resize(size);
+    canvas->grab();
+    return canvas;
 }
 
 }  // namespace
@@ -147,6 +180,109 @@ private slots:
                 QVERIFY2(shown * 2 >= labels.size() || zoom > 1, name);  // most names fit on the whole map
             }
         }
+    }
+
+    void aNameStandsNearerToItsOwnDotThanToAnyOther() {
+        constexpr double kMargin = 3;  // pixels by which the own dot must be the nearer one
+        for (const char* name : {"three", "one", "two"}) {
+            for (const QSize& size : kWholeMapSizes) {
+                const auto canvas = wholeMap(name, size);
+                const MapData& map = canvas->map();
+                const QTransform toScreen = canvas->worldToScreen();
+                for (int i = 0; i < map.places.size(); ++i) {
+                    const QRectF label = canvas->placeLabels()[i];
+                    if (label.isEmpty() || !hasDot(map.places[i].kind)) continue;
+                    QVERIFY(canvas->labels().dotShown[i]);
+                    const double own = distance(toScreen.map(map.places[i].at), label);
+                    for (int k = 0; k < map.places.size(); ++k) {
+                        if (k == i || !canvas->labels().dotShown[k]) continue;
+                        const double other = distance(toScreen.map(map.places[k].at), label);
+                        QVERIFY2(other >= own + kMargin,
+                                 qPrintable(QStringLiteral("%1 at %2×%3: the label %4 reads as %5's")
+                                                .arg(name)
+                                                .arg(size.width())
+                                                .arg(size.height())
+                                                .arg(map.places[i].name, map.places[k].name)));
+                    }
+                }
+            }
+        }
+    }
+
+    void theWholeMapNamesItsLandsAndLeadingPlaces() {
+        for (const char* name : {"three", "one", "two"}) {
+            for (const QSize& size : kWholeMapSizes) {
+                const auto canvas = wholeMap(name, size);
+                const MapData& map = canvas->map();
+                const QString where = QStringLiteral("%1 at %2×%3: ").arg(name).arg(size.width()).arg(size.height());
+                // A city is named by its own label, or by the label of a city sharing its dot.
+                const MapLabels& labels = canvas->labels();
+                QStringList unnamed;
+                for (int i = 0; i < map.regions.size(); ++i)
+                    if (labels.regions[i].isEmpty()) unnamed << map.regions[i].name;
+                for (int i = 0; i < map.places.size(); ++i) {
+                    const int shownAs = labels.shownAs[i];
+                    if ((map.places[i].kind == PlaceKind::City || isLeadingPlace(map, map.places[i])) &&
+                        (shownAs < 0 || labels.places[shownAs].isEmpty() ||
+                         !labels.lines[shownAs].join(' ').contains(map.places[i].name)))
+                        unnamed << map.places[i].name;
+                }
+                if (qEnvironmentVariableIsSet("LEXARO_ATLAS_SHOTS"))
+                    canvas->grab().save(QStringLiteral("%1/%2-%3.png")
+                                            .arg(qEnvironmentVariable("LEXARO_ATLAS_SHOTS"), name)
+                                            .arg(size.width()));
+                QVERIFY2(unnamed.isEmpty(), qPrintable(where + unnamed.join(", ")));
+            }
+        }
+        const auto two = wholeMap("two", kWholeMapSizes.first());
+        QVERIFY(isLeadingPlace(two->map(), two->map().places[placeNamed(two->map(), "Капернаум")]));
+        QVERIFY(!two->placeLabels()[placeNamed(two->map(), "Капернаум")].isEmpty());
+        for (const char* region : {"ГАЛИЛЕЯ", "САМАРИЯ"})
+            QVERIFY(!two->labels().regions[regionNamed(two->map(), region)].isEmpty());
+    }
+
+    void theTooltipNamesWhatIsUnderThePointer() {
+        const auto canvas = wholeMap("one", kWholeMapSizes.first());
+        const MapData& map = canvas->map();
+        const int jerusalem = placeNamed(map, "Иерусалим");
+        const QPointF dot = canvas->worldToScreen().map(map.places[jerusalem].at);
+        // On the city's dot, on every side of its centre, and on its name.
+        for (const QPointF& offset : {QPointF(0, 0), QPointF(3, 0), QPointF(-3, 0), QPointF(0, 3), QPointF(0, -3)})
+            QVERIFY2(canvas->tooltipOf(canvas->placeAt(dot + offset)).startsWith("Иерусалим\n"),
+                     qPrintable(canvas->tooltipOf(canvas->placeAt(dot + offset))));
+        const QRectF label = canvas->placeLabels()[jerusalem];
+        QVERIFY(!label.isEmpty());
+        for (const QPointF& onName : {QPointF(label.left() + 2, label.center().y()), label.center()})
+            QCOMPARE(canvas->placeAt(onName), jerusalem);
+    }
+
+    void aMapWindowFitsTheScreenAtItsFirstShow() {
+        // 1280×800 with a panel of 24 pixels at the top, at scale 1 and at scale 1.5.
+        const QMargins openboxFrame(1, 21, 1, 5);
+        for (const QRect& available : {QRect(0, 24, 1280, 776), QRect(0, 16, 853, 517)}) {
+            const QRect client = fittedWindow(available, QSize(1000, 760));
+            QVERIFY2(available.contains(client.marginsAdded(openboxFrame)), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                                           .arg(client.x())
+                                                                                           .arg(client.y())
+                                                                                           .arg(client.width())
+                                                                                           .arg(client.height())));
+            QVERIFY(client.width() >= 600 && client.height() >= 400);
+        }
+        QWidget owner;
+        MapWindow* window = showMap("three", &owner);
+        QVERIFY(window->testAttribute(Qt::WA_Moved));  // placed by us, not wherever the window manager likes
+        QVERIFY(window->screen()->availableGeometry().contains(window->geometry().marginsAdded(openboxFrame)));
+    }
+
+    void theSourcesSpeakRussianAndWrapByThemselves() {
+        const QString credits = mapCredits();
+        for (const char* english : {"Coastlines", "licensed", "Changed", "Place locations", "contributors"})
+            QVERIFY2(!credits.contains(english), english);
+        for (const char* russian : {"Берега", "лицензи", "OpenBible.info", "OpenStreetMap", "GSHHG 2.3.7"})
+            QVERIFY2(credits.contains(russian), russian);
+        // Lines break only between paragraphs; the box wraps them to its width.
+        for (const QString& paragraph : credits.split("\n\n"))
+            QVERIFY2(!paragraph.contains('\n'), qPrintable(paragraph));
     }
 
     void eachMapHasOneWindowBroughtForwardWhenOpenedAgain() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -126,6 +127,20 @@ private slots:
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));  // until opened again
         open(reader.form, "Паримии");
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(200, 230, 250));
+    }
+
+    void theTextIsAsLargeAsTheBibleTextAndFollowsTheFontSize() {
+        Reader reader;
+        open(reader.form, "Толкование на Евангелие от Матфея");
+        auto pixels = [](const QFont& font) { return QFontInfo(font).pixelSize(); };
+        QCOMPARE(pixels(reader.viewer.TolR()->document()->defaultFont()), pixels(parts(reader.form).r()->font()));
+        auto* box = parts(reader.form).FontSize();
+        box->setCurrentIndex(box->findText("16"));
+        emit box->activated(box->currentIndex());
+        QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), 16);
+        QCOMPARE(pixels(reader.viewer.TolR()->document()->defaultFont()), pixels(parts(reader.form).r()->font()));
+        open(reader.form, "Паримии");  // a text opened later takes the size too
+        QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), 16);
     }
 
     void aMissingModuleIsNamedAndLeavesTheViewerAsItWas() {

@@ -1,6 +1,8 @@
 // The parallel-passages panel: toggling, filling, visiting and returning.
 
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "reader/main_form.h"
@@ -9,6 +11,7 @@
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
+#include "ui/qt_text.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -105,6 +108,49 @@ private slots:
         const QString here = shown[0] + shown[1].mid(3).trimmed() + ":" + shown[2].mid(3);
         QVERIFY(here != QString("Быт.1:1"));
         if (!items(*form).isEmpty()) QCOMPARE(items(*form).last(), "вернуться к " + here);
+    }
+
+    void everyItemCanBeReadWhole() {
+        auto form = atGenesisWithPanel();
+        QListWidget* list = parts(*form).Prl();
+        const QFontMetrics metrics(list->font());
+        list->scrollToBottom();
+        QCoreApplication::processEvents();  // the list lays its items out
+        const int reach = list->horizontalScrollBar()->maximum() + list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const int advance = metrics.horizontalAdvance(item->text());
+            QVERIFY2(list->visualItemRect(item).width() >= advance && reach >= advance, qPrintable(item->text()));
+            QVERIFY2(list->visualItemRect(item).height() >= metrics.height(), qPrintable(item->text()));
+            QCOMPARE(item->toolTip(), item->text());
+        }
+    }
+
+    void theNoteOfAVisitShowsWholeInTheFreeWidth() {
+        auto form = atGenesisWithPanel();
+        clickItem(*form, items(*form).indexOf("Ин.1:1"));
+        const auto* bar = parts(*form).SB();
+        QList<QLabel*> panels = bar->findChildren<QLabel*>();
+        std::sort(panels.begin(), panels.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        QCOMPARE(panels.size(), 4);
+        const QString note = "Просмотр параллельных мест для Быт.1:1";
+        QCOMPARE(panels[3]->text(), note);
+        const QFontMetrics metrics(panels[3]->font());
+        const int frames = 2 * panels[3]->frameWidth();
+        QVERIFY2(panels[3]->width() >= metrics.horizontalAdvance(note) + frames,
+                 qPrintable(QString::number(panels[3]->width())));
+        // The note's panel runs to the size grip; the others hold their longest texts.
+        QVERIFY(panels[3]->geometry().right() >= bar->width() - 2 * bar->height());
+        struct Longest {
+            int panel;
+            QStringList texts;
+        };
+        QStringList books;
+        for (int book = 1; book <= Scripture::bible().books().count(); ++book)
+            books << lexaro::ui::toQString(Scripture::bible().books().book(book).abbreviation);
+        for (const Longest& each : {Longest{0, books}, Longest{1, {"Гл.150", "Пс.150"}}, Longest{2, {"Ст.176"}}})
+            for (const QString& text : each.texts)
+                QVERIFY2(panels[each.panel]->width() >= metrics.horizontalAdvance(text) + frames, qPrintable(text));
     }
 
     void aVerseOfABookMarkedWithAStarShowsAnEmptyList() {

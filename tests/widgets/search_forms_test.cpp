@@ -2,10 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 #include "reader/main_form.h"
@@ -57,6 +60,28 @@ QList<Mark> marks(const lexaro::reader::MainForm& form) {
     return found;
 }
 
+// Whether a control is large enough for a text in its own font: the text's advance plus the
+// room its frame, indicator or arrow takes, and the text's height.
+bool holds(const QWidget* control, const QString& text, int padding = 8) {
+    const QFontMetrics metrics(control->font());
+    return control->width() >= metrics.horizontalAdvance(text) + padding && control->height() >= metrics.height();
+}
+
+// Whether a control lies wholly inside the client area of its window.
+bool insideWindow(const QWidget* control) {
+    const QRect area(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    return control->window()->rect().contains(area);
+}
+
+QString why(const QWidget* control, const QString& text) {
+    return QStringLiteral("%1 \"%2\": %3×%4 at %5,%6")
+        .arg(control->objectName(), text)
+        .arg(control->width())
+        .arg(control->height())
+        .arg(control->x())
+        .arg(control->y());
+}
+
 }  // namespace
 
 class SearchFormsTest : public QObject {
@@ -91,7 +116,9 @@ private slots:
 
         QTest::mouseClick(dialog.B3(), Qt::LeftButton);
         QCOMPARE(dialog.B3()->text(), QString("<<"));
-        QCOMPARE(dialog.frameGeometry().height(), 148);
+        // The range panel adds at least its designed 38 pixels, and as much as its lists need.
+        QVERIFY(dialog.P2()->height() >= 38);
+        QCOMPARE(dialog.frameGeometry().height(), 110 + dialog.P2()->height());
         QVERIFY(dialog.P2()->isVisible());
         QTest::mouseClick(dialog.B3(), Qt::LeftButton);
         QCOMPARE(dialog.B3()->text(), QString(">>"));
@@ -99,6 +126,72 @@ private slots:
 
         QTest::mouseClick(dialog.B2(), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
+    }
+
+    void everyControlOfTheFindDialogHoldsItsText() {
+        ReaderWindows windows;
+        auto& dialog = windows.findForm();
+        windows.mainForm().show();
+        dialog.showDialog();
+        QTest::mouseClick(dialog.B3(), Qt::LeftButton);  // the range panel shown
+        const int indicator = dialog.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                              dialog.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        struct Case {
+            const QWidget* control;
+            QString text;
+            int padding;
+        };
+        const auto* frame = dialog.findChild<QGroupBox*>("GB");
+        auto* from = dialog.findChild<QLabel*>("OtLabel");
+        auto* to = dialog.findChild<QLabel*>("DoLabel");
+        QVERIFY(from && to);
+        QCOMPARE(from->text(), QString("От"));
+        QCOMPARE(to->text(), QString("До"));
+        QString book;  // the widest of the range lists' books
+        const QFontMetrics listMetrics(dialog.Ot_()->font());
+        for (int i = 0; i < dialog.Ot_()->count(); ++i)
+            if (listMetrics.horizontalAdvance(dialog.Ot_()->itemText(i)) > listMetrics.horizontalAdvance(book))
+                book = dialog.Ot_()->itemText(i);
+        for (const Case& each :
+             {Case{dialog.B1(), "Найти", 8}, Case{dialog.B1(), "Найти далее", 8}, Case{dialog.B2(), "Отмена", 8},
+              Case{dialog.CB1(), "С учётом регистра", indicator}, Case{dialog.B3(), ">>", 8},
+              Case{dialog.B3(), "<<", 8}, Case{dialog.E(), "Искать текст", 16}, Case{frame, "Интервал поиска", 16},
+              Case{dialog.Ot_(), book, 24}, Case{dialog.Do_(), book, 24}, Case{from, "От", 0}, Case{to, "До", 0}}) {
+            QVERIFY2(holds(each.control, each.text, each.padding), qPrintable(why(each.control, each.text)));
+            // E sits a pixel above the window's top, as designed: the top of its caption's line is blank.
+            const QWidget* control = each.control;
+            QVERIFY2(control->isVisible() && (control == dialog.E() || insideWindow(control)),
+                     qPrintable(why(control, each.text)));
+        }
+        // The range lists sit under the frame's caption, inside the frame, beside their labels.
+        const int caption = QFontMetrics(frame->font()).height();
+        for (const QWidget* list : {static_cast<QWidget*>(dialog.Ot_()), static_cast<QWidget*>(dialog.Do_())}) {
+            QVERIFY2(list->y() >= caption && list->geometry().bottom() < frame->height(), qPrintable(why(list, "")));
+        }
+        QVERIFY(from->geometry().right() < dialog.Ot_()->x() && dialog.Ot_()->geometry().right() < to->x());
+        QVERIFY(to->geometry().right() < dialog.Do_()->x());
+        // The controls of the upper panel lie side by side, none on another.
+        const QList<QWidget*> upper{dialog.E(), dialog.B1(), dialog.B2(), dialog.CB1(), dialog.B3()};
+        for (int i = 0; i < upper.size(); ++i)
+            for (int k = i + 1; k < upper.size(); ++k)
+                QVERIFY2(!upper[i]->geometry().intersects(upper[k]->geometry()),
+                         qPrintable(upper[i]->objectName() + " / " + upper[k]->objectName()));
+        QVERIFY(dialog.P2()->y() >= dialog.CB1()->geometry().bottom());
+    }
+
+    void theConfirmationHoldsItsQuestionAndButtons() {
+        lexaro::search::ConfirmFrm confirm;
+        const QString text = "Авраам родил Исаака; Исаак родил Иакова; Иаков родил Иуду";
+        confirm.ShowConf(text);
+        for (const QPushButton* button : {confirm.Button1(), confirm.Button2()}) {
+            QVERIFY2(holds(button, button->text()), qPrintable(why(button, button->text())));
+            QVERIFY(insideWindow(button));
+        }
+        QVERIFY2(holds(confirm.Question(), confirm.Question()->text(), 0), qPrintable(why(confirm.Question(), text)));
+        QVERIFY(insideWindow(confirm.Question()));
+        // The caption is not cut short by the title bar's buttons.
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        QVERIFY(confirm.width() >= title.horizontalAdvance(confirm.windowTitle()) + 120);
     }
 
     void choosingLinesMarksOneHitAtATime() {
