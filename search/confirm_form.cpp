@@ -18,8 +18,6 @@ constexpr QSize kClient(301, 80);
 constexpr QPoint kQuestion(36, 8);
 constexpr QRect kButton1(56, 40, 75, 25);
 constexpr QRect kButton2(154, 40, 75, 25);
-// What the title bar's icon and buttons take beside the caption, whatever the window manager.
-constexpr int kTitleBarButtons = 120;
 
 QSize buttonNeeds(const QPushButton* button) {
     const QFontMetrics metrics(button->font());
@@ -69,9 +67,8 @@ void ConfirmFrm::fitToTexts() {
     // The design's places, widened for the question, the buttons' captions and the window's caption;
     // the buttons stay centred under the question as designed.
     Question_->adjustSize();
-    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-    const int width = std::max({kClient.width(), 2 * kQuestion.x() + Question_->width(),
-                                title.horizontalAdvance(windowTitle()) + kTitleBarButtons});
+    const int width =
+        std::max({kClient.width(), 2 * kQuestion.x() + Question_->width(), ui::captionWidth(windowTitle())});
     const QSize button = kButton1.size().expandedTo(buttonNeeds(Button1_)).expandedTo(buttonNeeds(Button2_));
     const int shift = (width - kClient.width()) / 2;
     const int top = std::max(kButton1.top(), Question_->geometry().bottom() + 1 + 8);

@@ -1,5 +1,7 @@
 #include "ui/window_places.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -81,6 +83,11 @@ void placeClearOf(QWidget* window, const QRect& obstacle, bool mayShrink) {
     const QRect wanted = window->geometry().marginsAdded(frame);
     const QRect place = placeClear(wanted, screen->availableGeometry(), obstacle, mayShrink);
     if (place != wanted) window->setGeometry(place.marginsRemoved(frame));
+}
+
+int captionWidth(const QString& caption, int buttonsRoom) {
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return title.horizontalAdvance(caption) + buttonsRoom;
 }
 
 }  // namespace lexaro::ui

@@ -24,4 +24,9 @@ QRect placeClear(const QRect& wanted, const QRect& area, const QRect& obstacle, 
 // area; for a window's first show.
 void placeClearOf(QWidget* window, const QRect& obstacle, bool mayShrink);
 
+// The width a window needs for its caption to be read whole in the title bar, with the room the
+// window manager takes for the icon and the buttons beside it.
+// The room for the window manager's icon and buttons is the usual one, or what the caller knows.
+int captionWidth(const QString& caption, int buttonsRoom = 120);
+
 }  // namespace lexaro::ui
