@@ -4,6 +4,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "goto/goto_tables.h"
+#include "navigation/citation.h"
 #include "navigation/menu_preparation.h"
 #include "navigation/verse_line.h"
 #include "text/cp1251.h"
@@ -64,6 +65,50 @@ std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTab
     return passage;
 }
 
+constexpr const char* kReadUsage =
+    "usage: lexaro-cli read [--format before|after] [--numbers] [--paragraph] REFERENCE\n"
+    "       (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+
+// read's words: the reference's words, and the citation form when an option asks for one.
+struct ReadRequest {
+    Arguments reference;
+    std::optional<navigation::CitationFormat> citation;
+};
+
+std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
+    ReadRequest request;
+    auto citation = [&request]() -> navigation::CitationFormat& {
+        if (!request.citation) request.citation.emplace();
+        return *request.citation;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--format") {
+            const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+            if (value != "before" && value != "after") {
+                err << "lexaro-cli: --format takes before or after\n" << kReadUsage;
+                return std::nullopt;
+            }
+            citation().reference = value == "before" ? navigation::CitationFormat::Reference::Before
+                                                     : navigation::CitationFormat::Reference::After;
+        } else if (word == "--numbers") {
+            citation().verseNumbers = true;
+        } else if (word == "--paragraph") {
+            citation().paragraph = true;
+        } else if (word.starts_with("--")) {
+            err << "lexaro-cli: unknown option '" << word << "'\n" << kReadUsage;
+            return std::nullopt;
+        } else {
+            request.reference.push_back(word);
+        }
+    }
+    if (request.reference.empty()) {
+        err << kReadUsage;
+        return std::nullopt;
+    }
+    return request;
+}
+
 }  // namespace
 
 int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -79,12 +124,10 @@ int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 }
 
 int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) {
-        err << "usage: lexaro-cli read REFERENCE   (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
-        return kUsage;
-    }
+    const auto request = parseRead(args, err);
+    if (!request) return kUsage;
     std::string joined;
-    for (const auto& word : args) {
+    for (const auto& word : request->reference) {
         if (joined.size() > kLongestReference) break;  // refused below, however long the rest
         joined += (joined.empty() ? "" : " ") + word;
     }
@@ -107,6 +150,12 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (first < 1 || last < first || last > verses) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
         return kNotFound;
+    }
+    if (request->citation) {
+        const navigation::VerseRange range{passage->book, passage->chapter, first, passage->chapter, last};
+        if (const auto cited = navigation::citation(bible, range, *request->citation))
+            out << cp1251::toUtf8(*cited) << '\n';
+        return 0;
     }
     for (int verse = first; verse <= last; ++verse)
         if (const auto line = navigation::verseLine(bible, passage->book, passage->chapter, verse))

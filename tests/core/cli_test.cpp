@@ -557,3 +557,41 @@ TEST(Cli, FollowsTheTerminalConventions) {
     EXPECT_EQ(runCli("where abc").out, "");
     EXPECT_NE(runCli("where abc", true).out, "");
 }
+
+// read writes a passage as one citation when asked for a form, and as before when not.
+TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
+    const std::string v16 =
+        "Ибо так возлюбил Бог мир, что отдал Сына Своего Единородного, дабы всякий верующий в Него, "
+        "не погиб, но имел жизнь вечную.";
+    const std::string v17 = "Ибо не послал Бог Сына Своего в мир, чтобы судить мир, но чтобы мир спасен был чрез Него.";
+    struct Case {
+        std::string arguments;
+        std::string expected;
+    };
+    for (const auto& [arguments, expected] : {
+             Case{"read --format before 'Ин. 3:16-17'", "[Ин.3:16-17]\n" + v16 + "\n" + v17 + "\n"},
+             Case{"read 'Ин. 3:16-17' --format after --paragraph", v16 + " " + v17 + " (Ин. 3:16–17)\n"},
+             Case{"read --numbers --paragraph Ин. 3:16-17", "[Ин.3:16-17] 16 " + v16 + " 17 " + v17 + "\n"},
+             Case{"read --format after 'Ин. 3:16'", v16 + " (Ин. 3:16)\n"},
+         }) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
+    const CliRun psalm = runCli("read --format after --paragraph 'Пс. 151'");
+    EXPECT_TRUE(psalm.out.starts_with("Я был меньший между братьями моими")) << psalm.out;
+    EXPECT_TRUE(psalm.out.ends_with(" (Пс. 151:1–7)\n")) << psalm.out;
+    const std::string usage =
+        "usage: lexaro-cli read [--format before|after] [--numbers] [--paragraph] REFERENCE\n"
+        "       (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+    for (const auto& [arguments, expected] : {
+             Case{"read --format 'Ин. 3:16'", "lexaro-cli: --format takes before or after\n" + usage},
+             Case{"read --format", "lexaro-cli: --format takes before or after\n" + usage},
+             Case{"read --lines 'Ин. 3:16'", "lexaro-cli: unknown option '--lines'\n" + usage},
+             Case{"read --numbers", usage},
+         }) {
+        const CliRun run = runCli(arguments, true);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
+}
