@@ -3,7 +3,7 @@
 //
 // Written form: one <bookmark> per bookmark under <xbel version="1.0">, its <title> the label,
 // its href "lexaro:" + the reference of its place + "#" + its text offset, e.g.
-// "lexaro:Ин.3:16#4223891"; the reference is "Ин.3:16" on a verse, "Ин.3" on a chapter's
+// "lexaro:Ин.3:16#3702642"; the reference is "Ин.3:16" on a verse, "Ин.3" on a chapter's
 // marker line, "Ин." on a book's heading, empty before the first book. UTF-8 throughout.
 //
 // Reading takes the offset and checks that the reference is still the one of the place it

@@ -595,3 +595,19 @@ TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
         EXPECT_EQ(run.out, expected) << arguments;
     }
 }
+
+// The bookmarks of a file as the XBEL document exporting them writes.
+TEST(Cli, BookmarksWritesXbelWhenAsked) {
+    const std::string two = std::string(LEXARO_SOURCE_DIR) + "/tests/fuzz/seeds/bookmarks/two.dat";
+    for (const std::string& arguments : {"bookmarks --xbel " + two, "bookmarks " + two + " --xbel"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_NE(run.out.find("<xbel version=\"1.0\">\n  <bookmark href=\"lexaro:Быт.1:1#15\">\n    <title>Быт. 1  "
+                               ":1</title>\n  </bookmark>\n  <bookmark href=\"lexaro:Исх.#173578\">"),
+                  std::string::npos)
+            << run.out;
+    }
+    for (const std::string& arguments :
+         {std::string("bookmarks --xbel"), "bookmarks --xbel --xbel " + two, "bookmarks --xml " + two})
+        EXPECT_EQ(runCli(arguments, true).out, "usage: lexaro-cli bookmarks [--xbel] FILE\n") << arguments;
+}
