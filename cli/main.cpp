@@ -23,7 +23,7 @@ void printUsage(std::ostream& out) {
            "                   default) or last \"(Ин. 3:16–18)\" (after), --numbers puts the verse numbers\n"
            "                   in, --paragraph runs the verses on in one paragraph instead of a line each\n"
            "                   e.g. lexaro-cli read \"Ин. 3:16-18\"\n"
-           "                        lexaro-cli read --format after --paragraph \"Ин. 3:16-18\"\n"
+           "                        lexaro-cli read --format after --paragraph \"Ин. 3:36-4:2\"\n"
            "  readings [--text] [YYYY-MM-DD]\n"
            "                   the day's Apostle and Gospel (today without a date), one line each:\n"
            "                   \"Апостол\" or \"Евангелие\", a tab, the reading or \"—\"; --text adds the\n"

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ostream>
+#include <tuple>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
@@ -42,6 +43,8 @@ struct Passage {
     bool wholeChapter = true;      // no verses given
     int firstVerse = 0;
     int lastVerse = 0;
+    int lastChapter = 0;  // the chapter's own number unless the range runs on into a later one
+    std::string lastChapterAsWritten;
 };
 
 // The book, chapter and verses a written reference names; complains to err otherwise.
@@ -62,6 +65,8 @@ std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTab
     passage.wholeChapter = written->firstVerse.empty();
     passage.firstVerse = numberOf(written->firstVerse);
     passage.lastVerse = written->lastVerse.empty() ? passage.firstVerse : numberOf(written->lastVerse);
+    passage.lastChapterAsWritten = written->lastChapter.empty() ? written->chapter : written->lastChapter;
+    passage.lastChapter = numberOf(passage.lastChapterAsWritten);
     return passage;
 }
 
@@ -139,27 +144,49 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const go::GotoTables tables(bible);
     const auto passage = parsePassage(joined, bible.books(), err);
     if (!passage) return kBadArgument;
-    const int verses = tables.verses(passage->book, passage->chapter);
-    if (verses == 0) {
-        err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation) << " has no chapter "
-            << passage->chapterAsWritten << "\n";
-        return kNotFound;
+    auto versesOf = [&](int chapter, const std::string& asWritten) {
+        const int verses = tables.verses(passage->book, chapter);
+        if (verses == 0)
+            err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation)
+                << " has no chapter " << asWritten << "\n";
+        return verses;
+    };
+    const int verses = versesOf(passage->chapter, passage->chapterAsWritten);
+    if (verses == 0) return kNotFound;
+    if (passage->lastChapter != passage->chapter) {
+        if (passage->lastChapter < passage->chapter) {
+            err << "lexaro-cli: the range ends in chapter " << passage->lastChapter << ", before it begins\n";
+            return kNotFound;
+        }
+        const int lastVerses = versesOf(passage->lastChapter, passage->lastChapterAsWritten);
+        if (lastVerses == 0) return kNotFound;
+        for (const auto& [chapter, verse, count] : {std::tuple{passage->chapter, passage->firstVerse, verses},
+                                                    std::tuple{passage->lastChapter, passage->lastVerse, lastVerses}})
+            if (verse < 1 || verse > count) {
+                err << "lexaro-cli: chapter " << chapter << " has verses 1 to " << count << "\n";
+                return kNotFound;
+            }
     }
     const int first = passage->wholeChapter ? 1 : passage->firstVerse;
     const int last = passage->wholeChapter ? verses : passage->lastVerse;
-    if (first < 1 || last < first || last > verses) {
+    const bool oneChapter = passage->lastChapter == passage->chapter;
+    if (oneChapter && (first < 1 || last < first || last > verses)) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
         return kNotFound;
     }
+    const navigation::VerseRange range{passage->book, passage->chapter, first, passage->lastChapter, last};
     if (request->citation) {
-        const navigation::VerseRange range{passage->book, passage->chapter, first, passage->chapter, last};
         if (const auto cited = navigation::citation(bible, range, *request->citation))
             out << cp1251::toUtf8(*cited) << '\n';
         return 0;
     }
-    for (int verse = first; verse <= last; ++verse)
-        if (const auto line = navigation::verseLine(bible, passage->book, passage->chapter, verse))
-            out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
+    for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
+        const int from = chapter == range.firstChapter ? range.firstVerse : 1;
+        const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(passage->book, chapter);
+        for (int verse = from; verse <= to; ++verse)
+            if (const auto line = navigation::verseLine(bible, passage->book, chapter, verse))
+                out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
+    }
     return 0;
 }
 

@@ -578,6 +578,27 @@ TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
         EXPECT_EQ(run.exitCode, 0) << arguments;
         EXPECT_EQ(run.out, expected) << arguments;
     }
+    // A range across chapters, read as before and as a citation.
+    const CliRun across = runCli("read 'Ин.3:36-4:2'");
+    EXPECT_EQ(across.exitCode, 0);
+    EXPECT_EQ(std::count(across.out.begin(), across.out.end(), '\n'), 3);
+    EXPECT_TRUE(across.out.starts_with("[Ин.3:36] Верующий в Сына")) << across.out;
+    EXPECT_NE(across.out.find("\n[Ин.4:1] Когда же узнал Иисус"), std::string::npos) << across.out;
+    EXPECT_TRUE(across.out.ends_with("\n[Ин.4:2] хотя Сам Иисус не крестил, а ученики Его, —\n")) << across.out;
+    const CliRun cited = runCli("read --format after --numbers --paragraph 'Ин.3:36-4:2'");
+    EXPECT_TRUE(cited.out.starts_with("36 Верующий в Сына")) << cited.out;
+    EXPECT_NE(cited.out.find(" 4:1 Когда же узнал Иисус"), std::string::npos) << cited.out;
+    EXPECT_TRUE(cited.out.ends_with(" 2 хотя Сам Иисус не крестил, а ученики Его, — (Ин. 3:36–4:2)\n")) << cited.out;
+    for (const auto& [arguments, expected] : {
+             Case{"read 'Ин.4:2-3:36'", "lexaro-cli: the range ends in chapter 3, before it begins\n"},
+             Case{"read 'Ин.21:1-22:1'", "lexaro-cli: Ин. has no chapter 22\n"},
+             Case{"read 'Ин.3:37-4:2'", "lexaro-cli: chapter 3 has verses 1 to 36\n"},
+             Case{"read 'Ин.3:36-4:99'", "lexaro-cli: chapter 4 has verses 1 to 54\n"},
+         }) {
+        const CliRun run = runCli(arguments, true);
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
     const CliRun psalm = runCli("read --format after --paragraph 'Пс. 151'");
     EXPECT_TRUE(psalm.out.starts_with("Я был меньший между братьями моими")) << psalm.out;
     EXPECT_TRUE(psalm.out.ends_with(" (Пс. 151:1–7)\n")) << psalm.out;
