@@ -1,6 +1,7 @@
 #include "storage/xbel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <set>

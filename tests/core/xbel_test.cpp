@@ -89,6 +89,9 @@ TEST(Xbel, RefusesADamagedOrForeignFileWhole) {
         {"not UTF-8", "<xbel><title>\xE0</title></xbel>", "not UTF-8"},
         {"10,000 entries", tenThousand, "more than 1000 bookmarks"},
     };
+    // Every cut of a sound file is refused, wherever it falls.
+    for (std::size_t size = 0; size + 1 < good.size(); ++size)
+        EXPECT_FALSE(storage::readXbel(bible(), good.substr(0, size)).ok()) << size;
     for (const auto& test : cases) {
         const auto reading = storage::readXbel(bible(), test.document);
         EXPECT_FALSE(reading.ok()) << test.name;
