@@ -1,8 +1,11 @@
 #include "navigation/citation.h"
 
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "navigation/verse_line.h"
+#include "text/reference.h"
 
 namespace lexaro::navigation {
 namespace {
@@ -61,7 +64,35 @@ std::optional<std::vector<VerseLine>> versesOf(const text::Scripture& scripture,
     return lines;
 }
 
+// A chapter or verse number as the reference gives it ("3  ", "151"); 0 when there is none.
+int numberIn(std::string_view written) {
+    while (!written.empty() && written.back() == ' ') written.remove_suffix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+    return error == std::errc() && end == written.data() + written.size() ? value : 0;
+}
+
 }  // namespace
+
+std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text::Offset start, text::Offset end) {
+    if (scripture.size() == 0) return std::nullopt;
+    const text::Offset last = std::clamp<text::Offset>(std::max(end - 1, start), 0, scripture.size() - 1);
+    const int firstLine = scripture.lineOf(std::clamp<text::Offset>(start, 0, scripture.size() - 1));
+    const int lastLine = scripture.lineOf(last);
+    std::optional<VerseRange> range;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        if (!text::isVerse(scripture.line(line).kind)) continue;
+        const text::CaretReference place = text::referenceAt(scripture, scripture.line(line).start);
+        const int chapter = numberIn(place.chapter);
+        const int verse = numberIn(place.verse);
+        if (place.book == 0 || chapter == 0 || verse == 0) continue;  // the preface verses have no chapter
+        if (!range) range = VerseRange{place.book, chapter, verse, chapter, verse};
+        if (place.book != range->book) break;
+        range->lastChapter = chapter;
+        range->lastVerse = verse;
+    }
+    return range;
+}
 
 std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
                                     const CitationFormat& format) {

@@ -26,6 +26,11 @@ struct CitationFormat {
     bool paragraph = false;     // the verses run on in one paragraph, not one line each
 };
 
+// The verses a selection from start to end (offsets, end excluded; an empty selection counts as
+// the caret's line) touches, within the book of the first of them. Nothing when it touches no
+// numbered verse.
+std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text::Offset start, text::Offset end);
+
 // The citation in cp1251, lines joined by '\n' without a final one. A single verse is one line
 // whatever the layout; on several lines the reference stands on a line of its own. Nothing when
 // the range is reversed or names a verse the text does not have.

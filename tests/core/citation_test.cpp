@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "navigation/verse_line.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -104,6 +105,40 @@ TEST(Citation, RefusesARangeTheTextDoesNotHave) {
     for (const auto& range : missing)
         EXPECT_FALSE(cite(range, {})) << range.firstChapter << ":" << range.firstVerse << "-" << range.lastChapter
                                       << ":" << range.lastVerse;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Citation, ASelectionNamesTheVersesItTouches) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    const int john = bookOf("Ин.");
+    const int psalms = bookOf("Пс.");
+    auto caret = [&](int book, int chapter, int verse) {
+        return lexaro::navigation::verseLine(bible, book, chapter, verse)->caret;
+    };
+    auto same = [](const std::optional<VerseRange>& range, VerseRange expected) {
+        return range && range->book == expected.book && range->firstChapter == expected.firstChapter &&
+               range->firstVerse == expected.firstVerse && range->lastChapter == expected.lastChapter &&
+               range->lastVerse == expected.lastVerse;
+    };
+    using lexaro::navigation::selectedVerses;
+    // From inside one verse to inside another; an empty selection is the caret's verse.
+    EXPECT_TRUE(same(selectedVerses(bible, caret(john, 3, 16) + 4, caret(john, 3, 18) + 2), {john, 3, 16, 3, 18}));
+    EXPECT_TRUE(same(selectedVerses(bible, caret(john, 3, 17), caret(john, 3, 17)), {john, 3, 17, 3, 17}));
+    // Over the chapter marker between; the line break after a verse does not bring in the next.
+    EXPECT_TRUE(same(selectedVerses(bible, caret(john, 3, 36), caret(john, 4, 2) + 1), {john, 3, 36, 4, 2}));
+    const auto line17Start = bible.line(bible.lineOf(caret(john, 3, 17))).start;
+    EXPECT_TRUE(same(selectedVerses(bible, caret(john, 3, 16), line17Start), {john, 3, 16, 3, 16}));
+    EXPECT_TRUE(same(selectedVerses(bible, caret(john, 3, 16), line17Start + 1), {john, 3, 16, 3, 17}));
+    EXPECT_TRUE(same(selectedVerses(bible, caret(psalms, 151, 1), caret(psalms, 151, 7)), {psalms, 151, 1, 151, 7}));
+    // A book's heading alone has no verse.
+    EXPECT_FALSE(selectedVerses(bible, 0, 5));
+    // The citation of a selection reads as the range it touches.
+    const auto range = selectedVerses(bible, caret(john, 3, 36), caret(john, 4, 2) + 1);
+    ASSERT_TRUE(range);
+    EXPECT_TRUE(cite(*range, {})->starts_with("[Ин.3:36-4:2]\n"));
 }
 
 }  // namespace
