@@ -7,6 +7,7 @@
 #include "storage/bookmark_store.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "storage/xbel.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -34,12 +35,20 @@ std::string hex(std::uint32_t value, int digits) {
 }  // namespace
 
 int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "usage: lexaro-cli bookmarks FILE\n";
+    Arguments files;
+    bool xbel = false;
+    for (const auto& word : args) {
+        if (word == "--xbel")
+            xbel = true;
+        else
+            files.push_back(word);
+    }
+    if (files.size() != 1 || args.size() != files.size() + (xbel ? 1 : 0)) {
+        err << "usage: lexaro-cli bookmarks [--xbel] FILE\n";
         return kUsage;
     }
-    const auto bytes =
-        complainUnlessRead(args[0], storage::readWholeFile(args[0], storage::kLargestBookmarksFile), err);
+    const std::string& file = files.front();
+    const auto bytes = complainUnlessRead(file, storage::readWholeFile(file, storage::kLargestBookmarksFile), err);
     if (!bytes) return kNotFound;
     const auto& bible = text::Scripture::bible();
     auto records = storage::parseBookmarks(*bytes);
@@ -47,6 +56,13 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
         if (record.label.empty()) record.label = storage::labelForOffset(bible, record.offset);
     storage::BookmarkStore store;
     store.load(std::move(records));
+    if (xbel) {
+        // What exporting from the strip writes: its tabs, in order.
+        std::vector<storage::BookmarkRecord> shown;
+        for (int slot = 1; slot <= store.count(); ++slot) shown.push_back(store.slot(slot));
+        out << storage::writeXbel(bible, shown);
+        return 0;
+    }
     // slot, offset as stored, label as shown (its control characters escaped), and the place the
     // offset names now
     for (int slot = 1; slot <= store.count(); ++slot) {

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <ostream>
+#include <tuple>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "goto/goto_tables.h"
+#include "navigation/citation.h"
 #include "navigation/menu_preparation.h"
 #include "navigation/verse_line.h"
 #include "text/cp1251.h"
@@ -41,6 +43,8 @@ struct Passage {
     bool wholeChapter = true;      // no verses given
     int firstVerse = 0;
     int lastVerse = 0;
+    int lastChapter = 0;  // the chapter's own number unless the range runs on into a later one
+    std::string lastChapterAsWritten;
 };
 
 // The book, chapter and verses a written reference names; complains to err otherwise.
@@ -61,7 +65,53 @@ std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTab
     passage.wholeChapter = written->firstVerse.empty();
     passage.firstVerse = numberOf(written->firstVerse);
     passage.lastVerse = written->lastVerse.empty() ? passage.firstVerse : numberOf(written->lastVerse);
+    passage.lastChapterAsWritten = written->lastChapter.empty() ? written->chapter : written->lastChapter;
+    passage.lastChapter = numberOf(passage.lastChapterAsWritten);
     return passage;
+}
+
+constexpr const char* kReadUsage =
+    "usage: lexaro-cli read [--format before|after] [--numbers] [--paragraph] REFERENCE\n"
+    "       (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+
+// read's words: the reference's words, and the citation form when an option asks for one.
+struct ReadRequest {
+    Arguments reference;
+    std::optional<navigation::CitationFormat> citation;
+};
+
+std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
+    ReadRequest request;
+    auto citation = [&request]() -> navigation::CitationFormat& {
+        if (!request.citation) request.citation.emplace();
+        return *request.citation;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--format") {
+            const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+            if (value != "before" && value != "after") {
+                err << "lexaro-cli: --format takes before or after\n" << kReadUsage;
+                return std::nullopt;
+            }
+            citation().reference = value == "before" ? navigation::CitationFormat::Reference::Before
+                                                     : navigation::CitationFormat::Reference::After;
+        } else if (word == "--numbers") {
+            citation().verseNumbers = true;
+        } else if (word == "--paragraph") {
+            citation().paragraph = true;
+        } else if (word.starts_with("--")) {
+            err << "lexaro-cli: unknown option '" << word << "'\n" << kReadUsage;
+            return std::nullopt;
+        } else {
+            request.reference.push_back(word);
+        }
+    }
+    if (request.reference.empty()) {
+        err << kReadUsage;
+        return std::nullopt;
+    }
+    return request;
 }
 
 }  // namespace
@@ -79,12 +129,10 @@ int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 }
 
 int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) {
-        err << "usage: lexaro-cli read REFERENCE   (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
-        return kUsage;
-    }
+    const auto request = parseRead(args, err);
+    if (!request) return kUsage;
     std::string joined;
-    for (const auto& word : args) {
+    for (const auto& word : request->reference) {
         if (joined.size() > kLongestReference) break;  // refused below, however long the rest
         joined += (joined.empty() ? "" : " ") + word;
     }
@@ -96,21 +144,49 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const go::GotoTables tables(bible);
     const auto passage = parsePassage(joined, bible.books(), err);
     if (!passage) return kBadArgument;
-    const int verses = tables.verses(passage->book, passage->chapter);
-    if (verses == 0) {
-        err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation) << " has no chapter "
-            << passage->chapterAsWritten << "\n";
-        return kNotFound;
+    auto versesOf = [&](int chapter, const std::string& asWritten) {
+        const int verses = tables.verses(passage->book, chapter);
+        if (verses == 0)
+            err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation)
+                << " has no chapter " << asWritten << "\n";
+        return verses;
+    };
+    const int verses = versesOf(passage->chapter, passage->chapterAsWritten);
+    if (verses == 0) return kNotFound;
+    if (passage->lastChapter != passage->chapter) {
+        if (passage->lastChapter < passage->chapter) {
+            err << "lexaro-cli: the range ends in chapter " << passage->lastChapter << ", before it begins\n";
+            return kNotFound;
+        }
+        const int lastVerses = versesOf(passage->lastChapter, passage->lastChapterAsWritten);
+        if (lastVerses == 0) return kNotFound;
+        for (const auto& [chapter, verse, count] : {std::tuple{passage->chapter, passage->firstVerse, verses},
+                                                    std::tuple{passage->lastChapter, passage->lastVerse, lastVerses}})
+            if (verse < 1 || verse > count) {
+                err << "lexaro-cli: chapter " << chapter << " has verses 1 to " << count << "\n";
+                return kNotFound;
+            }
     }
     const int first = passage->wholeChapter ? 1 : passage->firstVerse;
     const int last = passage->wholeChapter ? verses : passage->lastVerse;
-    if (first < 1 || last < first || last > verses) {
+    const bool oneChapter = passage->lastChapter == passage->chapter;
+    if (oneChapter && (first < 1 || last < first || last > verses)) {
         err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
         return kNotFound;
     }
-    for (int verse = first; verse <= last; ++verse)
-        if (const auto line = navigation::verseLine(bible, passage->book, passage->chapter, verse))
-            out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
+    const navigation::VerseRange range{passage->book, passage->chapter, first, passage->lastChapter, last};
+    if (request->citation) {
+        if (const auto cited = navigation::citation(bible, range, *request->citation))
+            out << cp1251::toUtf8(*cited) << '\n';
+        return 0;
+    }
+    for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
+        const int from = chapter == range.firstChapter ? range.firstVerse : 1;
+        const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(passage->book, chapter);
+        for (int verse = from; verse <= to; ++verse)
+            if (const auto line = navigation::verseLine(bible, passage->book, chapter, verse))
+                out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
+    }
     return 0;
 }
 

@@ -38,6 +38,7 @@ std::optional<WrittenPassage> splitPassage(std::string_view written) {
     Run chapter = last;
     Run firstVerse;
     Run lastVerse;
+    Run lastChapter;
     if (charBefore(last) == '-') {
         const Run verse = digitsBefore(last.begin - 1);
         const Run before = verse.empty() || charBefore(verse) != ':' ? Run{} : digitsBefore(verse.begin - 1);
@@ -51,6 +52,15 @@ std::optional<WrittenPassage> splitPassage(std::string_view written) {
         if (!before.empty()) {
             chapter = before;
             firstVerse = last;
+            // Across chapters: chapter:verse-chapter:verse.
+            const Run verse = charBefore(before) == '-' ? digitsBefore(before.begin - 1) : Run{};
+            const Run first = verse.empty() || charBefore(verse) != ':' ? Run{} : digitsBefore(verse.begin - 1);
+            if (!first.empty()) {
+                chapter = first;
+                firstVerse = verse;
+                lastChapter = before;
+                lastVerse = last;
+            }
         }
     }
 
@@ -58,7 +68,7 @@ std::optional<WrittenPassage> splitPassage(std::string_view written) {
     const std::string_view book = written.substr(begin, bookEnd - begin);
     if (book.empty() || book.find_first_of("\n\r") != std::string_view::npos) return std::nullopt;
     auto text = [&](const Run& run) { return std::string(written.substr(run.begin, run.end - run.begin)); };
-    return WrittenPassage{std::string(book), text(chapter), text(firstVerse), text(lastVerse)};
+    return WrittenPassage{std::string(book), text(chapter), text(firstVerse), text(lastVerse), text(lastChapter)};
 }
 
 }  // namespace lexaro::text

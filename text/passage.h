@@ -1,6 +1,7 @@
 #pragma once
-// A passage as written in a terminal: "Ин. 3:16", "Ин.3:16-18", "1 Ин. 4:8", "Пс. 22" — a
-// book's abbreviation, then chapter[:verse[-verse]], with blanks around it and between.
+// A passage as written in a terminal: "Ин. 3:16", "Ин.3:16-18", "Ин.3:36-4:2", "1 Ин. 4:8",
+// "Пс. 22" — a book's abbreviation, then chapter[:verse[-[chapter:]verse]], with blanks around
+// it and between.
 
 #include <optional>
 #include <string>
@@ -12,8 +13,9 @@ namespace lexaro::text {
 struct WrittenPassage {
     std::string book;  // the shortest start that leaves a chapter[:verse[-verse]] ending
     std::string chapter;
-    std::string firstVerse;  // empty: the whole chapter
-    std::string lastVerse;   // empty: the first verse alone
+    std::string firstVerse;   // empty: the whole chapter
+    std::string lastVerse;    // empty: the first verse alone
+    std::string lastChapter;  // empty: the last verse is in the same chapter
     bool operator==(const WrittenPassage&) const = default;
 };
 

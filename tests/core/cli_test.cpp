@@ -557,3 +557,78 @@ TEST(Cli, FollowsTheTerminalConventions) {
     EXPECT_EQ(runCli("where abc").out, "");
     EXPECT_NE(runCli("where abc", true).out, "");
 }
+
+// read writes a passage as one citation when asked for a form, and as before when not.
+TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
+    const std::string v16 =
+        "Ибо так возлюбил Бог мир, что отдал Сына Своего Единородного, дабы всякий верующий в Него, "
+        "не погиб, но имел жизнь вечную.";
+    const std::string v17 = "Ибо не послал Бог Сына Своего в мир, чтобы судить мир, но чтобы мир спасен был чрез Него.";
+    struct Case {
+        std::string arguments;
+        std::string expected;
+    };
+    for (const auto& [arguments, expected] : {
+             Case{"read --format before 'Ин. 3:16-17'", "[Ин.3:16-17]\n" + v16 + "\n" + v17 + "\n"},
+             Case{"read 'Ин. 3:16-17' --format after --paragraph", v16 + " " + v17 + " (Ин. 3:16–17)\n"},
+             Case{"read --numbers --paragraph Ин. 3:16-17", "[Ин.3:16-17] 16 " + v16 + " 17 " + v17 + "\n"},
+             Case{"read --format after 'Ин. 3:16'", v16 + " (Ин. 3:16)\n"},
+         }) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
+    // A range across chapters, read as before and as a citation.
+    const CliRun across = runCli("read 'Ин.3:36-4:2'");
+    EXPECT_EQ(across.exitCode, 0);
+    EXPECT_EQ(std::count(across.out.begin(), across.out.end(), '\n'), 3);
+    EXPECT_TRUE(across.out.starts_with("[Ин.3:36] Верующий в Сына")) << across.out;
+    EXPECT_NE(across.out.find("\n[Ин.4:1] Когда же узнал Иисус"), std::string::npos) << across.out;
+    EXPECT_TRUE(across.out.ends_with("\n[Ин.4:2] хотя Сам Иисус не крестил, а ученики Его, —\n")) << across.out;
+    const CliRun cited = runCli("read --format after --numbers --paragraph 'Ин.3:36-4:2'");
+    EXPECT_TRUE(cited.out.starts_with("36 Верующий в Сына")) << cited.out;
+    EXPECT_NE(cited.out.find(" 4:1 Когда же узнал Иисус"), std::string::npos) << cited.out;
+    EXPECT_TRUE(cited.out.ends_with(" 2 хотя Сам Иисус не крестил, а ученики Его, — (Ин. 3:36–4:2)\n")) << cited.out;
+    for (const auto& [arguments, expected] : {
+             Case{"read 'Ин.4:2-3:36'", "lexaro-cli: the range ends in chapter 3, before it begins\n"},
+             Case{"read 'Ин.21:1-22:1'", "lexaro-cli: Ин. has no chapter 22\n"},
+             Case{"read 'Ин.3:37-4:2'", "lexaro-cli: chapter 3 has verses 1 to 36\n"},
+             Case{"read 'Ин.3:36-4:99'", "lexaro-cli: chapter 4 has verses 1 to 54\n"},
+         }) {
+        const CliRun run = runCli(arguments, true);
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
+    const CliRun psalm = runCli("read --format after --paragraph 'Пс. 151'");
+    EXPECT_TRUE(psalm.out.starts_with("Я был меньший между братьями моими")) << psalm.out;
+    EXPECT_TRUE(psalm.out.ends_with(" (Пс. 151:1–7)\n")) << psalm.out;
+    const std::string usage =
+        "usage: lexaro-cli read [--format before|after] [--numbers] [--paragraph] REFERENCE\n"
+        "       (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+    for (const auto& [arguments, expected] : {
+             Case{"read --format 'Ин. 3:16'", "lexaro-cli: --format takes before or after\n" + usage},
+             Case{"read --format", "lexaro-cli: --format takes before or after\n" + usage},
+             Case{"read --lines 'Ин. 3:16'", "lexaro-cli: unknown option '--lines'\n" + usage},
+             Case{"read --numbers", usage},
+         }) {
+        const CliRun run = runCli(arguments, true);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
+}
+
+// The bookmarks of a file as the XBEL document exporting them writes.
+TEST(Cli, BookmarksWritesXbelWhenAsked) {
+    const std::string two = std::string(LEXARO_SOURCE_DIR) + "/tests/fuzz/seeds/bookmarks/two.dat";
+    for (const std::string& arguments : {"bookmarks --xbel " + two, "bookmarks " + two + " --xbel"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_NE(run.out.find("<xbel version=\"1.0\">\n  <bookmark href=\"lexaro:Быт.1:1#15\">\n    <title>Быт. 1  "
+                               ":1</title>\n  </bookmark>\n  <bookmark href=\"lexaro:Исх.#173578\">"),
+                  std::string::npos)
+            << run.out;
+    }
+    for (const std::string& arguments :
+         {std::string("bookmarks --xbel"), "bookmarks --xbel --xbel " + two, "bookmarks --xml " + two})
+        EXPECT_EQ(runCli(arguments, true).out, "usage: lexaro-cli bookmarks [--xbel] FILE\n") << arguments;
+}

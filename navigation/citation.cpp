@@ -1,0 +1,129 @@
+#include "navigation/citation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "navigation/verse_line.h"
+#include "text/reference.h"
+
+namespace lexaro::navigation {
+namespace {
+
+// cp1251 has the en dash the printed form of a range takes; literal() knows Russian letters only.
+constexpr std::string_view kEnDash = "\x96";
+
+// The book as the verse lookup names it: "Ин." of "Ин.3:16", "Пс." of "Пс.151:1".
+std::string bookPart(const VerseLine& line) {
+    const std::string chapterAndVerse = std::to_string(line.chapter) + ":" + std::to_string(line.verse);
+    const auto& reference = line.reference;
+    if (reference.size() > chapterAndVerse.size() && reference.ends_with(chapterAndVerse))
+        return reference.substr(0, reference.size() - chapterAndVerse.size());
+    return reference;
+}
+
+// "3:16", "3:16-18", "3:36-4:2", with the dash given.
+std::string span(const VerseLine& first, const VerseLine& last, std::string_view dash) {
+    std::string written = std::to_string(first.chapter);
+    written.append(":").append(std::to_string(first.verse));
+    if (first.chapter != last.chapter)
+        written.append(dash).append(std::to_string(last.chapter)).append(":").append(std::to_string(last.verse));
+    else if (first.verse != last.verse)
+        written.append(dash).append(std::to_string(last.verse));
+    return written;
+}
+
+// Control characters would break the chosen layout; the text has none, but a body is copied as a line.
+std::string flattened(std::string body) {
+    for (char& c : body)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    while (!body.empty() && body.back() == ' ') body.pop_back();
+    return body;
+}
+
+bool before(const VerseRange& range) {
+    return range.firstChapter < range.lastChapter ||
+           (range.firstChapter == range.lastChapter && range.firstVerse <= range.lastVerse);
+}
+
+// Every verse of the range in order, or nothing when one is missing.
+std::optional<std::vector<VerseLine>> versesOf(const text::Scripture& scripture, const VerseRange& range) {
+    if (!before(range)) return std::nullopt;
+    std::vector<VerseLine> lines;
+    for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
+        const int count = scripture.verseCount(range.book, chapter);
+        const int first = chapter == range.firstChapter ? range.firstVerse : 1;
+        const int last = chapter == range.lastChapter ? range.lastVerse : count;
+        if (count == 0 || first < 1 || last > count) return std::nullopt;
+        for (int verse = first; verse <= last; ++verse) {
+            auto line = verseLine(scripture, range.book, chapter, verse);
+            if (!line) return std::nullopt;
+            lines.push_back(std::move(*line));
+        }
+    }
+    return lines;
+}
+
+// A chapter or verse number as the reference gives it ("3  ", "151"); 0 when there is none.
+int numberIn(std::string_view written) {
+    while (!written.empty() && written.back() == ' ') written.remove_suffix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+    return error == std::errc() && end == written.data() + written.size() ? value : 0;
+}
+
+}  // namespace
+
+std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text::Offset start, text::Offset end) {
+    if (scripture.size() == 0) return std::nullopt;
+    const text::Offset last = std::clamp<text::Offset>(std::max(end - 1, start), 0, scripture.size() - 1);
+    const int firstLine = scripture.lineOf(std::clamp<text::Offset>(start, 0, scripture.size() - 1));
+    const int lastLine = scripture.lineOf(last);
+    std::optional<VerseRange> range;
+    for (int line = firstLine; line <= lastLine; ++line) {
+        if (!text::isVerse(scripture.line(line).kind)) continue;
+        const text::CaretReference place = text::referenceAt(scripture, scripture.line(line).start);
+        const int chapter = numberIn(place.chapter);
+        const int verse = numberIn(place.verse);
+        if (place.book == 0 || chapter == 0 || verse == 0) continue;  // the preface verses have no chapter
+        if (!range) range = VerseRange{place.book, chapter, verse, chapter, verse};
+        if (place.book != range->book) break;
+        range->lastChapter = chapter;
+        range->lastVerse = verse;
+    }
+    return range;
+}
+
+std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
+                                    const CitationFormat& format) {
+    const auto lines = versesOf(scripture, range);
+    if (!lines || lines->empty()) return std::nullopt;
+    const VerseLine& first = lines->front();
+    const VerseLine& last = lines->back();
+    const bool referenceBefore = format.reference == CitationFormat::Reference::Before;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
+    std::string reference(referenceBefore ? "[" : "(");
+    reference.append(bookPart(first))
+        .append(referenceBefore ? "" : " ")
+        .append(span(first, last, referenceBefore ? "-" : kEnDash))
+        .append(referenceBefore ? "]" : ")");
+
+    std::string verses;
+    const char between = format.paragraph ? ' ' : '\n';
+    for (const VerseLine& line : *lines) {
+        if (!verses.empty()) verses += between;
+        if (format.verseNumbers) {
+            const bool chapterStarts = line.chapter != first.chapter && line.verse == 1;
+            if (chapterStarts) verses.append(std::to_string(line.chapter)).append(":");
+            verses.append(std::to_string(line.verse)).append(" ");
+        }
+        verses += flattened(line.body);
+    }
+    const char joint = lines->size() > 1 && !format.paragraph ? '\n' : ' ';
+    std::string cited = referenceBefore ? reference : verses;
+    cited += joint;
+    cited += referenceBefore ? verses : reference;
+    return cited;
+}
+
+}  // namespace lexaro::navigation

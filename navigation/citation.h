@@ -1,0 +1,40 @@
+#pragma once
+// A passage of verses as one plain-text citation with its reference, in the reader's chosen form:
+// "[Ин.3:16-18] Ибо так…" or "Ибо так… (Ин. 3:16–18)". Built from the verse bodies only, so no
+// heading, marker or structure character of the text gets in.
+
+#include <optional>
+#include <string>
+
+#include "text/scripture.h"
+
+namespace lexaro::navigation {
+
+// From first to last inclusive, within one book; the last may lie in a later chapter.
+struct VerseRange {
+    int book = 0;
+    int firstChapter = 0;
+    int firstVerse = 0;
+    int lastChapter = 0;
+    int lastVerse = 0;
+};
+
+struct CitationFormat {
+    enum class Reference { Before, After };
+    Reference reference = Reference::Before;  // "[Ин.3:16-18] …" or "… (Ин. 3:16–18)"
+    bool verseNumbers = false;  // "16 Ибо так… 17 Ибо не послал…"; "4:1" where a chapter starts
+    bool paragraph = false;     // the verses run on in one paragraph, not one line each
+};
+
+// The verses a selection from start to end (offsets, end excluded; an empty selection counts as
+// the caret's line) touches, within the book of the first of them. Nothing when it touches no
+// numbered verse.
+std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text::Offset start, text::Offset end);
+
+// The citation in cp1251, lines joined by '\n' without a final one. A single verse is one line
+// whatever the layout; on several lines the reference stands on a line of its own. Nothing when
+// the range is reversed or names a verse the text does not have.
+std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
+                                    const CitationFormat& format);
+
+}  // namespace lexaro::navigation
