@@ -7,10 +7,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
+  libstemmer-dev
   fonts-dejavu-core qt6-translations-l10n
 )
 if [ "${1:-test}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool lintian)
+  # hyperfine and time: the whole-process times and the peak memory of docs/performance.md.
+  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool lintian hyperfine time)
 fi
 if [ "${1:-test}" = test ] || [ "${1:-test}" = package ]; then
   # The install tree and the Debian package: dependency computation, validators, man pages.

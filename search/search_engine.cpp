@@ -1,11 +1,13 @@
 #include "search/search_engine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "search/embedded_search_index.h"
 #include "search/upper_case.h"
 #include "text/cp1251.h"
-#include "text/reference.h"
+#include "text/embedded_bible.h"
 
 namespace lexaro::search {
 namespace {
@@ -36,28 +38,22 @@ Refusal refusalOf(std::string_view text) {
     return Refusal::None;
 }
 
-SearchEngine::SearchEngine(const text::Scripture& scripture) : scripture_(scripture) {}
+SearchEngine::SearchEngine(const text::Scripture& scripture) : scripture_(scripture) {
+    // The embedded index fits any Scripture over the very text it was built from.
+    if (scripture.text().data() == text::embedded::bibleText().data())
+        std::call_once(prepared_, [this] { index_ = embedded::searchIndex(); });
+}
 
 void SearchEngine::prepare() const {
     std::call_once(prepared_, [this] {
-        upperText_ = upperCased(scripture_.text());
-        index_ = std::make_unique<BigramIndex>(upperText_);
-        auto references = std::make_shared<std::vector<std::string>>();
-        references->reserve(scripture_.lineCount());
-        for (int line = 0; line < scripture_.lineCount(); ++line)
-            references->push_back(referenceLine(scripture_.line(line).start));
-        lineReferences_ = std::move(references);
+        built_ = std::make_shared<const SearchIndexTables>(buildSearchIndex(scripture_));
+        index_ = viewOf(*built_);
     });
 }
 
-const BigramIndex& SearchEngine::index() const {
+const SearchIndexView& SearchEngine::index() const {
     prepare();
-    return *index_;
-}
-
-const std::vector<std::string>& SearchEngine::lineReferences() const {
-    prepare();
-    return *lineReferences_;
+    return index_;
 }
 
 SearchResult SearchEngine::find(const SearchRequest& request) const {
@@ -69,30 +65,20 @@ SearchResult SearchEngine::find(const SearchRequest& request) const {
         request.toBook == 0 || request.toBook >= books.count() ? scripture_.size() : books.start(request.toBook + 1);
     if (n == 0 || static_cast<std::size_t>(end) < static_cast<std::size_t>(start) + n) return result;
 
-    const BigramIndex& pairs = index();
-    const std::string_view hay = request.matchCase ? scripture_.text() : std::string_view(upperText_);
-    const std::string needle = request.matchCase ? request.text : upperCased(request.text);
+    const SearchIndexView& index = this->index();
+    const std::string_view hay = scripture_.text();
     const std::string upperNeedle = upperCased(request.text);
-    const auto& references = lineReferences();
-    result.lineTexts = lineReferences_;
+    result.lineTexts = built_;
 
-    // Visit the places of the needle's rarest pair of bytes and check the whole needle there.
-    std::size_t rare = 0;
-    std::span<const std::uint32_t> candidates;
-    if (n == 1) {
-        rare = 0;
-    } else {
-        candidates = pairs.positions(upperNeedle[0], upperNeedle[1]);
-        for (std::size_t i = 1; i + 1 < n; ++i) {
-            const auto other = pairs.positions(upperNeedle[i], upperNeedle[i + 1]);
-            if (other.size() < candidates.size()) {
-                candidates = other;
-                rare = i;
-            }
-        }
-    }
+    // Upper-casing byte by byte while comparing spares an upper-cased copy of the whole text.
+    auto matchesAt = [&](std::size_t offset) {
+        if (request.matchCase) return std::memcmp(hay.data() + offset, request.text.data(), n) == 0;
+        for (std::size_t k = 0; k < n; ++k)
+            if (upperCase(hay[offset + k]) != upperNeedle[k]) return false;
+        return true;
+    };
+    // Records a hit; false once the store is full.
     auto accept = [&](std::size_t offset, int& line) {
-        if (std::memcmp(hay.data() + offset, needle.data(), n) != 0) return true;
         if (result.hits.size() == static_cast<std::size_t>(kHitStoreSize)) {
             result.storeFull = true;
             return false;
@@ -102,7 +88,9 @@ SearchResult SearchEngine::find(const SearchRequest& request) const {
                scripture_.line(line + 1).start <= static_cast<text::Offset>(offset))
             ++line;
         result.hits.push_back(static_cast<text::Offset>(offset));
-        result.lines.push_back(references[line]);
+        const std::uint32_t from = index.lineReferenceStarts[static_cast<std::size_t>(line)];
+        result.lines.emplace_back(index.lineReferenceChars.data() + from,
+                                  index.lineReferenceStarts[static_cast<std::size_t>(line) + 1] - from);
         return true;
     };
 
@@ -111,31 +99,31 @@ SearchResult SearchEngine::find(const SearchRequest& request) const {
     const std::size_t lastStart = static_cast<std::size_t>(end) - n;  // the last occurrence wholly in range
     if (n == 1) {
         for (std::size_t p = first; p <= lastStart; ++p)
-            if (hay[p] == needle[0] && !accept(p, line)) break;
+            if (matchesAt(p) && !accept(p, line)) break;
         return result;
     }
-    const std::size_t expected = std::min<std::size_t>(candidates.size(), kHitStoreSize);
+    // Visit the places of the needle's rarest pair of bytes and check the whole needle there.
+    std::size_t rare = 0;
+    PairPlaces candidates = pairPlaces(index, upperNeedle[0], upperNeedle[1]);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const PairPlaces other = pairPlaces(index, upperNeedle[i], upperNeedle[i + 1]);
+        if (other.cost() < candidates.cost()) {
+            candidates = other;
+            rare = i;
+        }
+    }
+    // A place takes a byte or more, so the list's bytes bound its places.
+    const std::size_t expected = std::min<std::size_t>(candidates.cost(), kHitStoreSize);
     result.hits.reserve(expected);
     result.lines.reserve(expected);
-    auto from = std::lower_bound(candidates.begin(), candidates.end(), static_cast<std::uint32_t>(first + rare));
-    for (auto it = from; it != candidates.end() && *it - rare <= lastStart; ++it)
-        if (!accept(*it - rare, line)) break;
+    for (auto it = candidates.begin(); !it.atEnd(); ++it) {
+        if (*it < first + rare) continue;
+        if (*it - rare > lastStart) break;
+        if (matchesAt(*it - rare) && !accept(*it - rare, line)) break;
+    }
     return result;
 }
 
-std::string SearchEngine::referenceLine(text::Offset hit) const {
-    // From the line index, never from digits in the text: verses may hold numbers of their own.
-    const text::CaretReference reference = text::referenceAt(scripture_, hit);
-    std::string line = reference.book > 0 ? scripture_.books().book(reference.book).abbreviation : std::string();
-    line += ' ';
-    if (!reference.onHeading) {
-        std::string chapter(reference.chapter.substr(0, reference.chapter.find(' ')));
-        if (!chapter.empty()) chapter.resize(4, ' ');
-        line += chapter + ':' + reference.verse;
-    } else {
-        line += ':';
-    }
-    return line;
-}
+std::string SearchEngine::referenceLine(text::Offset hit) const { return search::referenceLine(scripture_, hit); }
 
 }  // namespace lexaro::search

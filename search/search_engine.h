@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/bigram_index.h"
+#include "search/search_index.h"
 #include "text/scripture.h"
 
 namespace lexaro::search {
@@ -23,11 +23,11 @@ struct SearchRequest {
 };
 
 struct SearchResult {
-    std::vector<text::Offset> hits;                             // FoundPos: where each occurrence begins, in text order
-    std::vector<std::string_view> lines;                        // the reference line of each hit (cp1251)
-    std::shared_ptr<const std::vector<std::string>> lineTexts;  // what the lines view; kept alive with them
-    bool storeFull = false;       // more occurrences than the hit store holds: the search stopped
-    std::string caption() const;  // "N совпадений" (cp1251)
+    std::vector<text::Offset> hits;         // FoundPos: where each occurrence begins, in text order
+    std::vector<std::string_view> lines;    // the reference line of each hit (cp1251)
+    std::shared_ptr<const void> lineTexts;  // what the lines view, kept alive with them; none for the embedded Bible
+    bool storeFull = false;                 // more occurrences than the hit store holds: the search stopped
+    std::string caption() const;            // "N совпадений" (cp1251)
 };
 
 // Why a search text is refused before any search; refusals are silent in the dialog.
@@ -36,30 +36,27 @@ Refusal refusalOf(std::string_view text);
 
 class SearchEngine {
 public:
+    // Over the embedded Bible, the index embedded with it; over any other text, one built for it.
     explicit SearchEngine(const text::Scripture& scripture);
 
     SearchResult find(const SearchRequest& request) const;
 
-    // Builds what searching needs (about 0.1 s for the whole Bible) unless it is built already.
-    // Safe to call from another thread, so that the program can build it while the window
-    // starts; a search waits for a build in progress.
+    // Builds the index of a text other than the embedded Bible unless it is built already (the
+    // Bible's was built with the program, so there is nothing to do). Safe to call from another
+    // thread, so that the program can build it while the window starts; a search waits for a
+    // build in progress.
     void prepare() const;
 
     // "Быт. 1   :1": abbreviation, blank, chapter padded to four, colon, verse; "Исх. :" in a heading.
     std::string referenceLine(text::Offset hit) const;
 
 private:
-    const BigramIndex& index() const;
-    const std::vector<std::string>& lineReferences() const;
+    const SearchIndexView& index() const;
 
     const text::Scripture& scripture_;
-    // Built once (prepare) and kept for the program's run: the text upper-cased, the pairs
-    // index over it (which serves both case modes: an exact match is also a match of the
-    // upper-cased texts), and the reference line of a hit on each line.
     mutable std::once_flag prepared_;
-    mutable std::string upperText_;
-    mutable std::unique_ptr<BigramIndex> index_;
-    mutable std::shared_ptr<const std::vector<std::string>> lineReferences_;
+    mutable std::shared_ptr<const SearchIndexTables> built_;  // a text's own, kept alive with results
+    mutable SearchIndexView index_;
 };
 
 }  // namespace lexaro::search

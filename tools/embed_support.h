@@ -3,10 +3,13 @@
 // embeds files with .incbin, and writing the generated source so that a failed run leaves no
 // half-written file behind.
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace lexaro::tools {
@@ -58,5 +61,57 @@ inline bool writeSource(const std::string& output, const std::string& source) {
     }
     return std::rename(temporary.c_str(), output.c_str()) == 0;
 }
+
+// Arrays a build step derived, embedded with their element types: their bytes go to one file
+// beside the generated source, which takes each in through .incbin under a label of its type
+// and gives it back as a span. The program reads them in place, in the byte order they were
+// written in, so the build machine must be the program's (it builds it).
+class TypedArrays {
+public:
+    static_assert(std::endian::native == std::endian::little, "arrays are read in the byte order they are written in");
+
+    TypedArrays(std::string prefix, std::string blobPath)
+        : prefix_(std::move(prefix)), blobPath_(std::move(blobPath)) {}
+
+    // Adds an array; `target` names the span the generated code assigns it to ("index.forms").
+    template <typename Element>
+    void add(const std::string& name, const std::string& target, const std::vector<Element>& array) {
+        const std::string label = prefix_ + name;
+        const std::size_t bytes = array.size() * sizeof(Element);
+        assembly_ += "        \".balign 4\\n\"\n        \"" + label + ":\\n\"\n        \".incbin \\\"" + blobPath_ +
+                     "\\\", " + std::to_string(blob_.size()) + ", " + std::to_string(bytes) + "\\n\"\n";
+        blob_.append(reinterpret_cast<const char*>(array.data()), bytes);
+        declarations_ += std::string("extern \"C\" __attribute__((visibility(\"hidden\"))) const ") +
+                         typeName<Element>() + ' ' + label + "[] __asm__(\"" + label + "\");\n";
+        assignments_ += "    " + target + " = {" + label + ", " + std::to_string(array.size()) + "};\n";
+    }
+
+    // The asm block and the labels' declarations, for the top of the generated source.
+    std::string section() const {
+        return "__asm__(\".pushsection .rodata\\n\"\n" + assembly_ + "        \".popsection\\n\");\n\n" +
+               declarations_ + "\n";
+    }
+    // The statements that point each target at its array.
+    const std::string& assignments() const { return assignments_; }
+
+    // Writes the arrays' file; the generated source needs it when it is compiled.
+    bool writeBlob() const { return writeSource(blobPath_, blob_); }
+
+private:
+    template <typename T>
+    static const char* typeName() {
+        if constexpr (std::is_same_v<T, char>) return "char";
+        if constexpr (std::is_same_v<T, std::uint8_t>) return "std::uint8_t";
+        if constexpr (std::is_same_v<T, std::uint16_t>) return "std::uint16_t";
+        if constexpr (std::is_same_v<T, std::uint32_t>) return "std::uint32_t";
+    }
+
+    std::string prefix_;
+    std::string blobPath_;
+    std::string blob_;
+    std::string assembly_;
+    std::string declarations_;
+    std::string assignments_;
+};
 
 }  // namespace lexaro::tools

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "search/embedded_search_index.h"
 #include "search/search_engine.h"
 #include "search/upper_case.h"
 #include "tests/support/fixture_text.h"
@@ -104,6 +105,19 @@ TEST(Search, OverlappingOccurrencesAreEachFoundAndTheLabelsFollowTheStructure) {
                          "Пс. :", "Пс. 3   :1",   // inner heading, then the psalm it opens
                          "Тр. :1", "Тр. 1   :1",  // preface verse: no chapter
                      }));
+}
+
+// What the build step embeds is what building the index at run time gives.
+TEST(Search, TheEmbeddedIndexIsTheOneBuiltFromTheText) {
+    const SearchIndexTables built = buildSearchIndex(Scripture::bible());
+    const SearchIndexView embedded = embedded::searchIndex();
+    forEachSearchArray(
+        [](const char* name, const auto& embeddedArray, const auto& builtArray) {
+            EXPECT_TRUE(std::equal(embeddedArray.begin(), embeddedArray.end(), builtArray.begin(), builtArray.end()))
+                << name;
+        },
+        embedded, built);
+    EXPECT_EQ(embedded.lineReferenceStarts.size(), static_cast<std::size_t>(Scripture::bible().lineCount()) + 1);
 }
 
 // The engine and the straightforward scan agree on every hit offset; on the text's plain

@@ -20,8 +20,8 @@ cd "$scratch/elsewhere"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright
-       share/doc/lexaro/changelog.gz)
+files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt lib/lexaro/licenses/wordforms-NOTICE.txt
+       share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright share/doc/lexaro/changelog.gz)
 modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix)
 versioned=(share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright)
 manuals=(lexaro-cli)
@@ -43,6 +43,8 @@ done
 
 verse=$("$prefix/bin/lexaro-cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read gave: $verse"
+found=$("$prefix/bin/lexaro-cli" search --scope Евангелия "Сын Человеческий" | tail -n 1)
+[[ $found =~ ^[0-9]+\ стихов$ ]] || fail "search gave: $found"
 didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
 [ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"

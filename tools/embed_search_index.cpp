@@ -1,0 +1,72 @@
+// Build step: builds the Bible-text search's index of the checked Bible (where each pair of
+// adjacent bytes of the upper-cased text stands, and the reference line of a hit on each line)
+// and writes a C++ source that embeds it (the arrays in OUTPUT_CPP.bin, taken in through the
+// assembler's .incbin, each under a label of its element type).
+//
+//   lexaro-embed-search-index OUTPUT_CPP bible=BIBLE_TXT
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "search/search_index.h"
+#include "text/book_table.h"
+#include "text/grammar.h"
+#include "text/scripture.h"
+#include "tools/embed_support.h"
+
+int main(int argc, char** argv) {
+    const auto files = lexaro::tools::namedFiles(argc, argv, 2);
+    if (files.size() != 1 || files[0].name != "bible") {
+        std::cerr << "usage: lexaro-embed-search-index OUTPUT_CPP bible=BIBLE_TXT\n";
+        return 2;
+    }
+    const std::string output = argv[1];
+    const std::string blobPath = output + ".bin";
+    if (!lexaro::tools::quotable(blobPath)) {
+        std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
+        return 1;
+    }
+    std::ifstream in(files[0].path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
+    if (!in) {
+        std::cerr << files[0].path << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
+        return 1;
+    }
+    auto checked = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
+    if (!checked.ok()) {
+        std::cerr << files[0].path
+                  << ": error: the text breaks the scripture grammar (lexaro-embed-bible says where)\n";
+        return 1;
+    }
+    const lexaro::text::Scripture bible(text, std::move(checked.layout), lexaro::text::BookTable::bibleEntries());
+    const auto index = lexaro::search::buildSearchIndex(bible);
+
+    lexaro::tools::TypedArrays arrays("lexaro_search_", blobPath);
+    lexaro::search::forEachSearchArray(
+        [&arrays](const char* name, const auto& array) { arrays.add(name, std::string("index.") + name, array); },
+        index);
+    if (!arrays.writeBlob()) {
+        std::cerr << blobPath << ": error: cannot write the index\n";
+        return 1;
+    }
+    const std::string source =
+        "// Generated at build time by lexaro-embed-search-index from the Bible text. Do not edit.\n"
+        "#include <cstdint>\n\n#include \"search/embedded_search_index.h\"\n\n" +
+        arrays.section() +
+        "namespace lexaro::search::embedded {\n\n"
+        "SearchIndexView searchIndex() {\n"
+        "    SearchIndexView index;\n" +
+        arrays.assignments() +
+        "    return index;\n"
+        "}\n\n"
+        "}  // namespace lexaro::search::embedded\n";
+    if (!lexaro::tools::writeSource(output, source)) {
+        std::cerr << output << ": error: cannot write the generated source\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,100 @@
+// Build step: checks the word forms table, builds the Bible's verse-level word index from it and
+// writes a C++ source that embeds the index (its arrays in OUTPUT_CPP.bin, taken in through the
+// assembler's .incbin, each under a label of its element type).
+//
+//   lexaro-embed-word-index OUTPUT_CPP bible=BIBLE_TXT wordforms=WORDFORMS_TSV
+//
+// A table that breaks its grammar, or a verse word it lacks, fails the build with the line of each fault.
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "search/word_index_builder.h"
+#include "text/grammar.h"
+#include "tools/embed_support.h"
+
+namespace {
+
+std::string readFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void report(const std::string& path, const std::vector<lexaro::text::GrammarError>& errors) {
+    for (const auto& error : errors)
+        std::cerr << path << ':' << error.line << ": error: " << error.message << " (offset " << error.offset << ")\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto files = lexaro::tools::namedFiles(argc, argv, 2);
+    if (files.size() != 2 || files[0].name != "bible" || files[1].name != "wordforms") {
+        std::cerr << "usage: lexaro-embed-word-index OUTPUT_CPP bible=BIBLE_TXT wordforms=WORDFORMS_TSV\n";
+        return 2;
+    }
+    const std::string output = argv[1];
+    const std::string blobPath = output + ".bin";
+    if (!lexaro::tools::quotable(blobPath)) {
+        std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
+        return 1;
+    }
+    bool readable = false;
+    const std::string text = readFile(files[0].path, readable);
+    if (!readable) {
+        std::cerr << files[0].path << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
+        return 1;
+    }
+    const auto scripture = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
+    if (!scripture.ok()) {
+        report(files[0].path, scripture.errors);
+        return 1;
+    }
+    const std::string table = readFile(files[1].path, readable);
+    if (!readable) {
+        std::cerr << files[1].path << ": error: cannot read the word forms table\n";
+        return 1;
+    }
+    const auto reading = lexaro::search::readWordForms(table);
+    if (!reading.ok()) {
+        report(files[1].path, reading.errors);
+        std::cerr << files[1].path << ": the table breaks its grammar; nothing was embedded\n";
+        return 1;
+    }
+    const auto build = lexaro::search::buildWordIndex(text, scripture.layout, reading.entries);
+    if (!build.ok()) {
+        report(files[0].path, build.errors);
+        std::cerr << files[1].path << ": the table does not fit the Bible text; nothing was embedded\n";
+        return 1;
+    }
+
+    lexaro::tools::TypedArrays arrays("lexaro_words_", blobPath);
+    lexaro::search::forEachArray(
+        [&arrays](const char* name, const auto& array) { arrays.add(name, std::string("index.") + name, array); },
+        build.tables);
+    if (!arrays.writeBlob()) {
+        std::cerr << blobPath << ": error: cannot write the index\n";
+        return 1;
+    }
+    const std::string source =
+        "// Generated at build time by lexaro-embed-word-index from the word forms table. Do not edit.\n"
+        "#include <cstdint>\n\n#include \"search/embedded_word_index.h\"\n\n" +
+        arrays.section() +
+        "namespace lexaro::search::embedded {\n\n"
+        "WordIndexView wordIndex() {\n"
+        "    WordIndexView index;\n" +
+        arrays.assignments() +
+        "    return index;\n"
+        "}\n\n"
+        "}  // namespace lexaro::search::embedded\n";
+    if (!lexaro::tools::writeSource(output, source)) {
+        std::cerr << output << ": error: cannot write the generated source\n";
+        return 1;
+    }
+    return 0;
+}
