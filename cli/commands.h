@@ -13,6 +13,7 @@ int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int findCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);

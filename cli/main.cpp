@@ -44,6 +44,10 @@ void printUsage(std::ostream& out) {
            "  find [--case] [--from BOOK] [--to BOOK] TEXT\n"
            "                   every occurrence: offset and reference line, then the count\n"
            "                   e.g. lexaro-cli find --from Мф. --to Ин. \"Царство Небесное\"\n"
+           "  search [--exact] [--scope NAME | --from BOOK --to BOOK] QUERY\n"
+           "                   the verses that hold the query's words in any of their forms (with --exact:\n"
+           "                   as written), one a line as reference TAB text, then the count; the query\n"
+           "                   is the rest of the line   e.g. lexaro-cli search --scope НЗ любовь -страх\n"
            "  parallels BOOK CHAPTER VERSE\n"
            "                   the parallel passages of a verse as the panel lists them\n"
            "                   e.g. lexaro-cli parallels Быт. 1 1\n"
@@ -57,6 +61,28 @@ void printUsage(std::ostream& out) {
            "  module MODULE EXPORT\n"
            "                   the text a commentary or supplement module gives (EXPORT: one of its texts)\n"
            "                   e.g. lexaro-cli module Appendix _readDidahe\n"
+           "\n"
+           "the query of search:\n"
+           "  слово слово     every word in the verse, in any order, in any of its forms: \"любовь\" finds\n"
+           "                  \"любви\" too, \"идти\" finds \"шел\"; a word the text lacks by its stem\n"
+           "  \"слово слово\"   the words one after another (punctuation between them does not count)\n"
+           "  -слово          no verse with the word (also -\"…\" and -слово*)\n"
+           "  слово*          any word that begins so\n"
+           "  слово | слово   either of them\n"
+           "  Case never matters, \"ё\" is \"е\", and punctuation and brackets never block a match.\n"
+           "\n"
+           "scopes of search (--scope, in either case):\n"
+           "  Библия           the whole Bible (without --scope and --from/--to too)\n"
+           "  ВЗ               Ветхий Завет\n"
+           "  ВЗ-кан           Ветхий Завет без неканонических книг (those marked *)\n"
+           "  НЗ               Новый Завет\n"
+           "  Пятикнижие       Быт. to Втор.\n"
+           "  Исторические     Нав. to Есф., 1 Мак. to 3 Мак.\n"
+           "  Учительные       Иов to Сир.\n"
+           "  Пророческие      Ис. to Мал., 3 Езд.\n"
+           "  Евангелия        Мф. to Ин.\n"
+           "  Деяния-Послания  Деян. to Евр.\n"
+           "  Откровение       Откр.\n"
            "\n"
            "exit status:\n"
            "  0  the answer was printed (it may be empty, as for a step at the end of the Bible)\n"
@@ -72,10 +98,11 @@ int main(int argc, char** argv) {
     const std::map<std::string, Command> commands = {
         {"where", lexaro::cli::whereCommand},         {"books", lexaro::cli::booksCommand},
         {"goto", lexaro::cli::gotoCommand},           {"step", lexaro::cli::stepCommand},
-        {"find", lexaro::cli::findCommand},           {"parallels", lexaro::cli::parallelsCommand},
-        {"bookmarks", lexaro::cli::bookmarksCommand}, {"settings", lexaro::cli::settingsCommand},
-        {"verse", lexaro::cli::verseCommand},         {"read", lexaro::cli::readCommand},
-        {"module", lexaro::cli::moduleCommand},       {"readings", lexaro::cli::readingsCommand},
+        {"find", lexaro::cli::findCommand},           {"search", lexaro::cli::searchCommand},
+        {"parallels", lexaro::cli::parallelsCommand}, {"bookmarks", lexaro::cli::bookmarksCommand},
+        {"settings", lexaro::cli::settingsCommand},   {"verse", lexaro::cli::verseCommand},
+        {"read", lexaro::cli::readCommand},           {"module", lexaro::cli::moduleCommand},
+        {"readings", lexaro::cli::readingsCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

@@ -4,6 +4,8 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "search/search_engine.h"
+#include "search/search_scope.h"
+#include "search/word_search.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
 
@@ -37,7 +39,88 @@ std::optional<std::string> searchTextOf(const std::string& utf8, std::ostream& e
     return text;
 }
 
+constexpr auto kSearchUsage =
+    "usage: lexaro-cli search [--exact] [--scope NAME | --from BOOK --to BOOK] QUERY\n"
+    "       (lexaro-cli --help describes the query and names the scopes)\n";
+
+// The scope names as a list for a message: "Библия, ВЗ, ...".
+std::string scopeNames() {
+    std::string names;
+    for (auto scope : search::namedScopes())
+        names += (names.empty() ? "" : ", ") + cp1251::toUtf8(search::scopeShortName(scope));
+    return names;
+}
+
 }  // namespace
+
+int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    const auto& bible = text::Scripture::bible();
+    auto matching = search::FormMatching::AllForms;
+    std::optional<search::NamedScope> named;
+    int fromBook = 0, toBook = 0;
+    std::size_t i = 0;
+    // Options come first; the query is the rest, joined by blanks, and may begin with "-" (an
+    // exclusion) but not with "--" unless after "--".
+    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+        const std::string& option = args[i];
+        if (option == "--") {
+            ++i;
+            break;
+        }
+        if (option == "--exact") {
+            matching = search::FormMatching::ExactForm;
+        } else if (option == "--scope" && i + 1 < args.size()) {
+            named = search::scopeOfShortName(cp1251::fromUtf8(args[++i]));
+            if (!named) {
+                err << "lexaro-cli: no scope is named '" << args[i] << "'; the scopes: " << scopeNames() << "\n";
+                return kBadArgument;
+            }
+        } else if ((option == "--from" || option == "--to") && i + 1 < args.size()) {
+            const auto book = parseBook(args[++i], bible.books(), err);
+            if (!book) return kBadArgument;
+            (option == "--from" ? fromBook : toBook) = *book;
+        } else {
+            err << kSearchUsage;
+            return kUsage;
+        }
+    }
+    if (named && (fromBook != 0 || toBook != 0)) {
+        err << "lexaro-cli: give a scope or a range of books, not both\n" << kSearchUsage;
+        return kUsage;
+    }
+    if (i == args.size()) {
+        err << kSearchUsage;
+        return kUsage;
+    }
+    std::string joined;
+    for (; i < args.size(); ++i) joined += (joined.empty() ? "" : " ") + args[i];
+    const auto queryText = searchTextOf(joined, err);
+    if (!queryText) return kBadArgument;
+    search::WordQuery query = search::parseWordQuery(*queryText);
+    if (query.empty()) {
+        err << "lexaro-cli: the query has no word to find\n";
+        return kBadArgument;
+    }
+    if (query.findsNothing()) {
+        err << "lexaro-cli: the query only excludes; name a word to find\n";
+        return kBadArgument;
+    }
+    const int first = fromBook == 0 ? 1 : fromBook;
+    const int last = toBook == 0 ? bible.books().count() : toBook;
+    if (first > last) {
+        err << "lexaro-cli: the range of books ends before it begins\n";
+        return kBadArgument;
+    }
+    const search::SearchScope scope = named ? search::SearchScope(*named) : search::SearchScope::books(first, last);
+
+    const search::WordSearch engine(bible, search::WordIndex::bible());
+    const auto found = engine.find(engine.prepare(std::move(query), matching), scope);
+    const auto& verses = engine.verses();
+    for (const search::VerseId verse : found.verses)
+        out << cp1251::toUtf8(verses.reference(verse)) << '\t' << cp1251::toUtf8(verses.text(verse)) << '\n';
+    out << found.verses.size() << " стихов\n";
+    return 0;
+}
 
 int findCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto& bible = text::Scripture::bible();

@@ -283,6 +283,68 @@ TEST(Cli, FindRefusesTextThatIsNotUtf8OrNotInTheAlphabetOfTheText) {
     EXPECT_EQ(runCli("find 'Кто?'").exitCode, 0);
 }
 
+// One line a verse, "reference TAB text" with the reference as copying the verse names it, then the count.
+TEST(Cli, SearchListsTheVersesWithTheirTextThenTheCount) {
+    const CliRun john = runCli("search --scope НЗ \"так возлюбил\" мир");
+    EXPECT_EQ(john.exitCode, 0);
+    EXPECT_EQ(john.out,
+              "Ин.3:16\tИбо так возлюбил Бог мир, что отдал Сына Своего Единородного, дабы всякий верующий в Него, не "
+              "погиб, но имел жизнь вечную.\n"
+              "1 стихов\n");
+    const CliRun revelation = runCli("search --scope откровение аллилуия");
+    EXPECT_EQ(revelation.out.substr(0, revelation.out.find('\t')), "Откр.19:1");
+    EXPECT_EQ(revelation.out.substr(revelation.out.rfind('\n', revelation.out.size() - 2) + 1), "4 стихов\n");
+    // The words of the query may come as several arguments; an exclusion may lead.
+    EXPECT_EQ(runCli("search --from Быт. --to Быт. -земля \"в начале\"").out.find("Быт.1:1\t"), std::string::npos);
+    EXPECT_EQ(runCli("search --from Быт. --to Быт. \"в начале\"").out.find("Быт.1:1\tВ начале сотворил"), 0u);
+    EXPECT_EQ(runCli("search --from Откр. любовь").out, runCli("search --scope Откровение любви").out);
+    EXPECT_EQ(runCli("search --to Быт. в начале").out, runCli("search --from 1 --to 1 -- в начале").out);
+    EXPECT_EQ(runCli("search --scope НЗ абракадабра").out, "0 стихов\n");
+}
+
+TEST(Cli, SearchFindsWordFormsUnlessTheExactFormIsAsked) {
+    auto count = [](const std::string& arguments) {
+        const std::string out = runCli(arguments).out;
+        return std::stoi(out.substr(out.rfind('\n', out.size() - 2) + 1));
+    };
+    const int forms = count("search любовь");
+    const int exact = count("search --exact любовь");
+    EXPECT_GT(exact, 0);
+    EXPECT_GT(forms, exact);
+    EXPECT_EQ(count("search --exact ЛЮБОВЬ"), exact);
+    EXPECT_EQ(count("search её"), count("search ее"));
+}
+
+TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"search", "usage: lexaro-cli search"},
+        {"search --exact", "usage: lexaro-cli search"},
+        {"search --scope", "usage: lexaro-cli search"},
+        {"search --frobnicate мир", "usage: lexaro-cli search"},
+        {"search --scope Апокрифы мир", "no scope is named 'Апокрифы'; the scopes: Библия, ВЗ, ВЗ-кан, НЗ,"},
+        {"search --scope НЗ --from Мф. мир", "give a scope or a range of books, not both"},
+        {"search --from Нет мир", "no book has the number or abbreviation 'Нет'"},
+        {"search --from Ин. --to Мф. мир", "the range of books ends before it begins"},
+        {"search '  ,. 12'", "the query has no word to find"},
+        {"search -- -мир -вера", "the query only excludes; name a word to find"},
+        {"search 日本", "the search text has characters the text of the Bible cannot hold"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.out.rfind(std::string("lexaro-cli: ") + c.message, 0) == 0 || run.out.rfind(c.message, 0) == 0,
+                  true)
+            << c.arguments << ": " << run.out;
+        EXPECT_EQ(runCli(c.arguments).out, "") << c.arguments;
+    }
+    const DirectRun malformed = runDirect({"search", "на\xD0"});
+    EXPECT_EQ(malformed.exitCode, 2);
+    EXPECT_EQ(malformed.out, "lexaro-cli: the search text is not valid UTF-8\n");
+}
+
 }  // namespace
 
 namespace {
@@ -535,8 +597,8 @@ TEST(Cli, ReadingsGivesTheApostleAndTheGospelOfADay) {
 TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "parallels",
-                                "bookmarks", "settings", "module"})
+    for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "search",
+                                "parallels", "bookmarks", "settings", "module"})
         EXPECT_NE(help.out.find(std::string("e.g. lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
