@@ -24,7 +24,6 @@ SearchRequest requestFor(int which) {
 void Search_Engine(benchmark::State& state) {
     const lexaro::search::SearchEngine engine(Scripture::bible());
     const SearchRequest request = requestFor(static_cast<int>(state.range(0)));
-    engine.find(request);  // the upper-cased copy is built once per program, not per search
     for (auto _ : state) benchmark::DoNotOptimize(engine.find(request));
 }
 BENCHMARK(Search_Engine)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
@@ -36,13 +35,20 @@ void Search_Scan(benchmark::State& state) {
 }
 BENCHMARK(Search_Scan)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// What the program builds once, beside the starting window, before its first search.
-void Search_Prepare(benchmark::State& state) {
+// The first search of a program: its engine made afresh over the index embedded at build time.
+void Search_FirstFind(benchmark::State& state) {
+    const SearchRequest request = requestFor(0);
     for (auto _ : state) {
         const lexaro::search::SearchEngine engine(Scripture::bible());
-        engine.prepare();
+        benchmark::DoNotOptimize(engine.find(request));
     }
 }
-BENCHMARK(Search_Prepare)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search_FirstFind)->Unit(benchmark::kMillisecond);
+
+// What the build step does once, and a program would do for a text other than the Bible.
+void Search_BuildIndex(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(lexaro::search::buildSearchIndex(Scripture::bible()));
+}
+BENCHMARK(Search_BuildIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,16 +3,19 @@
 
     python3 tools/performance_report.py BUILD_DIR OUTPUT_MD
 
-Runs build/bench/lexaro_bench and lexaro_window_bench (5 repetitions, medians), starts the reading
-window to read its peak memory, and times whole `lexaro-cli find` runs. The raw benchmark output
-is kept beside the report (performance/*.json) so every figure can be checked against it.
+Runs build/bench/lexaro_bench and lexaro_window_bench (5 repetitions, medians), times whole
+lexaro-cli runs with hyperfine, and reads the reading window's peak memory with /usr/bin/time -v.
+The raw output of the benchmarks and of hyperfine is kept beside the report (performance/*.json)
+so every figure can be checked against it.
 """
 
 import datetime
 import json
 import os
 import pathlib
-import statistics
+import re
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -23,7 +26,8 @@ REPETITIONS = 5
 # Each fast path and its straightforward counterpart, with what they compute.
 PAIRS = [
     ("Reference_Indexed", "Reference_Scan", "reference of 1,031 caret offsets spread over the text: line index vs scanning the lines"),
-    ("Search_Engine/0", "Search_Scan/0", 'whole-Bible search "В начале", case ignored: pair index vs per-offset scan'),
+    ("Search_Engine/0", "Search_Scan/0",
+     'whole-Bible search "В начале", case ignored: pair index (embedded) vs per-offset scan'),
     ("Search_Engine/1", "Search_Scan/1", 'whole-Bible search "В начале", case matched'),
     ("Search_Engine/2", "Search_Scan/2", 'whole-Bible search "ст" (fills the hit store), case ignored'),
     ("Search_Engine/3", "Search_Scan/3", 'whole-Bible search "ст", case matched'),
@@ -31,9 +35,27 @@ PAIRS = [
     ("Startup_IndexFromEmbeddedLayout", "Startup_CheckTextAtRunTime",
      "start-up line index: layout checked at build time vs checking the text's grammar at run time"),
 ]
+# The word search's fixed table (bench/word_search_bench.cpp), every form of the words, whole Bible.
+WORD_SEARCH = [
+    ("Господь", "a single common word"),
+    ("Вифлеем", "a rare word"),
+    ("идти", "the word forms of a frequent lemma"),
+    ("вера надежда любовь", "three words"),
+    ('"Сын Человеческий"', "a phrase"),
+    ("любовь -бог", "an exclusion"),
+    ("благослов*", "a prefix"),
+]
+WORD_SEARCH_MEDIAN_MS = 5.0
+WORD_SEARCH_RATIO = 50.0
+CLI_FIND_MEDIAN_MS = 15.0
+PEAK_MEMORY_MIB = 60.0
+MEMORY_SECONDS = 4
+
 ABSOLUTE = [
     ("Parallel_BuildIndex", "building the parallel-passage index once"),
-    ("Search_Prepare", "building the search index and the hits' reference lines once (in the background at start-up)"),
+    ("Search_FirstFind", 'the first search of a program, "В начале": a fresh engine over the index embedded at build time'),
+    ("Search_BuildIndex", "building the search index and the hits' reference lines (at build time; at run time only for "
+     "another text)"),
     ("Lectionary_YearOfReadings", "readings of all 365 days of a year: keys, name and the table's readings (at most 1 ms)"),
     ("Lectionary_ReadTable", "reading the embedded reading table once (paid by the first day's readings)"),
     ("Window_StartupToPaintedWindow", "reading window: created, shown and painted with the whole text (offscreen)"),
@@ -75,29 +97,42 @@ def shown(value_unit):
 
 
 def peak_memory_kib(program):
-    """Starts the reading window offscreen, lets it finish start-up, reads VmHWM."""
+    """Peak resident memory of the reading window: started offscreen under /usr/bin/time -v, left
+    to finish start-up, closed by SIGTERM (which closes its window the normal way)."""
     with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        process = subprocess.Popen([program], cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            time.sleep(4)  # past the splash's three ticks
-            with open(f"/proc/{process.pid}/status", encoding="ascii") as status:
-                for line in status:
-                    if line.startswith("VmHWM:"):
-                        return int(line.split()[1])
-        finally:
-            process.kill()
-            process.wait()
-    raise RuntimeError("no VmHWM")
+        process = subprocess.Popen(["/usr/bin/time", "-v", program], cwd=folder, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        time.sleep(MEMORY_SECONDS)  # past the splash's three ticks, the text shown
+        # time's child is the reader; the signal goes to it, and time reports when it is gone.
+        children = pathlib.Path(f"/proc/{process.pid}/task/{process.pid}/children").read_text().split()
+        for child in children:
+            os.kill(int(child), signal.SIGTERM)
+        _, report = process.communicate(timeout=30)
+    found = re.search(r"Maximum resident set size \(kbytes\): (\d+)", report)
+    if not found or process.returncode != 0:
+        raise RuntimeError(f"/usr/bin/time gave no peak memory (status {process.returncode}):\n{report}")
+    return int(found.group(1))
 
 
-def cli_find_ms(cli, text, runs=11):
-    times = []
-    for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run([cli, "find", text], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append((time.perf_counter() - start) * 1000)
-    return statistics.median(times)
+def whole_process_ms(command, output):
+    """hyperfine's median of whole runs (no shell between), after warm-up runs; its JSON kept."""
+    subprocess.run(["hyperfine", "--shell=none", "--warmup", "5", "--runs", "40", "--export-json", str(output),
+                    "--output=null", command], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(output, encoding="utf-8") as file:
+        data = json.load(file)
+    result = data["results"][0]
+    # The kept output names the program relative to the repository, not by this machine's path.
+    repository = str(pathlib.Path(__file__).resolve().parent.parent) + os.sep
+    result["command"] = result["command"].replace(repository, "")
+    with open(output, "w", encoding="utf-8") as file:
+        json.dump(data, file, indent=2, ensure_ascii=False)
+        file.write("\n")
+    return result["median"] * 1000, len(result["times"])
+
+
+def met(condition):
+    return "yes" if condition else "**no**"
 
 
 def main():
@@ -113,9 +148,13 @@ def main():
     _, window = run_benchmark(str(build / "bench" / "lexaro_window_bench"), raw / "window.json", window_env)
     medians = {**core, **window}
     memory = peak_memory_kib(str(build / "bin" / "lexaro"))
+    for tool in ("hyperfine", "/usr/bin/time"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing: bash scripts/install-deps.sh test")
     cli = str(build / "bin" / "lexaro-cli")
-    find_rare = cli_find_ms(cli, "В начале")
-    find_full = cli_find_ms(cli, "ст")
+    find_rare, find_runs = whole_process_ms(f'{cli} find "В начале"', raw / "cli-find.json")
+    find_full, _ = whole_process_ms(f"{cli} find ст", raw / "cli-find-full.json")
+    search_words, _ = whole_process_ms(f"{cli} search --scope НЗ любовь -страх", raw / "cli-search.json")
 
     lines = [
         "# Performance",
@@ -125,9 +164,9 @@ def main():
         f"({context.get('num_cpus', '?')} seen by the benchmarks, {context.get('mhz_per_cpu', '?')} MHz), "
         f"{context.get('library_build_type', '?')} Google Benchmark library, Release build.",
         "",
-        "Reproduce: `bash scripts/performance-report.sh`. Each figure is the median of "
+        "Reproduce: `bash scripts/performance-report.sh`. Each benchmark figure is the median of "
         f"{REPETITIONS} repetitions; the benchmarks' own output is in `docs/performance/core.json` and "
-        "`docs/performance/window.json` (the `median` rows).",
+        "`docs/performance/window.json` (the `median` rows), hyperfine's in `docs/performance/cli-*.json`.",
         "",
         "## Fast paths against their straightforward counterparts",
         "",
@@ -138,16 +177,52 @@ def main():
         ratio = to_ms(medians[slow]) / to_ms(medians[fast])
         speedup = f"{ratio:.1f}×" if ratio < 10 else f"{ratio:,.0f}×"
         lines.append(f"| {what} | `{fast}` | {shown(medians[fast])} | `{slow}` | {shown(medians[slow])} | {speedup} |")
+    lines += [
+        "",
+        "## Word search",
+        "",
+        "Each query of the fixed table (`bench/word_search_bench.cpp`), every form of its words, whole Bible: the "
+        "embedded verse-level word index (`WordSearch_Engine/N`: reading the query, finding its words' forms, the "
+        "verses and their count per book) against the straightforward scan of every verse with the same meaning, "
+        f"which is also the tests' oracle (`WordSearch_Scan/N`). Targets: at most {WORD_SEARCH_MEDIAN_MS:g} ms "
+        f"median, at least {WORD_SEARCH_RATIO:g}× faster than the scan.",
+        "",
+        "| query | what | index | scan | speed-up | targets met |",
+        "|---|---|---|---|---|---|",
+    ]
+    for number, (query, what) in enumerate(WORD_SEARCH):
+        fast, slow = medians[f"WordSearch_Engine/{number}"], medians[f"WordSearch_Scan/{number}"]
+        ratio = to_ms(slow) / to_ms(fast)
+        ok = to_ms(fast) <= WORD_SEARCH_MEDIAN_MS and ratio >= WORD_SEARCH_RATIO
+        lines.append(f"| `{query}` | {what} | {shown(fast)} | {shown(slow)} | {ratio:,.0f}× | {met(ok)} |")
     lines += ["", "## Single figures", "", "| what | benchmark or measurement | time |", "|---|---|---|"]
     for name, what in ABSOLUTE:
         lines.append(f"| {what} | `{name}` | {shown(medians[name])} |")
-    lines.append(f"| whole process: `lexaro-cli find \"В начале\"` (start, search, print), median of 11 runs | "
-                 f"wall clock | {find_rare:.1f} ms |")
-    lines.append(f"| whole process: `lexaro-cli find \"ст\"` (fills the hit store), median of 11 runs | "
-                 f"wall clock | {find_full:.1f} ms |")
-    lines += ["", "## Memory", "",
-              f"Peak resident memory of the running reader (`VmHWM`, offscreen, 4 s after start, text shown): "
-              f"{memory / 1024:.1f} MiB ({memory} KiB)."]
+    lines += [
+        "",
+        "## Whole processes",
+        "",
+        f"Wall clock of whole runs (start, search, print to /dev/null), measured with hyperfine (no shell, 5 warm-up "
+        f"runs, median of {find_runs} runs). Target for `lexaro-cli find \"В начале\"`: at most "
+        f"{CLI_FIND_MEDIAN_MS:g} ms.",
+        "",
+        "| command | median | target met |",
+        "|---|---|---|",
+        f"| `lexaro-cli find \"В начале\"` | {find_rare:.1f} ms | {met(find_rare <= CLI_FIND_MEDIAN_MS)} |",
+        f"| `lexaro-cli find ст` (fills the hit store) | {find_full:.1f} ms | |",
+        f"| `lexaro-cli search --scope НЗ любовь -страх` | {search_words:.1f} ms | |",
+        "",
+        "## Memory",
+        "",
+        f"Peak resident memory of the reader: {memory / 1024:.1f} MiB ({memory} KiB; target at most "
+        f"{PEAK_MEMORY_MIB:g} MiB: {met(memory / 1024 <= PEAK_MEMORY_MIB)}). Measured as `/usr/bin/time -v` reports "
+        f"it (Maximum resident set size): the reader started offscreen (`QT_QPA_PLATFORM=offscreen`) under "
+        f"`/usr/bin/time -v`, left {MEMORY_SECONDS} s to finish start-up with the whole text shown, then closed by "
+        "SIGTERM, on which it closes its window the normal way. Neither search index is built at start any more; "
+        "most of what remains is Qt's: the text view's document of the whole Bible (its UTF-16 text, its blocks, "
+        "and a text layout for each of its 38,606 lines, which the view creates whenever its width is set) and "
+        "the pages of the shared libraries.",
+    ]
     output.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"wrote {output}")
 
