@@ -14,6 +14,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 #include "ui/message_box.h"
+#include "ui/preferences.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -94,6 +95,21 @@ private slots:
         QVERIFY(QFile::exists(names[2]));
         QVERIFY(QFile::exists(names[3]));
         for (const QString& name : names) QFile::remove(name);
+    }
+
+    void preferencesOutliveTheProcessButNeverReplaceAnUnreadableFile() {
+        const QString path = directory.path() + QStringLiteral("/kept.ini");
+        lexaro::ui::Preferences(path).setValue(QStringLiteral("test/size"), 14);
+        QCOMPARE(lexaro::ui::Preferences(path).value(QStringLiteral("test/size")).toInt(), 14);
+
+        // A folder where the file should be cannot be read: the choice lasts for the session only.
+        const QString folder = directory.path() + QStringLiteral("/folder.ini");
+        QVERIFY(QDir().mkdir(folder));
+        lexaro::ui::Preferences unreadable(folder);
+        unreadable.setValue(QStringLiteral("test/size"), 20);
+        QCOMPARE(unreadable.value(QStringLiteral("test/size"), 9).toInt(), 20);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(lexaro::ui::Preferences(folder).value(QStringLiteral("test/size"), 9).toInt(), 9);
     }
 
     void terminationSignalsCloseTheWindowAndKeepTheNewBookmark() {
