@@ -9,13 +9,12 @@
 #include "navigation/menu_preparation.h"
 #include "navigation/verse_line.h"
 #include "text/cp1251.h"
-#include "text/passage.h"
+#include "text/typed_reference.h"
 
 namespace lexaro::cli {
 namespace {
 
-// Far longer than any real reference ("Прем. 19:22-22", 20 bytes), short enough for any parser.
-constexpr std::size_t kLongestReference = 200;
+constexpr std::size_t kLongestReference = text::kLongestTypedReference;
 
 // What copying the verse at a caret gives: the reader's place as a press there shows it,
 // then the menu's preparation.
@@ -49,23 +48,32 @@ struct Passage {
 
 // The book, chapter and verses a written reference names; complains to err otherwise.
 std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTable& books, std::ostream& err) {
-    const auto written = text::splitPassage(utf8);
-    if (!written) {
-        err << "lexaro-cli: '" << utf8 << "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"\n";
+    const text::TypedReference written = text::readTypedReference(books, utf8);
+    switch (written.problem) {
+        case text::ReferenceProblem::None: break;
+        case text::ReferenceProblem::UnknownBook:
+            err << "lexaro-cli: no book is called '" << written.bookAsTyped << "'\n";
+            return std::nullopt;
+        case text::ReferenceProblem::AmbiguousBook:
+            err << "lexaro-cli: '" << written.bookAsTyped << "' starts the names of several books\n";
+            return std::nullopt;
+        default:
+            err << "lexaro-cli: '" << utf8 << "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"\n";
+            return std::nullopt;
+    }
+    if (written.chapter.empty()) {
+        err << "lexaro-cli: name a chapter of " << cp1251::toUtf8(books.book(written.book).abbreviation)
+            << ", such as \"" << cp1251::toUtf8(books.book(written.book).abbreviation) << " 1\"\n";
         return std::nullopt;
     }
     Passage passage;
-    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(written->book));
-    if (passage.book == 0) {
-        err << "lexaro-cli: no book has the abbreviation '" << written->book << "'\n";
-        return std::nullopt;
-    }
-    passage.chapter = numberOf(written->chapter);
-    passage.chapterAsWritten = written->chapter;
-    passage.wholeChapter = written->firstVerse.empty();
-    passage.firstVerse = numberOf(written->firstVerse);
-    passage.lastVerse = written->lastVerse.empty() ? passage.firstVerse : numberOf(written->lastVerse);
-    passage.lastChapterAsWritten = written->lastChapter.empty() ? written->chapter : written->lastChapter;
+    passage.book = written.book;
+    passage.chapter = numberOf(written.chapter);
+    passage.chapterAsWritten = written.chapter;
+    passage.wholeChapter = written.firstVerse.empty();
+    passage.firstVerse = numberOf(written.firstVerse);
+    passage.lastVerse = written.lastVerse.empty() ? passage.firstVerse : numberOf(written.lastVerse);
+    passage.lastChapterAsWritten = written.lastChapter.empty() ? written.chapter : written.lastChapter;
     passage.lastChapter = numberOf(passage.lastChapterAsWritten);
     return passage;
 }

@@ -438,10 +438,13 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
     const CliRun john = runCli("read 'Ин. 3:16-18'");
     EXPECT_EQ(std::count(john.out.begin(), john.out.end(), '\n'), 3);
     EXPECT_TRUE(john.out.starts_with("[Ин.3:16] Ибо так возлюбил Бог мир")) << john.out;
+    // The reference box's reader: any name of the book, any case, the Latin layout by mistake.
+    for (const std::string typed : {"'Иоанн 3:16-18'", "'евангелие от иоанна 3 16–18'", "'BY 3:16-18'"})
+        EXPECT_EQ(runCli("read " + typed).out, john.out) << typed;
     const CliRun psalm = runCli("read 'Пс. 116'");
     EXPECT_EQ(std::count(psalm.out.begin(), psalm.out.end(), '\n'), 2);
     for (const std::string arguments : {"read", "read 'Ин. 3:99'", "read 'Нет. 1:1'", "read 'Ин. 3:5-2'", "read Ин.",
-                                        "read 'Ин. 22:1'", "verse -1"}) {
+                                        "read 'Ин. 22:1'", "read 'Е 1:1'", "verse -1"}) {
         const CliRun run = runCli(arguments);
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

@@ -1,0 +1,45 @@
+#pragma once
+// A reference as people type it — "Ин. 3:16", "ин3:16", "Ин 3 16", "Иоанн 3:16", "Евангелие от
+// Иоанна 3:16", "1Кор13", "1 Кор 13:4-7", "Ин.3:36–4:2", "Быт", or "BY 3:16" typed with the Latin
+// keyboard layout by mistake — read into its book and the numbers as written. One reader for the
+// reference box and lexaro-cli read; it reads once from left to right and refuses long input
+// before looking at it.
+
+#include <string>
+#include <string_view>
+
+#include "text/book_table.h"
+
+namespace lexaro::text {
+
+// Far longer than any real reference ("Евангелие от Иоанна 3:36-4:2", 46 bytes).
+inline constexpr std::size_t kLongestTypedReference = 200;
+
+enum class ReferenceProblem {
+    None,
+    Empty,
+    TooLong,        // over kLongestTypedReference bytes
+    NotAReference,  // no book name, or numbers in no form of chapter[:verse[-[chapter:]verse]]
+    UnknownBook,    // no book goes by that name
+    AmbiguousBook,  // the name starts the names of several books ("Е")
+};
+
+struct TypedReference {
+    ReferenceProblem problem = ReferenceProblem::None;
+    int book = 0;             // from 1; 0 with a problem
+    std::string bookAsTyped;  // UTF-8, for messages
+    // Runs of digits as typed, their values left to the caller (they may be of any length).
+    std::string chapter;      // empty: the book alone
+    std::string firstVerse;   // empty: the whole chapter
+    std::string lastVerse;    // empty: the first verse alone
+    std::string lastChapter;  // empty: the last verse is in the first verse's chapter
+    bool ok() const { return problem == ReferenceProblem::None; }
+};
+
+TypedReference readTypedReference(const BookTable& books, std::string_view utf8);
+
+// The names a book is known by, lower case, in cp1251, without blanks and dots ("1кор",
+// "1коринфянам", "первоепосланиеккоринфянам"): what a typed name is matched against.
+std::vector<std::string> bookNameKeys(const BookEntry& book);
+
+}  // namespace lexaro::text
