@@ -1,5 +1,6 @@
-// The reading window: start-up to a painted window with the whole text, and a font-size
-// change over the whole text. Runs on the offscreen platform unless QT_QPA_PLATFORM says else.
+// The reading window: start-up to a painted window with the whole text, a font-size change and
+// a zoom step over the whole text, and a jump from the reference box. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says else.
 //
 //   ./lexaro_window_bench
 
@@ -11,6 +12,7 @@
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
 #include "reader/text_view.h"
+#include "reader/text_zoom.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
 
@@ -41,6 +43,37 @@ void Window_FontSizeChange(benchmark::State& state) {
     }
 }
 BENCHMARK(Window_FontSizeChange)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One Ctrl+= / Ctrl+− step, the place kept, and the view repainted.
+void Window_ZoomStep(benchmark::State& state) {
+    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    auto* zoom = form.findChild<lexaro::reader::TextZoom*>();
+    int step = 1;
+    for (auto _ : state) {
+        step = -step;  // 9 → 8 → 9 … points, so every step changes the size
+        zoom->zoomBy(step);
+        benchmark::DoNotOptimize(parts(form).r()->grab());
+    }
+}
+BENCHMARK(Window_ZoomStep)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A reference typed in the box and Enter: read, located, the view moved there and repainted.
+void Window_ReferenceBoxJump(benchmark::State& state) {
+    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    auto* box = parts(form).referenceBox();
+    bool john = false;
+    for (auto _ : state) {
+        john = !john;  // alternate two places far apart, so every jump moves the view
+        box->setText(john ? QStringLiteral("Евангелие от Иоанна 3:16") : QStringLiteral("быт 1:1"));
+        emit box->returnPressed();
+        benchmark::DoNotOptimize(parts(form).r()->grab());
+    }
+}
+BENCHMARK(Window_ReferenceBoxJump)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
+#include "goto/reference_box.h"
 #include "navigation/contents.h"
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_strip.h"
@@ -64,6 +65,8 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     textMenu_ = new TextMenu(scripture_, r_, *place_, bookmarks_->Zakl(),
                              {[this] { FindClick(); }, [this] { ToolButton11Click(); }, [this] { ZakladkaClick(); },
                               [this] { bookmarks_->HideZaklClick(); }, [this] { AboutClick(); }});
+    referenceBox_ = new go::ReferenceBox(scripture_, ToolBar1_);
+    ToolBar1_->addReferenceBox(referenceBox_);
     zoom_ = new TextZoom(ToolBar1_->FontSize, this);
     readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
@@ -133,6 +136,7 @@ void MainForm::wireParts() {
     connect(bar.Redo, &QAction::triggered, navigator_, &Navigator::RedoClick);
     connect(bar.ToolButton1, &QAction::triggered, this, &MainForm::FindClick);
     connect(bar.ToolButton11, &QAction::triggered, this, &MainForm::ToolButton11Click);
+    connect(referenceBox_, &go::ReferenceBox::placeChosen, navigator_, &Navigator::goToPlace);
     connect(bar.ToolButton2, &QAction::triggered, navigator_, &Navigator::ToolButton2Click);
     connect(bar.ToolButton4, &QAction::triggered, navigator_, &Navigator::ToolButton4Click);
     connect(bar.ToolButton6, &QAction::triggered, bookmarks_, &BookmarkBar::HideZaklClick);

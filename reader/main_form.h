@@ -16,6 +16,10 @@ namespace lexaro::commentary {
 class TolkovForm;
 }
 
+namespace lexaro::go {
+class ReferenceBox;
+}
+
 namespace lexaro::reader {
 
 class BookmarkBar;
@@ -120,6 +124,7 @@ private:
     SplashTimer* splashTimer_ = nullptr;
     TextZoom* zoom_ = nullptr;
     ReadingMode* readingMode_ = nullptr;
+    go::ReferenceBox* referenceBox_ = nullptr;
 };
 
 }  // namespace lexaro::reader

@@ -79,6 +79,13 @@ void Navigator::ReadMat(text::Offset target) {
     view_->viewport()->repaint();  // the new place shows at once
 }
 
+void Navigator::goToPlace(text::Offset caret, text::Offset selectionEnd) {
+    ScrollToOffset(selectionEnd, caret);  // the cursor on the first verse keeps it in view
+    view_->setFocus();
+    ShowPosition();
+    pushCaret();
+}
+
 void Navigator::visitPassage(const PassageVisit& visit) {
     ScrollToOffset(visit.chapter, visit.chapter);
     ScrollToOffset(visit.verse, visit.verse);

@@ -43,6 +43,9 @@ public slots:
     void RedoClick();
     // Shows target with the view focused and repainted at once.
     void ReadMat(text::Offset target);
+    // A typed reference: the caret to its first verse with that line at the top, its verses
+    // selected when there are several, and one history entry.
+    void goToPlace(text::Offset caret, text::Offset selectionEnd);
     // Moves to a listed parallel passage and records it; the list and the current reference stay.
     void visitPassage(const lexaro::reader::PassageVisit& visit);
 

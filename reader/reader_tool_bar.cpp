@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "forms/icons.h"
+#include "goto/reference_box.h"
 #include "reader/font_size_box.h"
 
 namespace lexaro::reader {
@@ -47,7 +48,7 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     Redo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     ToolButton2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     ToolButton4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    addWidget(spacer("Label5", 24, this));
+    afterChapterSteps_ = addWidget(spacer("Label5", 24, this));
     ToolButton6 = button("ToolButton6", forms::Icon::Bookmarks, QStringLiteral("Закладки"));
     ToolButton8 = button("ToolButton8", forms::Icon::Copy, QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
 
@@ -75,6 +76,16 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ToolButton3 = button("ToolButton3", forms::Icon::Help, QStringLiteral("О программе"));
     addWidget(spacer("Label2", 10, this));
     ToolButton5 = button("ToolButton5", forms::Icon::Exit, QStringLiteral("Выход из программы"));
+}
+
+void ReaderToolBar::addReferenceBox(go::ReferenceBox* box) {
+    insertWidget(afterChapterSteps_, box);
+    focusReferenceBox = new QAction(QStringLiteral("Перейти к ссылке"), this);
+    focusReferenceBox->setObjectName(QStringLiteral("FocusReferenceBox"));
+    focusReferenceBox->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    focusReferenceBox->setShortcutContext(Qt::WindowShortcut);
+    parentWidget()->addAction(focusReferenceBox);
+    connect(focusReferenceBox, &QAction::triggered, box, &go::ReferenceBox::takeFocus);
 }
 
 }  // namespace lexaro::reader

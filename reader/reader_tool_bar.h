@@ -8,6 +8,10 @@ class QAction;
 class QMenu;
 class QToolButton;
 
+namespace lexaro::go {
+class ReferenceBox;
+}
+
 namespace lexaro::reader {
 
 class FontSizeBox;
@@ -33,6 +37,13 @@ public:
     QAction* ParalBut = nullptr;
     QAction* ToolButton3 = nullptr;  // about
     QAction* ToolButton5 = nullptr;  // exit
+
+    // Puts the reference box after the chapter steps, with Ctrl+L to reach it.
+    void addReferenceBox(go::ReferenceBox* box);
+    QAction* focusReferenceBox = nullptr;
+
+private:
+    QAction* afterChapterSteps_ = nullptr;
 };
 
 }  // namespace lexaro::reader

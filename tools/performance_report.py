@@ -60,6 +60,10 @@ ABSOLUTE = [
     ("Lectionary_ReadTable", "reading the embedded reading table once (paid by the first day's readings)"),
     ("Window_StartupToPaintedWindow", "reading window: created, shown and painted with the whole text (offscreen)"),
     ("Window_FontSizeChange", "reading window: font size changed and the text view repainted"),
+    ("Window_ZoomStep", "reading window: one zoom step (Ctrl+= or Ctrl+−), place kept, view repainted (target at "
+     "most 10 ms)"),
+    ("Window_ReferenceBoxJump", "reading window: a reference typed in the box read, located, jumped to and the view "
+     "repainted"),
 ]
 
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QString>
 
+#include "goto/reference_box.h"
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
@@ -41,6 +42,7 @@ public:
     BookmarkStrip* Zakl() const { return find<BookmarkStrip>(form_, "Zakl"); }
     FontSizeBox* FontSize() const { return find<FontSizeBox>(form_, "FontSize"); }
     ReaderToolBar* ToolBar1() const { return find<ReaderToolBar>(form_, "ToolBar1"); }
+    go::ReferenceBox* referenceBox() const { return find<go::ReferenceBox>(form_, "ReferenceBox"); }
     QAction* action(const char* name) const { return find<QAction>(form_, name); }
     QAction* ParalBut() const { return action("ParalBut"); }
     QAction* ToolButton2() const { return action("ToolButton2"); }

@@ -1,7 +1,9 @@
 // Zoom that keeps the place, and the keys that walk the history, step chapters and read full-screen.
 
+#include <QLabel>
 #include <QtTest>
 
+#include "navigation/verse_line.h"
 #include "reader/main_form.h"
 #include "reader/text_zoom.h"
 #include "tests/support/reader_parts.h"
@@ -22,6 +24,11 @@ std::unique_ptr<MainForm> shownAt(Offset offset) {
     parts(*form).navigator()->ScrollToOffset(offset, offset);
     parts(*form).navigator()->ShowPosition();
     return form;
+}
+
+// Types text as a keyboard would, letter by letter; QTest::keyClicks knows ASCII only.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar letter : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), {});
 }
 
 void ctrlWheel(QWidget* viewport, int notches) {
@@ -67,6 +74,89 @@ private slots:
         for (int i = 0; i < 80; ++i) ctrlWheel(view->viewport(), -1);
         QCOMPARE(view->font().pointSize(), lexaro::reader::TextZoom::kSmallest);
         QCOMPARE(view->caretOffset(), verse);
+    }
+
+    void theReferenceBoxGoesWhereReadersTypeWithOneHistoryEntry() {
+        auto form = shownAt(0);
+        auto* box = parts(*form).referenceBox();
+        auto* view = parts(*form).r();
+        const Scripture& bible = Scripture::bible();
+        const struct {
+            const char* typed;
+            int book, chapter, verse;
+        } cases[] = {
+            {"Ин 3:16", 54, 3, 16},
+            {"ин3:16", 54, 3, 16},
+            {"Ин. 3 16", 54, 3, 16},
+            {"Иоанн 3:16", 54, 3, 16},
+            {"Евангелие от Иоанна 3:16", 54, 3, 16},
+            {"1 Кор 13:4-7", 64, 13, 4},
+            {"1Кор13", 64, 13, 1},
+            {"Пс 50", 22, 50, 1},
+            {"Откр. 22:21", 77, 22, 21},
+            {"Сир 1", 27, 1, 1},
+            {"Пс 151:1", 22, 151, 1},
+            {"BY 3:16", 54, 3, 16},
+        };
+        for (const auto& c : cases) {
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+            QVERIFY(box->hasFocus());
+            const auto newest = parts(*form).history().newest();
+            type(box, QString::fromUtf8(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(view->caretOffset(), lexaro::navigation::verseLine(bible, c.book, c.chapter, c.verse)->caret);
+            QCOMPARE(static_cast<int>(parts(*form).history().newest()), (newest + 1) % 256);
+            QVERIFY2(!box->message()->isVisible(), c.typed);
+        }
+        // A range selects its verses: 1 Cor 13:4-7 ends with "все покрывает … все переносит".
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        type(box, QStringLiteral("1 Кор 13:4-7"));
+        QTest::keyClick(box, Qt::Key_Return);
+        const QString selected = view->textCursor().selectedText();
+        QVERIFY2(selected.startsWith(QStringLiteral("Любовь долготерпит")), qPrintable(selected.left(40)));
+        QVERIFY2(selected.endsWith(QStringLiteral("все переносит.")), qPrintable(selected.right(40)));
+        QCOMPARE(parts(*form).SB()->panelText(2).trimmed(), QStringLiteral("Ст.4"));
+
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        type(box, QStringLiteral("Быт"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(parts(*form).SB()->panelText(0).trimmed(), QStringLiteral("Быт."));
+    }
+
+    void aReferenceThatLeadsNowhereIsNamedUnderTheBoxAndNothingMoves() {
+        auto form = shownAt(0);
+        auto* box = parts(*form).referenceBox();
+        auto* view = parts(*form).r();
+        const Offset verse = lexaro::navigation::verseLine(Scripture::bible(), 54, 3, 16)->caret;
+        parts(*form).navigator()->goToPlace(verse, verse);
+        const auto newest = parts(*form).history().newest();
+        const struct {
+            QString typed, message;
+        } cases[] = {
+            {QStringLiteral("Хлеб 3:16"), QStringLiteral("Нет книги с названием «Хлеб».")},
+            {QStringLiteral("Ин 22:1"), QStringLiteral("В книге Ин. нет главы 22.")},
+            {QStringLiteral("Ин 3:99"), QStringLiteral("В главе 3 книги Ин. нет стиха 99.")},
+            {QStringLiteral("Ин 3:18-16"), QStringLiteral("Конец отрывка стоит раньше его начала.")},
+            {QStringLiteral("Е 1:1"), QStringLiteral("С «Е» начинаются названия нескольких книг: уточните название.")},
+            {QStringLiteral("Пс 152"), QStringLiteral("В книге Пс. нет главы 152.")},
+            {QStringLiteral("3:16"), {}},
+            {QStringLiteral("Ин 3:"), {}},
+            {QStringLiteral("Ин. 3:16-18-20"), {}},
+            {QStringLiteral("Ин 3:16:17"), {}},
+            {QString(120, QChar(u'ж')), {}},  // 240 bytes: too long
+        };
+        for (const auto& c : cases) {
+            box->takeFocus();
+            type(box, c.typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY2(box->message()->isVisible(), qPrintable(c.typed));
+            if (!c.message.isEmpty()) QCOMPARE(box->message()->text(), c.message);
+            QCOMPARE(view->caretOffset(), verse);
+            QCOMPARE(parts(*form).history().newest(), newest);
+            QTest::keyClick(box, Qt::Key_Backspace);  // typing on hides the message
+            QVERIFY(!box->message()->isVisible());
+        }
     }
 
     void keysWalkTheHistoryAndStepChapters() {
