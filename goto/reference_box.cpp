@@ -33,9 +33,10 @@ ReferenceBox::ReferenceBox(const text::Scripture& scripture, QWidget* parent)
     setPlaceholderText(QStringLiteral("Ин 3:16"));
     setToolTip(QStringLiteral("Перейти к месту (Ctrl+L): книга, глава и стих, например «Ин 3:16» или «1 Кор 13:4-7»"));
     setMaxLength(static_cast<int>(text::kLongestTypedReference));
-    // Wide enough for a long reference such as "Евангелие от Иоанна 3:36-4:2".
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Евангелие от Иоанна 33:33")) +
-                    2 * fontMetrics().averageCharWidth());
+    // Wide enough for a long reference such as "Евангелие от Иоанна 33:33"; the tool bar's
+    // buttons keep their places after it.
+    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("Евангелие от Иоанна 33:33")) +
+                  4 * fontMetrics().averageCharWidth());
     auto* completer = new QCompleter(bookNames(scripture.books()), this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchStartsWith);
