@@ -170,11 +170,7 @@ void MainForm::wireParts() {
     connect(Prl_, &ParallelPanel::PrlClick, this, [this](int row) {
         if (const auto visit = Prl_->visit(row)) navigator_->visitPassage(*visit);
     });
-    connect(bookmarks_, &BookmarkBar::goTo, this, [this](text::Offset start, text::Offset end) {
-        r_->setFocus();
-        navigator_->ScrollToOffset(start, end);
-        navigator_->ShowPosition();
-    });
+    connect(bookmarks_, &BookmarkBar::goTo, navigator_, &Navigator::goToBookmark);
     connect(textMenu_, &TextMenu::findWordRequested, this, &MainForm::findWordRequested);
     connect(switcher_, &WindowSwitcher::aboutRequested, this, &MainForm::AboutClick);
     connect(switcher_, &WindowSwitcher::closeRequested, this, &QWidget::close);

@@ -35,6 +35,7 @@ void Navigator::GoToChapterVerse(const std::string& chapterText, const std::stri
     ScrollToOffset(hits->verse, hits->verse);
     ShowPosition();
     pushCaret();
+    view_->highlightLanding();
 }
 
 void Navigator::showFoundHit(int offset, int length) {
@@ -46,6 +47,7 @@ void Navigator::showFoundHit(int offset, int length) {
     MarkLen_ = length;
     ShowPosition();
     history_.push(view_->selectionStartOffset());
+    view_->highlightLanding();
 }
 
 void Navigator::ToolButton2Click() {
@@ -62,6 +64,7 @@ void Navigator::UndoClick() {
     if (auto offset = history_.back()) {
         ScrollToOffset(*offset, *offset);
         ShowPosition();
+        view_->highlightLanding();
     }
 }
 
@@ -69,6 +72,7 @@ void Navigator::RedoClick() {
     if (auto offset = history_.forward()) {
         ScrollToOffset(*offset, *offset);
         ShowPosition();
+        view_->highlightLanding();
     }
 }
 
@@ -84,6 +88,14 @@ void Navigator::goToPlace(text::Offset caret, text::Offset selectionEnd) {
     view_->setFocus();
     ShowPosition();
     pushCaret();
+    view_->highlightLanding();
+}
+
+void Navigator::goToBookmark(text::Offset start, text::Offset end) {
+    view_->setFocus();
+    ScrollToOffset(start, end);
+    ShowPosition();
+    view_->highlightLanding();
 }
 
 void Navigator::visitPassage(const PassageVisit& visit) {
@@ -91,6 +103,7 @@ void Navigator::visitPassage(const PassageVisit& visit) {
     ScrollToOffset(visit.verse, visit.verse);
     place_.showPassage(visit.entry.book, visit.entry.chapter, visit.entry.verse, visit.note);
     pushCaret();
+    view_->highlightLanding();
 }
 
 }  // namespace lexaro::reader

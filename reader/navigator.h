@@ -1,6 +1,7 @@
 #pragma once
 // Moves the text view to a place and records the places the reader jumps to: go-to, chapter
-// steps, found hits and the back and forward walk through the history.
+// steps, found hits, typed references, bookmarks, parallel passages and the back and forward
+// walk through the history. Every jump leaves the landing highlight on the verse it reaches.
 
 #include <QObject>
 #include <string>
@@ -46,6 +47,8 @@ public slots:
     // A typed reference: the caret to its first verse with that line at the top, its verses
     // selected when there are several, and one history entry.
     void goToPlace(text::Offset caret, text::Offset selectionEnd);
+    // A bookmark was chosen: its place shown, without a history entry.
+    void goToBookmark(text::Offset start, text::Offset end);
     // Moves to a listed parallel passage and records it; the list and the current reference stay.
     void visitPassage(const lexaro::reader::PassageVisit& visit);
 

@@ -38,6 +38,13 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
     textFont.setPixelSize(12);
     textFont.setBold(true);
     applyFont(textFont);
+
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (landing_ && textCursor().position() != landingPosition_) {
+            landing_.reset();
+            showExtraSelections();
+        }
+    });
 }
 
 void TextView::applyFont(const QFont& textFont) {
@@ -104,10 +111,32 @@ void TextView::setMark(text::Offset start, text::Offset end) {
     mark.cursor.setPosition(viewPosition(end), QTextCursor::KeepAnchor);
     mark.format.setFontUnderline(true);
     mark.format.setForeground(QColor(255, 0, 0));
-    setExtraSelections({mark});
+    mark_ = mark;
+    showExtraSelections();
 }
 
-void TextView::clearMark() { setExtraSelections({}); }
+void TextView::clearMark() {
+    mark_.reset();
+    showExtraSelections();
+}
+
+void TextView::highlightLanding() {
+    QTextEdit::ExtraSelection landing;
+    landing.cursor = textCursor();
+    landing.cursor.clearSelection();
+    landing.format.setBackground(landingColour());
+    landing.format.setProperty(QTextFormat::FullWidthSelection, true);
+    landing_ = landing;
+    landingPosition_ = textCursor().position();
+    showExtraSelections();
+}
+
+void TextView::showExtraSelections() {
+    QList<QTextEdit::ExtraSelection> selections;
+    if (landing_) selections << *landing_;  // under the mark
+    if (mark_) selections << *mark_;
+    setExtraSelections(selections);
+}
 
 void TextView::keyPressEvent(QKeyEvent* event) {
     if (typesCharacter(event))

@@ -3,7 +3,9 @@
 // text offsets (a line break counting two) while the view itself counts it as one.
 
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <functional>
+#include <optional>
 
 #include "text/scripture.h"
 
@@ -37,6 +39,13 @@ public:
     void setMark(text::Offset start, text::Offset end);
     void clearMark();
 
+    // The landing highlight: after a jump, the caret's line shaded across the view so the eye
+    // finds it, until the caret moves.
+    void highlightLanding();
+    // The block shaded, -1 when none.
+    int landingLine() const { return landing_ ? landing_->cursor.blockNumber() : -1; }
+    static QColor landingColour() { return QColor(255, 236, 150); }
+
 signals:
     // Ctrl with the wheel over the text: steps up (positive) or down.
     void zoomWheel(int steps);
@@ -61,8 +70,13 @@ private:
     int viewPosition(text::Offset offset) const;
     text::Offset offsetAt(int viewPosition) const;
 
+    void showExtraSelections();
+
     const text::Scripture& scripture_;
     int zoomDelta_ = 0;  // wheel movement with Ctrl not yet a whole step
+    std::optional<QTextEdit::ExtraSelection> mark_;
+    std::optional<QTextEdit::ExtraSelection> landing_;
+    int landingPosition_ = -1;  // where the caret landed
 };
 
 }  // namespace lexaro::reader

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QtTest>
+#include <functional>
 
 #include "navigation/verse_line.h"
 #include "reader/main_form.h"
@@ -157,6 +158,42 @@ private slots:
             QTest::keyClick(box, Qt::Key_Backspace);  // typing on hides the message
             QVERIFY(!box->message()->isVisible());
         }
+    }
+
+    void everyJumpShadesTheVerseItReachesUntilTheCaretMoves() {
+        auto form = shownAt(0);
+        auto* view = parts(*form).r();
+        auto* navigator = parts(*form).navigator();
+        const Scripture& bible = Scripture::bible();
+        auto caretLine = [view] { return view->textCursor().blockNumber(); };
+        QCOMPARE(view->landingLine(), -1);
+
+        const std::function<void()> jumps[] = {
+            [&] {
+                parts(*form).referenceBox()->setText(QStringLiteral("Ин 3:16"));
+                emit parts(*form).referenceBox()->returnPressed();
+            },
+            [&] { navigator->GoToChapterVerse(".5", "\t3", static_cast<int>(bible.books().start(40))); },
+            [&] { navigator->UndoClick(); },
+            [&] { navigator->RedoClick(); },
+            [&] {
+                const Offset verse = lexaro::navigation::verseLine(bible, 1, 2, 7)->caret;
+                navigator->goToBookmark(verse, verse);
+            },
+            [&] { navigator->showFoundHit(static_cast<int>(bible.line(20000).start), 2); },
+        };
+        for (const auto& jump : jumps) {
+            jump();
+            QVERIFY(view->landingLine() >= 0);
+            QCOMPARE(view->landingLine(), caretLine());
+            QTest::keyClick(view, Qt::Key_Down);
+            QCOMPARE(view->landingLine(), -1);
+        }
+        // A size change keeps the caret, and so the shade.
+        parts(*form).referenceBox()->setText(QStringLiteral("Пс 22:1"));
+        emit parts(*form).referenceBox()->returnPressed();
+        view->setPointSize(14);
+        QCOMPARE(view->landingLine(), caretLine());
     }
 
     void keysWalkTheHistoryAndStepChapters() {

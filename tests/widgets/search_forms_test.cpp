@@ -46,7 +46,8 @@ void chooseLine(lexaro::search::ListForm& list, int row) {
     QTest::mouseClick(list.LB()->viewport(), Qt::LeftButton, {}, list.LB()->visualRect(index).center());
 }
 
-// The one mark in the main view: its range in view positions and whether it looks marked.
+// The found-word marks in the main view (not the landing shade across the hit's line): their
+// ranges in view positions and whether they look marked.
 struct Mark {
     int start, end;
     bool underlinedRed;
@@ -55,8 +56,10 @@ struct Mark {
 QList<Mark> marks(const lexaro::reader::MainForm& form) {
     QList<Mark> found;
     for (const auto& selection : parts(form).r()->extraSelections())
-        found.append({selection.cursor.selectionStart(), selection.cursor.selectionEnd(),
-                      selection.format.fontUnderline() && selection.format.foreground().color() == QColor(255, 0, 0)});
+        if (!selection.format.boolProperty(QTextFormat::FullWidthSelection))
+            found.append(
+                {selection.cursor.selectionStart(), selection.cursor.selectionEnd(),
+                 selection.format.fontUnderline() && selection.format.foreground().color() == QColor(255, 0, 0)});
     return found;
 }
 
