@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "commentary/module_loader.h"
+#include "commentary/viewer_zoom.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
@@ -45,6 +46,7 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
     TolR_->setOpenExternalLinks(false);
     TolR_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     panelLayout->addWidget(TolR_);
+    zoom_ = new ViewerZoom(TolR_, this);
     layout->addWidget(panel);
     StatusBar1_ = new QStatusBar(this);
     StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
@@ -112,14 +114,7 @@ void TolkovForm::tellShown() {
     emit shownChanged(wasShown_);
 }
 
-void TolkovForm::setTextSize(const QFont& like) {
-    QFont textFont = TolR_->font();
-    if (like.pixelSize() > 0)
-        textFont.setPixelSize(like.pixelSize());
-    else
-        textFont.setPointSizeF(like.pointSizeF());
-    TolR_->setFont(textFont);  // the document's default font, which the texts' headings scale from
-}
+void TolkovForm::setTextSize(const QFont& like) { zoom_->follow(like); }
 
 bool TolkovForm::FindPril(const QString& text, bool fromTop) {
     // The reader's own place in this text: just after the selection, or the caret.

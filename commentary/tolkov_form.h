@@ -19,6 +19,8 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
+class ViewerZoom;
+
 class TolkovForm : public QWidget {
     Q_OBJECT
 public:
@@ -48,7 +50,8 @@ public:
     QMenu* PopupMenu1() const { return PopupMenu1_; }
 
 public slots:
-    // The text takes the size of the given font (the Bible text's), whatever the viewer's own.
+    // The text follows the size of the given font (the Bible text's) unless the reader zoomed
+    // the viewer on its own.
     void setTextSize(const QFont& like);
 
 signals:
@@ -69,6 +72,7 @@ private:
     QStatusBar* StatusBar1_ = nullptr;
     CommentaryView* TolR_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
+    ViewerZoom* zoom_ = nullptr;
 };
 
 }  // namespace lexaro::commentary

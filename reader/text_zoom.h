@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "ui/zoom_range.h"
+
 class QAction;
 class QWidget;
 
@@ -15,8 +17,8 @@ class FontSizeBox;
 class TextZoom : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSmallest = 6;
-    static constexpr int kLargest = 72;
+    static constexpr int kSmallest = ui::kSmallestTextSize;
+    static constexpr int kLargest = ui::kLargestTextSize;
 
     // The actions live on window, so their keys work wherever the focus is in it.
     TextZoom(FontSizeBox* box, QWidget* window);

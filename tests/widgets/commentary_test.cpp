@@ -143,6 +143,45 @@ private slots:
         QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), 16);
     }
 
+    void theViewerZoomsOnItsOwnAndKeepsItsSize() {
+        int viewerSize = 0;
+        {
+            Reader reader;
+            open(reader.form, "Толкование на Евангелие от Матфея");
+            auto* text = reader.viewer.TolR();
+            const int bible = parts(reader.form).r()->font().pointSize();
+            reader.viewer.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&reader.viewer));
+            QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier);
+            const int zoomed = text->document()->defaultFont().pointSize();
+            QVERIFY(zoomed > 0);
+            QCOMPARE(parts(reader.form).r()->font().pointSize(), bible);  // the Bible text stays
+
+            // Ctrl with the wheel over the text, one notch down; the Bible text's size no longer rules.
+            const QPoint centre = text->viewport()->rect().center();
+            QWheelEvent wheel(centre, text->viewport()->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(text->viewport(), &wheel);
+            QCOMPARE(text->document()->defaultFont().pointSize(), zoomed - 1);
+            auto* box = parts(reader.form).FontSize();
+            box->setCurrentIndex(box->findText("16"));
+            emit box->activated(box->currentIndex());
+            QCOMPARE(text->document()->defaultFont().pointSize(), zoomed - 1);
+            viewerSize = zoomed - 1;
+        }
+        {
+            Reader reader;  // the next session opens the viewer in its own size
+            open(reader.form, "Паримии");
+            QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), viewerSize);
+            reader.viewer.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&reader.viewer));
+            QTest::keyClick(reader.viewer.TolR(), Qt::Key_0, Qt::ControlModifier);  // back to the Bible text's
+            auto pixels = [](const QFont& font) { return QFontInfo(font).pixelSize(); };
+            QCOMPARE(pixels(reader.viewer.TolR()->document()->defaultFont()), pixels(parts(reader.form).r()->font()));
+        }
+    }
+
     void aMissingModuleIsNamedAndLeavesTheViewerAsItWas() {
         // The modules copied to a folder of their own, Appendix renamed away.
         QTemporaryDir folder;
