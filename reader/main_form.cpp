@@ -1,5 +1,6 @@
 #include "reader/main_form.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,6 +31,7 @@
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
 #include "reader/window_switcher.h"
+#include "search/word_search_panel.h"
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
@@ -193,6 +195,26 @@ void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
 }
 
 void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
+
+void MainForm::attachWordSearchPanel(search::WordSearchPanel* panel) {
+    addDockWidget(Qt::RightDockWidgetArea, panel);
+    panel->hide();
+    auto* open = new QAction(QStringLiteral("Поиск по словам"), this);
+    open->setObjectName(QStringLiteral("OpenWordSearch"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    addAction(open);
+    connect(open, &QAction::triggered, panel, &search::WordSearchPanel::open);
+    textMenu_->offerWordSearch();
+    connect(textMenu_, &TextMenu::findAllFormsRequested, panel, &search::WordSearchPanel::findWord);
+    panel->setCurrentBook(scripture_.books().bookOfOffset(r_->selectionStartOffset()));
+    connect(place_, &ReaderPlace::placeChanged, panel, [panel](const PlaceChange& change) {
+        if (change.book > 0) panel->setCurrentBook(change.book);
+    });
+    connect(panel, &search::WordSearchPanel::verseChosen, navigator_,
+            [this](int offset, int length) { navigator_->showVerse(offset, length, false); });
+    connect(panel, &search::WordSearchPanel::verseOpened, navigator_,
+            [this](int offset, int length) { navigator_->showVerse(offset, length, true); });
+}
 
 const text::ReferenceState& MainForm::reference() const { return place_->reference(); }
 

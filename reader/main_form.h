@@ -15,6 +15,9 @@
 namespace lexaro::commentary {
 class TolkovForm;
 }
+namespace lexaro::search {
+class WordSearchPanel;
+}
 
 namespace lexaro::go {
 class ReferenceBox;
@@ -69,6 +72,8 @@ public:
     // Where the modules are, for the maps and the attached viewer: the program's own folder
     // unless a test says otherwise.
     void setModuleDirectory(std::string directory);
+    // Docks the word search's panel: Ctrl+Shift+F and the text menu open it, its verses show here.
+    void attachWordSearchPanel(search::WordSearchPanel* panel);
     // How help is shown: in the window's own help window.
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 

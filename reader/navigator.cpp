@@ -50,6 +50,15 @@ void Navigator::showFoundHit(int offset, int length) {
     view_->highlightLanding();
 }
 
+void Navigator::showVerse(int offset, int length, bool focusText) {
+    view_->clearMark();
+    ScrollToOffset(offset + length, offset);  // the caret at the verse's start, so that it shows from there
+    if (focusText) view_->setFocus();
+    ShowPosition();
+    const text::Offset place = view_->selectionStartOffset();
+    if (history_.depth() != 0 || history_.slot(history_.newest()) != place) pushCaret();
+}
+
 void Navigator::ToolButton2Click() {
     if (const auto target = go::previousChapter(place_.reference().current(), scripture_.books()))
         GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));

@@ -38,6 +38,9 @@ public slots:
     void GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
     // A line of the found-word list was chosen: show, mark and record the hit.
     void showFoundHit(int offset, int length);
+    // A verse of the word search's results was chosen: show it selected and record it once, however
+    // often it is chosen again; the text takes the keys only when asked, so the list keeps walking.
+    void showVerse(int offset, int length, bool focusText);
     void ToolButton2Click();  // previous chapter
     void ToolButton4Click();  // next chapter
     void UndoClick();

@@ -8,6 +8,7 @@
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/list_form.h"
+#include "search/word_search_panel.h"
 #include "ui/log.h"
 #include "ui/window_places.h"
 
@@ -57,6 +58,12 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(confirmForm_, &search::ConfirmFrm::goOnFromTop, findForm_, &search::FindForm::goOnFromTop);
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
+
+    if (&scripture == &text::Scripture::bible()) {
+        wordSearch_.emplace(scripture, search::WordIndex::bible());
+        wordSearchPanel_ = new search::WordSearchPanel(*wordSearch_, scripture.books(), main);
+        main->attachWordSearchPanel(wordSearchPanel_);
+    }
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);

@@ -2,11 +2,13 @@
 // The program's windows, created once in their order and wired together.
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "goto/goto_tables.h"
 #include "search/found_hits.h"
 #include "search/search_engine.h"
+#include "search/word_search.h"
 
 namespace lexaro::commentary {
 class TolkovForm;
@@ -21,6 +23,7 @@ namespace lexaro::search {
 class ConfirmFrm;
 class FindForm;
 class ListForm;
+class WordSearchPanel;
 }  // namespace lexaro::search
 
 namespace lexaro::reader {
@@ -48,6 +51,7 @@ private:
     go::GotoTables gotoTables_;
     search::SearchEngine searchEngine_;
     search::FoundHits foundHits_;
+    std::optional<search::WordSearch> wordSearch_;  // the Bible's only: its index is embedded
 
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<platform::TerminationSignals> terminationSignals_;
@@ -57,6 +61,7 @@ private:
     go::GotoForm* gotoForm_ = nullptr;
     commentary::TolkovForm* tolkovForm_ = nullptr;
     search::ConfirmFrm* confirmForm_ = nullptr;
+    search::WordSearchPanel* wordSearchPanel_ = nullptr;
 
     // Last, so that it is joined before anything it reads goes away.
     std::jthread searchPreparation_;

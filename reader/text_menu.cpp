@@ -83,12 +83,22 @@ void TextMenu::PopupMenu1Popup() {
         findWord->setEnabled(false);  // the word to find keeps its value
         findWord->setText(QStringLiteral("Найти слово:"));
     }
+    if (QAction* findAllForms = menuItem("FindAllForms")) findAllForms->setEnabled(prepared.word.has_value());
 
     verseBody_ = prepared.verseBody;
     verseReference_ = prepared.verseReference;
     QAction* copyVerse = menuItem("N11");
     copyVerse->setEnabled(!verseReference_.empty());
     copyVerse->setText(QStringLiteral("Копировать стих: ") + ui::toQString(verseReference_));
+}
+
+void TextMenu::offerWordSearch() {
+    if (menuItem("FindAllForms")) return;
+    auto* findAllForms = new QAction(QStringLiteral("Найти все формы слова"), PopupMenu1_);
+    findAllForms->setObjectName(QStringLiteral("FindAllForms"));
+    connect(findAllForms, &QAction::triggered, this,
+            [this] { emit findAllFormsRequested(ui::toQString(wordToFind_)); });
+    PopupMenu1_->insertAction(menuItem("Find"), findAllForms);
 }
 
 void TextMenu::FindWordClick() { emit findWordRequested(ui::toQString(wordToFind_)); }

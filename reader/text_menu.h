@@ -30,6 +30,8 @@ public:
 
     QMenu* PopupMenu1() const { return PopupMenu1_; }
     QAction* menuItem(const char* name) const;
+    // Adds "Найти все формы слова" after "Найти слово", for a window that has the word search.
+    void offerWordSearch();
 
 public slots:
     // Prepares the items for the caret's place.
@@ -42,6 +44,7 @@ public slots:
 
 signals:
     void findWordRequested(const QString& word);
+    void findAllFormsRequested(const QString& word);
 
 private:
     const text::Scripture& scripture_;
