@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
 #include "navigation/contents.h"
+#include "preferences/preferences_form.h"
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_opener.h"
@@ -147,6 +149,7 @@ void MainForm::wireParts() {
     connect(r_, &TextView::historyForward, navigator_, &Navigator::RedoClick);
     connect(bar.N3, &QAction::triggered, colours_, &ReaderColours::N3Click);
     connect(bar.N10, &QAction::triggered, colours_, &ReaderColours::N10Click);
+    addPreferencesItems();
     connect(bar.ParalBut, &QAction::triggered, this, &MainForm::ParalButClick);
     connect(bar.ToolButton3, &QAction::triggered, this, &MainForm::AboutClick);
     connect(bar.ToolButton5, &QAction::triggered, this, &QWidget::close);
@@ -177,6 +180,19 @@ void MainForm::wireParts() {
     connect(switcher_, &WindowSwitcher::copyVerseRequested, textMenu_, &TextMenu::copyCaretVerse);
     connect(switcher_, &WindowSwitcher::findRequested, this, &MainForm::FindClick);
     connect(switcher_, &WindowSwitcher::gotoRequested, this, &MainForm::ToolButton11Click);
+}
+
+void MainForm::addPreferencesItems() {
+    QMenu* menu = ToolBar1_->PopupMenu4;
+    menu->addSeparator();
+    QAction* preferences = menu->addAction(QStringLiteral("Параметры…"), this, &MainForm::ParametryClick);
+    preferences->setObjectName(QStringLiteral("Parametry"));
+}
+
+void MainForm::ParametryClick() {
+    auto* form = new preferences::PreferencesForm(scripture_, this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->open();
 }
 
 void MainForm::attachSplash(QWidget* splash) { splashTimer_->attach(splash); }
