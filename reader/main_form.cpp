@@ -13,6 +13,7 @@
 #include "navigation/contents.h"
 #include "preferences/preferences_form.h"
 #include "reader/bookmark_bar.h"
+#include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_opener.h"
 #include "reader/contents_tree.h"
@@ -187,6 +188,9 @@ void MainForm::addPreferencesItems() {
     menu->addSeparator();
     QAction* preferences = menu->addAction(QStringLiteral("Параметры…"), this, &MainForm::ParametryClick);
     preferences->setObjectName(QStringLiteral("Parametry"));
+    menu->addSeparator();
+    menu->addAction(bookmarks_->exchange()->exportAction());
+    menu->addAction(bookmarks_->exchange()->importAction());
 }
 
 void MainForm::ParametryClick() {

@@ -95,7 +95,7 @@ protected:
 private:
     void buildPanels();
     void wireParts();
-    // Under the settings button: the preferences window.
+    // Under the settings button: the preferences window and the bookmarks' export and import.
     void addPreferencesItems();
     void loadSettings();
     void reportFileProblems();
