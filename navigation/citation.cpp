@@ -94,36 +94,48 @@ std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text:
     return range;
 }
 
+std::string CitationPieces::joined() const {
+    std::string cited = referenceFirst ? reference : verses;
+    cited += joint;
+    cited += referenceFirst ? verses : reference;
+    return cited;
+}
+
 std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
                                     const CitationFormat& format) {
+    const auto pieces = citationPieces(scripture, range, format);
+    if (!pieces) return std::nullopt;
+    return pieces->joined();
+}
+
+std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const VerseRange& range,
+                                             const CitationFormat& format) {
     const auto lines = versesOf(scripture, range);
     if (!lines || lines->empty()) return std::nullopt;
     const VerseLine& first = lines->front();
     const VerseLine& last = lines->back();
-    const bool referenceBefore = format.reference == CitationFormat::Reference::Before;
+    CitationPieces pieces;
+    pieces.referenceFirst = format.reference == CitationFormat::Reference::Before;
+    const bool referenceBefore = pieces.referenceFirst;
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
-    std::string reference(referenceBefore ? "[" : "(");
-    reference.append(bookPart(first))
+    pieces.reference = referenceBefore ? "[" : "(";
+    pieces.reference.append(bookPart(first))
         .append(referenceBefore ? "" : " ")
         .append(span(first, last, referenceBefore ? "-" : kEnDash))
         .append(referenceBefore ? "]" : ")");
 
-    std::string verses;
     const char between = format.paragraph ? ' ' : '\n';
     for (const VerseLine& line : *lines) {
-        if (!verses.empty()) verses += between;
+        if (!pieces.verses.empty()) pieces.verses += between;
         if (format.verseNumbers) {
             const bool chapterStarts = line.chapter != first.chapter && line.verse == 1;
-            if (chapterStarts) verses.append(std::to_string(line.chapter)).append(":");
-            verses.append(std::to_string(line.verse)).append(" ");
+            if (chapterStarts) pieces.verses.append(std::to_string(line.chapter)).append(":");
+            pieces.verses.append(std::to_string(line.verse)).append(" ");
         }
-        verses += flattened(line.body);
+        pieces.verses += flattened(line.body);
     }
-    const char joint = lines->size() > 1 && !format.paragraph ? '\n' : ' ';
-    std::string cited = referenceBefore ? reference : verses;
-    cited += joint;
-    cited += referenceBefore ? verses : reference;
-    return cited;
+    pieces.joint = lines->size() > 1 && !format.paragraph ? '\n' : ' ';
+    return pieces;
 }
 
 }  // namespace lexaro::navigation

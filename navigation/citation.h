@@ -31,10 +31,21 @@ struct CitationFormat {
 // numbered verse.
 std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text::Offset start, text::Offset end);
 
+// A citation's reference and verses apart, so that rich text can set the reference off.
+struct CitationPieces {
+    std::string reference;  // "[Ин.3:16-18]" or "(Ин. 3:16–18)"
+    std::string verses;
+    bool referenceFirst = true;
+    char joint = ' ';  // between the two: a blank, or a line break when the verses take several lines
+    std::string joined() const;
+};
+
 // The citation in cp1251, lines joined by '\n' without a final one. A single verse is one line
 // whatever the layout; on several lines the reference stands on a line of its own. Nothing when
 // the range is reversed or names a verse the text does not have.
 std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
                                     const CitationFormat& format);
+std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const VerseRange& range,
+                                             const CitationFormat& format);
 
 }  // namespace lexaro::navigation

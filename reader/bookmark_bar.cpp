@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
 #include "reader/reader_place.h"
 #include "storage/file_io.h"
@@ -19,6 +20,10 @@ BookmarkBar::BookmarkBar(const text::Scripture& scripture, QWidget* stripParent)
     PopupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
     DelZakl_ = PopupMenu2_->addAction(QStringLiteral("Удалить закладку"), this, &BookmarkBar::DelZaklClick);
     DelZakl_->setObjectName(QStringLiteral("DelZakl"));
+    exchange_ = new BookmarkExchange(scripture_, *this, stripParent->window());
+    PopupMenu2_->addSeparator();
+    PopupMenu2_->addAction(exchange_->exportAction());
+    PopupMenu2_->addAction(exchange_->importAction());
     connect(Zakl_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2_->popup(Zakl_->mapToGlobal(at)); });
     connect(Zakl_, &BookmarkStrip::ZaklChange, this, [this] {
@@ -62,6 +67,15 @@ void BookmarkBar::ZakladkaClick(text::Offset offset, ReaderPlace& place) {
     }
     Zakl_->appendTab(ui::toQString(bookmarks_.slot(bookmarks_.count()).label));
     Zakl_->selectTab(Zakl_->count() - 1);
+}
+
+storage::ImportCount BookmarkBar::addBookmarks(const std::vector<storage::BookmarkRecord>& bookmarks) {
+    const int before = bookmarks_.count();
+    const storage::ImportCount count = storage::importBookmarks(scripture_, bookmarks_, bookmarks);
+    for (int slot = before + 1; slot <= bookmarks_.count(); ++slot)
+        Zakl_->appendTab(ui::toQString(bookmarks_.slot(slot).label));
+    if (count.added > 0) Zakl_->show();
+    return count;
 }
 
 void BookmarkBar::goToBookmark() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "storage/bookmark_store.h"
+#include "storage/xbel.h"
 #include "text/scripture.h"
 
 class QAction;
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace lexaro::reader {
 
+class BookmarkExchange;
 class BookmarkStrip;
 class ReaderPlace;
 
@@ -30,6 +32,8 @@ public:
     BookmarkBar(const text::Scripture& scripture, QWidget* stripParent);
 
     BookmarkStrip* Zakl() const { return Zakl_; }
+    // Export and import, also offered in the strip's menu.
+    BookmarkExchange* exchange() const { return exchange_; }
     const storage::BookmarkStore& bookmarks() const { return bookmarks_; }
 
     // Reads the file; the strip shows one tab per slot and none selected.
@@ -45,6 +49,9 @@ public:
     // A bookmark at offset, captioned by the place the reader last saw; refused, with a word,
     // when every slot is taken.
     void ZakladkaClick(text::Offset offset, ReaderPlace& place);
+    // Bookmarks from elsewhere: those whose place none has yet, while slots remain, each a new
+    // tab; the strip shows when any was added.
+    storage::ImportCount addBookmarks(const std::vector<storage::BookmarkRecord>& bookmarks);
     void HideZaklClick();
     void DelZaklClick();
 
@@ -62,6 +69,7 @@ private:
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QAction* DelZakl_ = nullptr;
+    BookmarkExchange* exchange_ = nullptr;
 };
 
 }  // namespace lexaro::reader

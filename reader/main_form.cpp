@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -12,7 +13,9 @@
 #include "forms/icons.h"
 #include "goto/reference_box.h"
 #include "navigation/contents.h"
+#include "preferences/preferences_form.h"
 #include "reader/bookmark_bar.h"
+#include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_opener.h"
 #include "reader/contents_tree.h"
@@ -153,6 +156,7 @@ void MainForm::wireParts() {
     connect(r_, &TextView::historyForward, navigator_, &Navigator::RedoClick);
     connect(bar.N3, &QAction::triggered, colours_, &ReaderColours::N3Click);
     connect(bar.N10, &QAction::triggered, colours_, &ReaderColours::N10Click);
+    addPreferencesItems();
     connect(bar.ParalBut, &QAction::triggered, this, &MainForm::ParalButClick);
     connect(bar.ToolButton3, &QAction::triggered, this, &MainForm::AboutClick);
     connect(bar.ToolButton5, &QAction::triggered, this, &QWidget::close);
@@ -179,6 +183,22 @@ void MainForm::wireParts() {
     connect(switcher_, &WindowSwitcher::copyVerseRequested, textMenu_, &TextMenu::copyCaretVerse);
     connect(switcher_, &WindowSwitcher::findRequested, this, &MainForm::FindClick);
     connect(switcher_, &WindowSwitcher::gotoRequested, this, &MainForm::ToolButton11Click);
+}
+
+void MainForm::addPreferencesItems() {
+    QMenu* menu = ToolBar1_->PopupMenu4;
+    menu->addSeparator();
+    QAction* preferences = menu->addAction(QStringLiteral("Параметры…"), this, &MainForm::ParametryClick);
+    preferences->setObjectName(QStringLiteral("Parametry"));
+    menu->addSeparator();
+    menu->addAction(bookmarks_->exchange()->exportAction());
+    menu->addAction(bookmarks_->exchange()->importAction());
+}
+
+void MainForm::ParametryClick() {
+    auto* form = new preferences::PreferencesForm(scripture_, this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->open();
 }
 
 void MainForm::attachSplash(QWidget* splash) { splashTimer_->attach(splash); }

@@ -93,6 +93,8 @@ public slots:
     void ZakladkaClick();
     void AboutClick();
     void FontSizeChange();
+    // The preferences window, over this one.
+    void ParametryClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +104,8 @@ protected:
 private:
     void buildPanels();
     void wireParts();
+    // Under the settings button: the preferences window and the bookmarks' export and import.
+    void addPreferencesItems();
     void loadSettings();
     void reportFileProblems();
     // Writes both files; failures are told in a message unless quiet.

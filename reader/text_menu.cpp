@@ -6,7 +6,10 @@
 #include <optional>
 
 #include "forms/icons.h"
+#include "navigation/citation.h"
 #include "navigation/menu_preparation.h"
+#include "preferences/citation_choice.h"
+#include "reader/citation_clipboard.h"
 #include "reader/reader_place.h"
 #include "reader/text_view.h"
 #include "ui/qt_text.h"
@@ -51,6 +54,12 @@ TextMenu::TextMenu(const text::Scripture& scripture, TextView* view, const Reade
     item(
         "N11", QStringLiteral("Копировать стих"), [this] { N11Click(); }, std::nullopt,
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    QAction* copyPassage = item(
+        "CopyPassage", QStringLiteral("Копировать отрывок"), [this] { CopyPassageClick(); }, std::nullopt,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    view_->addAction(copyPassage);  // its keys are the text view's through this action
+    // Disabled only while the menu shows that the caret has no verse; the keys must still work after.
+    connect(PopupMenu1_, &QMenu::aboutToHide, copyPassage, [copyPassage] { copyPassage->setEnabled(true); });
     separator("N9");
     item("About", QStringLiteral("О программе"), commands.about, forms::Icon::Help);
 
@@ -90,6 +99,9 @@ void TextMenu::PopupMenu1Popup() {
     QAction* copyVerse = menuItem("N11");
     copyVerse->setEnabled(!verseReference_.empty());
     copyVerse->setText(QStringLiteral("Копировать стих: ") + ui::toQString(verseReference_));
+    menuItem("CopyPassage")
+        ->setEnabled(navigation::selectedVerses(scripture_, view_->selectionStartOffset(), view_->selectionEndOffset())
+                         .has_value());
 }
 
 void TextMenu::offerWordSearch() {
@@ -109,6 +121,11 @@ void TextMenu::N11Click() {
     QGuiApplication::clipboard()->setText(
         ui::toQString(navigation::verseCopyText({std::nullopt, verseBody_, verseReference_})));
     verseReference_.clear();
+}
+
+void TextMenu::CopyPassageClick() {
+    copyCitation(scripture_, view_->selectionStartOffset(), view_->selectionEndOffset(),
+                 preferences::chosenCitationFormat());
 }
 
 void TextMenu::copyCaretVerse() {

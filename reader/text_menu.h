@@ -39,6 +39,8 @@ public slots:
     void FindWordClick();
     void Copy_Click();
     void N11Click();
+    // The verses the selection touches as one citation, in the form chosen in the preferences.
+    void CopyPassageClick();
     // The verse hot key: copies the caret's verse when the menu would offer it.
     void copyCaretVerse();
 

@@ -66,6 +66,8 @@ text::Offset TextView::caretOffset() const { return offsetAt(textCursor().positi
 
 text::Offset TextView::selectionStartOffset() const { return offsetAt(textCursor().selectionStart()); }
 
+text::Offset TextView::selectionEndOffset() const { return offsetAt(textCursor().selectionEnd()); }
+
 void TextView::scrollToOffset(text::Offset start, text::Offset end) {
     // From the end of the text, scrolling the caret into view leaves its line at the top.
     QTextCursor cursor(document());

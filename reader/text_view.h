@@ -22,6 +22,8 @@ public:
     text::Offset caretOffset() const;
     // Where the caret's line is: the selection's start, or the caret without a selection.
     text::Offset selectionStartOffset() const;
+    // The selection's end (excluded); the caret without a selection.
+    text::Offset selectionEndOffset() const;
 
     // Selects start..end with the caret at end and scrolls so that the caret's line is the
     // top line of the view; within the text's last screenful the view stays at the end.

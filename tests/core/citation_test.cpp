@@ -142,3 +142,32 @@ TEST(Citation, ASelectionNamesTheVersesItTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Citation, SetsTheReferenceApartFromTheVerses) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    const int john = bookOf("Ин.");
+    struct PiecesCase {
+        VerseRange range;
+        CitationFormat format;
+        std::string reference;
+        bool referenceFirst;
+        char joint;
+    };
+    const PiecesCase cases[] = {
+        {{john, 3, 16, 3, 16}, {}, "[Ин.3:16]", true, ' '},
+        {{john, 3, 36, 4, 2}, {Reference::After}, "(Ин. 3:36–4:2)", false, '\n'},
+        {{john, 3, 16, 3, 18}, {Reference::Before, false, true}, "[Ин.3:16-18]", true, ' '},
+    };
+    for (const auto& test : cases) {
+        const auto pieces = lexaro::navigation::citationPieces(bible, test.range, test.format);
+        ASSERT_TRUE(pieces);
+        EXPECT_EQ(cp1251::toUtf8(pieces->reference), test.reference);
+        EXPECT_EQ(pieces->referenceFirst, test.referenceFirst);
+        EXPECT_EQ(pieces->joint, test.joint);
+        EXPECT_EQ(pieces->joined(), citation(bible, test.range, test.format));
+    }
+}
+
+}  // namespace

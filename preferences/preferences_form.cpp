@@ -1,0 +1,40 @@
+#include "preferences/preferences_form.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "preferences/citation_page.h"
+
+namespace lexaro::preferences {
+
+PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PreferencesForm"));
+    setWindowTitle(QStringLiteral("Параметры"));
+    auto* layout = new QVBoxLayout(this);
+    Pages_ = new QTabWidget(this);
+    Pages_->setObjectName(QStringLiteral("Pages"));
+    layout->addWidget(Pages_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("Buttons"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesForm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesForm::reject);
+    layout->addWidget(buttons);
+
+    addPage(new CitationPage(scripture, this));
+}
+
+void PreferencesForm::addPage(PreferencesPage* page) {
+    pages_.push_back(page);
+    Pages_->addTab(page, page->title());
+}
+
+void PreferencesForm::accept() {
+    for (PreferencesPage* page : pages_) page->apply();
+    QDialog::accept();
+}
+
+}  // namespace lexaro::preferences

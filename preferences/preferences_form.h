@@ -1,0 +1,32 @@
+#pragma once
+// The preferences window "Параметры": a tab per page, confirmed or cancelled as a whole.
+
+#include <QDialog>
+#include <vector>
+
+#include "text/scripture.h"
+
+class QTabWidget;
+
+namespace lexaro::preferences {
+
+class PreferencesPage;
+
+class PreferencesForm : public QDialog {
+    Q_OBJECT
+public:
+    // Made with every page the program has.
+    PreferencesForm(const text::Scripture& scripture, QWidget* parent = nullptr);
+
+    void addPage(PreferencesPage* page);
+
+public slots:
+    // Every page stores what it shows.
+    void accept() override;
+
+private:
+    QTabWidget* Pages_ = nullptr;
+    std::vector<PreferencesPage*> pages_;
+};
+
+}  // namespace lexaro::preferences

@@ -1,0 +1,19 @@
+#pragma once
+// One page of the preferences window: it shows what is stored when it is made, and stores what
+// the reader set only when the window is confirmed.
+
+#include <QString>
+#include <QWidget>
+
+namespace lexaro::preferences {
+
+class PreferencesPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    virtual QString title() const = 0;
+    virtual void apply() = 0;
+};
+
+}  // namespace lexaro::preferences
