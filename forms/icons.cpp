@@ -26,6 +26,7 @@ QString sourceOf(Icon which) {
         case Icon::Exit: return QStringLiteral(":/forms/icons/exit.svg");
         case Icon::Settings: return QStringLiteral(":/forms/icons/settings.svg");
         case Icon::SetBookmark: return QStringLiteral(":/forms/icons/bookmark-add.svg");
+        case Icon::Readings: return QStringLiteral(":/forms/icons/readings.svg");
     }
     return {};
 }

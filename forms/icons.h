@@ -23,7 +23,8 @@ enum class Icon {
     Help,
     Exit,
     Settings,
-    SetBookmark
+    SetBookmark,
+    Readings
 };
 
 // Drawn from the SVG sources for the 16 × 16 tool bar and tree, and larger for the window.

@@ -16,6 +16,7 @@ constexpr auto kNewTestament = cp1251::literal("Новый Завет Госпо
 constexpr auto kCatholicLetters = cp1251::literal("Соборные послания апостолов");
 constexpr auto kPaulineLetters = cp1251::literal("Послания апостола Павла");
 constexpr auto kSupplements = cp1251::literal("Дополнения");
+constexpr auto kReadings = cp1251::literal("Чтения дня");
 
 std::vector<ContentsNode> buildNodes() {
     const auto books = text::BookTable::bibleEntries();
@@ -44,6 +45,7 @@ std::vector<ContentsNode> buildNodes() {
     for (const auto& map : commentary::maps()) add(map.label, 1, MapImage);
     for (const auto& text : commentary::texts())
         if (text.book == 0) add(text.label, 1);
+    add(kReadings.str(), 1);
     return nodes;
 }
 
@@ -59,6 +61,7 @@ ContentsChoice chooseContents(std::string_view label, int absoluteIndex, const t
     if (int map = commentary::mapOfLabel(label)) return {ContentsAction::ShowMap, map};
     if (int text = commentary::textOfLabel(label)) return {ContentsAction::OpenText, text};
     if (int book = books.bookOfTitle(label)) return {ContentsAction::OpenBook, book};
+    if (label == kReadings.view()) return {ContentsAction::Readings, 0};
     return {ContentsAction::StayAndPush, 0};
 }
 

@@ -28,6 +28,7 @@ enum class ContentsAction {
     OpenText,     // index: place in the text table
     OpenBook,     // index: book number
     StayAndPush,  // a group label: the view stays, its place is recorded again
+    Readings,     // the readings of the day, in their own window
 };
 
 struct ContentsChoice {

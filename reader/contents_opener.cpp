@@ -34,6 +34,10 @@ void ContentsOpener::TDblClick() {
     // A failure while a node is opened leaves the window as it is; the log says why.
     try {
         if (choice.action == navigation::ContentsAction::Nothing || openModule(choice)) return;
+        if (choice.action == navigation::ContentsAction::Readings) {
+            if (showReadings) showReadings();
+            return;
+        }
         if (choice.action == navigation::ContentsAction::OpenBook)
             navigator_->ReadMat(scripture_.books().start(choice.index));
         navigator_->pushCaret();

@@ -3,6 +3,7 @@
 // atlas map, or a commentary or supplement text from the modules in the program's folder.
 
 #include <QColor>
+#include <functional>
 #include <string>
 
 #include "navigation/contents.h"
@@ -31,6 +32,8 @@ public:
     void setModuleDirectory(std::string directory);
     // Where texts open; it reads them from our module folder.
     void attachViewer(commentary::TolkovForm* viewer);
+    // Shows the readings of the day; the view stays where it is.
+    std::function<void()> showReadings;
 
 private:
     // Opens a map or a text; false for any other choice. A module that cannot be loaded is

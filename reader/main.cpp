@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         formAtExit = &mainForm;
         std::atexit(saveAtExit);  // registered late, so that the Qt objects it reads are still there
         mainForm.showMaximized();
+        windows->showStartWindows();
         splash->raise();
     };
     QObject::connect(splash, &lexaro::reader::SplashScreen::firstPainted, &application, start, Qt::QueuedConnection);

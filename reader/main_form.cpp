@@ -170,6 +170,8 @@ void MainForm::wireParts() {
     connect(place_, &ReaderPlace::placeChanged, Prl_, &ParallelPanel::followPlace);
 
     connect(T_, &ContentsTree::nodeActivated, this, [this] { opener_->TDblClick(); });
+    opener_->showReadings = [this] { emit readingsRequested(); };
+    connect(bar.Readings, &QAction::triggered, this, &MainForm::readingsRequested);
     connect(r_, &TextView::keyDown, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::keyUp, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::mousePressed, this, &MainForm::rMouseDown);

@@ -81,6 +81,8 @@ signals:
     void gotoDialogRequested();
     void findDialogRequested();
     void findWordRequested(const QString& word);
+    // The readings of the day: from the tool bar, Ctrl+D or the contents tree.
+    void readingsRequested();
     // The Bible text's font changed size: the commentary viewer's text follows it.
     void textFontChanged(const QFont& font);
     void windowClosed();

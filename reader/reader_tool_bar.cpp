@@ -72,6 +72,8 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
 
     ParalBut = button("ParalBut", forms::Icon::Parallel, QStringLiteral("Параллельные места"));
     ParalBut->setCheckable(true);
+    Readings = button("Readings", forms::Icon::Readings, QStringLiteral("Чтения дня (Ctrl+D)"));
+    Readings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addWidget(spacer("Label6", 10, this));
     ToolButton3 = button("ToolButton3", forms::Icon::Help, QStringLiteral("О программе"));
     addWidget(spacer("Label2", 10, this));

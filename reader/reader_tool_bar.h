@@ -35,6 +35,7 @@ public:
     QAction* N10 = nullptr;       // text colour
     QToolButton* ToolButton13 = nullptr;
     QAction* ParalBut = nullptr;
+    QAction* Readings = nullptr;     // the readings of the day
     QAction* ToolButton3 = nullptr;  // about
     QAction* ToolButton5 = nullptr;  // exit
 

@@ -5,6 +5,7 @@
 #include "platform/termination_signals.h"
 #include "reader/main_form.h"
 #include "reader/navigator.h"
+#include "readings/readings_form.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/list_form.h"
@@ -25,6 +26,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     gotoForm_ = new go::GotoForm(gotoTables_, mainForm_.get());
     tolkovForm_ = new commentary::TolkovForm(mainForm_.get());
     confirmForm_ = new search::ConfirmFrm(mainForm_.get());
+    readingsForm_ = new readings::ReadingsForm(scripture, mainForm_.get());
 
     MainForm* main = mainForm_.get();
     findForm_->mainWindowVisible = [main] { return main->isVisible(); };
@@ -32,7 +34,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(findForm_, &search::FindForm::dialogShown, main, [main] { main->setClickOffset(0); });
     QObject::connect(listForm_, &search::ListForm::hitChosen, main->navigator(), &Navigator::showFoundHit);
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
-    main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_});
+    main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_, readingsForm_});
     main->attachCommentaryViewer(tolkovForm_);
     findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
     // The viewer is searched from its own caret, never from a place in the Bible text.
@@ -68,6 +70,14 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);
 
+    QObject::connect(main, &MainForm::readingsRequested, readingsForm_, &readings::ReadingsForm::showDialog);
+    // A reference of the readings opens in the reader as one place of its history.
+    QObject::connect(readingsForm_, &readings::ReadingsForm::passageChosen, main, [main](text::Offset offset) {
+        main->activateWindow();
+        main->navigator()->ReadMat(offset);
+        main->navigator()->pushCaret();
+    });
+
     // The search index is built beside the starting window, so that the first search is as quick
     // as the others. A failure here is left for the first search to meet again.
     searchPreparation_ = std::jthread([this] {
@@ -82,6 +92,10 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
 }
 
 ReaderWindows::~ReaderWindows() = default;
+
+void ReaderWindows::showStartWindows() {
+    if (readings::ReadingsForm::showsAtStart()) readingsForm_->showDialog();
+}
 
 void ReaderWindows::closeOnTerminationSignals() {
     terminationSignals_ = std::make_unique<platform::TerminationSignals>();

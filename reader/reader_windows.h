@@ -13,6 +13,9 @@
 namespace lexaro::commentary {
 class TolkovForm;
 }
+namespace lexaro::readings {
+class ReadingsForm;
+}
 namespace lexaro::platform {
 class TerminationSignals;
 }
@@ -45,6 +48,9 @@ public:
     search::ListForm& listForm() const { return *listForm_; }
     search::ConfirmFrm& confirmForm() const { return *confirmForm_; }
     commentary::TolkovForm& tolkovForm() const { return *tolkovForm_; }
+    readings::ReadingsForm& readingsForm() const { return *readingsForm_; }
+    // The windows the reader asked to see at start, once the main window is up.
+    void showStartWindows();
 
 private:
     // The core state the windows read, made before them and gone after them.
@@ -62,6 +68,7 @@ private:
     commentary::TolkovForm* tolkovForm_ = nullptr;
     search::ConfirmFrm* confirmForm_ = nullptr;
     search::WordSearchPanel* wordSearchPanel_ = nullptr;
+    readings::ReadingsForm* readingsForm_ = nullptr;
 
     // Last, so that it is joined before anything it reads goes away.
     std::jthread searchPreparation_;

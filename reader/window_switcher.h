@@ -23,7 +23,7 @@ public:
     ~WindowSwitcher() override;
 
     // The secondary windows that hide and come back with the main window, in the order
-    // found-word list, find dialog, go-to dialog, commentary viewer.
+    // found-word list, find dialog, go-to dialog, commentary viewer, readings of the day.
     void setSecondaryWindows(std::vector<QWidget*> windows) { secondaryWindows_ = std::move(windows); }
     // Registers the hot keys; call once the window exists.
     void registerHotKeys();

@@ -15,8 +15,9 @@ set(rules
   "commentary|\"reader/"
   "platform|\"reader/"
   "preferences|\"reader/"
+  "readings|\"reader/"
   "modules|\"reader/"
-  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/")
+  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

@@ -16,10 +16,10 @@ std::string label(int index) { return cp1251::toUtf8(contentsNodes()[index].labe
 
 TEST(Contents, HoldsTheFixedNodesInTheirPlaces) {
     const auto& nodes = contentsNodes();
-    ASSERT_EQ(nodes.size(), 117u);
+    ASSERT_EQ(nodes.size(), 118u);
     std::map<int, int> perLevel;
     for (const auto& node : nodes) ++perLevel[node.level];
-    EXPECT_EQ(perLevel, (std::map<int, int>{{0, 3}, {1, 66}, {2, 28}, {3, 20}}));
+    EXPECT_EQ(perLevel, (std::map<int, int>{{0, 3}, {1, 67}, {2, 28}, {3, 20}}));
 
     EXPECT_EQ(label(0), "Ветхий Завет");
     EXPECT_EQ(label(1), "Бытие");
@@ -35,6 +35,7 @@ TEST(Contents, HoldsTheFixedNodesInTheirPlaces) {
     EXPECT_EQ(label(108), "Дополнения");
     EXPECT_EQ(label(109), "Древний Восток времен Ветхого Завета");
     EXPECT_EQ(label(116), "Хронология жизни апостола Павла");
+    EXPECT_EQ(label(117), "Чтения дня");
     EXPECT_EQ(nodes[109].image, MapImage);
     EXPECT_EQ(nodes[111].image, MapImage);
     EXPECT_EQ(nodes[112].image, ClosedBookImage);
@@ -80,9 +81,10 @@ TEST(Contents, OpeningANodeDependsOnItsLabel) {
     EXPECT_EQ(choose(53).index, 1);
     EXPECT_EQ(choose(110).action, ContentsAction::ShowMap);
     EXPECT_EQ(choose(110).index, 2);
+    EXPECT_EQ(choose(117).action, ContentsAction::Readings);
 
     int modules = 0;
-    for (int i = 0; i < 117; ++i) {
+    for (int i = 0; i < 118; ++i) {
         auto action = choose(i).action;
         modules += action == ContentsAction::ShowMap || action == ContentsAction::OpenText;
     }

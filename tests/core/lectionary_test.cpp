@@ -1,5 +1,6 @@
 // The readings of a day: the rules of the movable year, checked against the calendar of seven
 // years, against the Pascha dates of known years and against what must hold in every year.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "lectionary/embedded_lectionary.h"
 #include "lectionary/reading_text.h"
 #include "lectionary/readings.h"
+#include "lectionary/readings_copy.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -287,6 +289,35 @@ TEST(ReadingText, GivesTheVersesOfARangeAcrossChapters) {
     EXPECT_EQ(cp1251::toUtf8(gospel[20].reference), "Ин.13:3");
     EXPECT_EQ(cp1251::toUtf8(gospel.back().reference), "Мф.27:2");
     EXPECT_TRUE(lectionary::versesOf(bible, *lectionary::readingsOf(date(2026, 4, 10))->apostle).empty());
+}
+
+TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
+    const auto& bible = lexaro::text::Scripture::bible();
+    const auto sunday = lectionary::readingsOf(date(2025, 7, 13));
+    ASSERT_TRUE(sunday && sunday->matinsGospel);
+    const std::string copied = cp1251::toUtf8(lectionary::readingsCopy(bible, *sunday));
+    std::vector<std::string> lines;
+    std::istringstream in(copied);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GT(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "13.07.2025. Неделя 5-я по Пятидесятнице");
+    EXPECT_EQ(lines[1], "Апостол: " + utf8(*sunday->apostle));
+    EXPECT_EQ(lines[2], "[Рим.10:1-10]");
+    EXPECT_EQ(lines[3].substr(0, 2), "1 ");
+    // Each reading in turn, its verses numbered under the range they belong to.
+    const auto gospel = std::find(lines.begin(), lines.end(), "Евангелие: " + utf8(*sunday->gospel));
+    const auto matins = std::find(lines.begin(), lines.end(), "Утреннее Евангелие: " + utf8(*sunday->matinsGospel));
+    ASSERT_NE(gospel, lines.end());
+    ASSERT_NE(matins, lines.end());
+    EXPECT_LT(gospel, matins);
+    EXPECT_EQ((gospel + 1)->front(), '[');
+    EXPECT_NE(copied.back(), '\n');
+
+    const auto lentWeekday = lectionary::readingsOf(date(2025, 3, 12));
+    ASSERT_TRUE(lentWeekday);
+    EXPECT_EQ(cp1251::toUtf8(lectionary::readingsCopy(bible, *lentWeekday)),
+              "12.03.2025. Среда 2-й седмицы Великого поста\n"
+              "В этот день Апостол и Евангелие на литургии не читаются.");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ private slots:
 
     void theTreeHoldsTheFixedNodesClosed() {
         MainForm form(lexaro::text::Scripture::bible());
-        QCOMPARE(parts(form).T()->nodeCount(), 117);
+        QCOMPARE(parts(form).T()->nodeCount(), 118);
         QCOMPARE(parts(form).T()->topLevelItemCount(), 3);
         for (int i = 0; i < parts(form).T()->nodeCount(); ++i)
             QVERIFY(!parts(form).T()->node(i)->isExpanded() || i == 0);

@@ -1,0 +1,36 @@
+#pragma once
+// A day's readings as plain text for the clipboard: the date and the day's name, then each
+// reading's notation and its verses as a citation with verse numbers.
+//
+//   13.07.2025. Неделя 5-я по Пятидесятнице
+//   Апостол: Рим., 103 зач., X, 1–10.
+//   [Рим.10:1-10]
+//   1 Братия! ...
+
+#include <string>
+#include <string_view>
+
+#include "lectionary/readings.h"
+#include "text/cp1251.h"
+#include "text/scripture.h"
+
+namespace lexaro::lectionary {
+
+// What the reader is told on a day when neither the Apostle nor the Gospel is read.
+inline constexpr auto kNoReadings = cp1251::literal("В этот день Апостол и Евангелие на литургии не читаются.");
+
+// The headings of the readings, as the window and the copy name them.
+inline constexpr auto kApostleHeading = cp1251::literal("Апостол");
+inline constexpr auto kGospelHeading = cp1251::literal("Евангелие");
+inline constexpr auto kMatinsHeading = cp1251::literal("Утреннее Евангелие");
+
+// "13.07.2025" (cp1251, digits only).
+std::string dateText(std::chrono::year_month_day date);
+
+// True when the day reads neither an Apostle nor a Gospel (a weekday of Lent).
+bool readsNothing(const DayReadings& day);
+
+// cp1251, lines joined by '\n' without a final one.
+std::string readingsCopy(const text::Scripture& scripture, const DayReadings& day);
+
+}  // namespace lexaro::lectionary

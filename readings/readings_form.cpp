@@ -1,0 +1,223 @@
+#include "readings/readings_form.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <chrono>
+#include <optional>
+
+#include "lectionary/church_calendar.h"
+#include "lectionary/reading_text.h"
+#include "lectionary/readings.h"
+#include "lectionary/readings_copy.h"
+#include "ui/preferences.h"
+#include "ui/qt_text.h"
+#include "ui/window_places.h"
+
+namespace lexaro::readings {
+namespace {
+
+const QString kShowAtStartKey = QStringLiteral("readings/showAtStart");
+const QString kVerseScheme = QStringLiteral("verse");
+
+// The window's first size, in lines and average letters of its text: a Gospel's verses read
+// without scrolling sideways and a good part of a reading shows at once.
+constexpr int kLettersWide = 90;
+constexpr int kLinesHigh = 34;
+
+std::chrono::year_month_day civilDay(const QDate& date) {
+    return std::chrono::year_month_day(std::chrono::year(date.year()),
+                                       std::chrono::month(static_cast<unsigned>(date.month())),
+                                       std::chrono::day(static_cast<unsigned>(date.day())));
+}
+
+QString html(std::string_view cp1251Text) { return ui::toQString(cp1251Text).toHtmlEscaped(); }
+
+// A pericope's reference as a link to its first verse, then its verses with their numbers
+// ("7:1" where a new chapter starts within it).
+QString pericopeHtml(const text::Scripture& scripture, const lectionary::Pericope& pericope) {
+    QString verses;
+    std::optional<text::Offset> first;
+    int chapter = 0;
+    for (const auto& range : pericope.ranges) {
+        for (const auto& line : lectionary::versesOf(scripture, range)) {
+            if (!first) first = line.caret;
+            const bool chapterStarts = chapter != 0 && line.chapter != chapter;
+            chapter = line.chapter;
+            const QString number =
+                chapterStarts ? QStringLiteral("%1:%2").arg(line.chapter).arg(line.verse) : QString::number(line.verse);
+            verses += QStringLiteral(
+                          "<p style=\"margin:0 0 0.2em 0\"><span style=\"color:#7a4a1a;\">%1</span>"
+                          "&nbsp;%2</p>")
+                          .arg(number, html(line.body));
+        }
+    }
+    const QString reference =
+        first ? QStringLiteral("<a href=\"%1:%2\">%3</a>").arg(kVerseScheme).arg(*first).arg(html(pericope.notation))
+              : html(pericope.notation);
+    return QStringLiteral("<p style=\"margin:0.4em 0 0.3em 0\">%1</p>").arg(reference) + verses;
+}
+
+QString readingHtml(const text::Scripture& scripture, std::string_view heading, const lectionary::Reading& reading) {
+    QString out = QStringLiteral("<h3 style=\"margin:0.8em 0 0.2em 0\">%1</h3>").arg(html(heading));
+    if (reading.none()) return out + QStringLiteral("<p>%1</p>").arg(html(reading.notation));
+    for (const auto& pericope : reading.pericopes) out += pericopeHtml(scripture, pericope);
+    return out;
+}
+
+}  // namespace
+
+ReadingsForm::ReadingsForm(const text::Scripture& scripture, QWidget* parent)
+    : QWidget(parent, Qt::Window), scripture_(scripture) {
+    setObjectName(QStringLiteral("ReadingsForm"));
+    setWindowTitle(QStringLiteral("Чтения дня"));
+    buildControls();
+    setDate(QDate::currentDate());
+
+    const QFontMetrics metrics(readings_->font());
+    QSize wanted(metrics.averageCharWidth() * kLettersWide, metrics.lineSpacing() * kLinesHigh);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        wanted = wanted.boundedTo(room.size() * 9 / 10);
+        resize(wanted);
+        move(room.center() - rect().center());
+    } else {
+        resize(wanted);
+    }
+}
+
+void ReadingsForm::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* dateRow = new QHBoxLayout;
+    previousDay_ = new QToolButton(this);
+    previousDay_->setObjectName(QStringLiteral("PreviousDay"));
+    previousDay_->setArrowType(Qt::LeftArrow);
+    previousDay_->setToolTip(QStringLiteral("Предыдущий день"));
+    date_ = new QDateEdit(this);
+    date_->setObjectName(QStringLiteral("Date"));
+    date_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    date_->setCalendarPopup(true);
+    date_->setDateRange(QDate(lectionary::kFirstYear, 1, 1), QDate(lectionary::kLastYear, 12, 31));
+    nextDay_ = new QToolButton(this);
+    nextDay_->setObjectName(QStringLiteral("NextDay"));
+    nextDay_->setArrowType(Qt::RightArrow);
+    nextDay_->setToolTip(QStringLiteral("Следующий день"));
+    today_ = new QPushButton(QStringLiteral("Сегодня"), this);
+    today_->setObjectName(QStringLiteral("Today"));
+    dateRow->addWidget(previousDay_);
+    dateRow->addWidget(date_);
+    dateRow->addWidget(nextDay_);
+    dateRow->addSpacing(fontMetrics().averageCharWidth() * 2);
+    dateRow->addWidget(today_);
+    dateRow->addStretch(1);
+    layout->addLayout(dateRow);
+
+    dayName_ = new QLabel(this);
+    dayName_->setObjectName(QStringLiteral("DayName"));
+    dayName_->setWordWrap(true);
+    dayName_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = dayName_->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.2);
+    dayName_->setFont(nameFont);
+    layout->addWidget(dayName_);
+
+    readings_ = new QTextBrowser(this);
+    readings_->setObjectName(QStringLiteral("Readings"));
+    readings_->setOpenLinks(false);  // a reference opens in the reader, not here
+    QFont textFont = readings_->font();
+    textFont.setPointSizeF(textFont.pointSizeF() * 1.15);
+    readings_->setFont(textFont);
+    layout->addWidget(readings_, 1);
+
+    auto* bottomRow = new QHBoxLayout;
+    copy_ = new QPushButton(QStringLiteral("Копировать"), this);
+    copy_->setObjectName(QStringLiteral("Copy"));
+    copy_->setToolTip(QStringLiteral("Копировать чтения с их текстом в буфер"));
+    showAtStart_ = new QCheckBox(QStringLiteral("Показывать при запуске"), this);
+    showAtStart_->setObjectName(QStringLiteral("ShowAtStart"));
+    showAtStart_->setChecked(showsAtStart());
+    bottomRow->addWidget(copy_);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(showAtStart_);
+    layout->addLayout(bottomRow);
+
+    connect(previousDay_, &QToolButton::clicked, this, &ReadingsForm::previousDay);
+    connect(nextDay_, &QToolButton::clicked, this, &ReadingsForm::nextDay);
+    connect(today_, &QPushButton::clicked, this, [this] { setDate(QDate::currentDate()); });
+    connect(date_, &QDateEdit::dateChanged, this, &ReadingsForm::showReadings);
+    connect(readings_, &QTextBrowser::anchorClicked, this, &ReadingsForm::openReference);
+    connect(copy_, &QPushButton::clicked, this, &ReadingsForm::copyReadings);
+    connect(showAtStart_, &QCheckBox::toggled, this, [](bool on) { ui::preferences().setValue(kShowAtStartKey, on); });
+}
+
+bool ReadingsForm::showsAtStart() { return ui::preferences().value(kShowAtStartKey, false).toBool(); }
+
+QDate ReadingsForm::date() const { return date_->date(); }
+
+void ReadingsForm::showDialog() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void ReadingsForm::setDate(const QDate& date) {
+    if (date_->date() == date)
+        showReadings();  // the first day shown, or the same day asked again
+    else
+        date_->setDate(date);  // out of range it stays at the nearest end
+}
+
+void ReadingsForm::previousDay() { date_->setDate(date_->date().addDays(-1)); }
+
+void ReadingsForm::nextDay() { date_->setDate(date_->date().addDays(1)); }
+
+void ReadingsForm::showReadings() {
+    const auto day = lectionary::readingsOf(civilDay(date_->date()));
+    readings_->clear();
+    if (!day) {
+        dayName_->clear();
+        return;
+    }
+    dayName_->setText(ui::toQString(day->name));
+    QString page;
+    if (lectionary::readsNothing(*day)) {
+        page = QStringLiteral("<p>%1</p>").arg(html(lectionary::kNoReadings.view()));
+    } else {
+        page = readingHtml(scripture_, lectionary::kApostleHeading.view(), *day->apostle) +
+               readingHtml(scripture_, lectionary::kGospelHeading.view(), *day->gospel);
+        if (day->matinsGospel) page += readingHtml(scripture_, lectionary::kMatinsHeading.view(), *day->matinsGospel);
+    }
+    readings_->setHtml(page);
+}
+
+void ReadingsForm::openReference(const QUrl& link) {
+    if (link.scheme() != kVerseScheme) return;
+    bool isNumber = false;
+    const text::Offset offset = link.path().toInt(&isNumber);
+    if (isNumber) emit passageChosen(offset);
+}
+
+void ReadingsForm::copyReadings() {
+    if (const auto day = lectionary::readingsOf(civilDay(date_->date())))
+        QGuiApplication::clipboard()->setText(ui::toQString(lectionary::readingsCopy(scripture_, *day)));
+}
+
+void ReadingsForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    ui::placeClearOf(this, QRect(), true);  // whole on the screen, however large its text
+}
+
+}  // namespace lexaro::readings

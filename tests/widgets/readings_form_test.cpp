@@ -1,0 +1,208 @@
+// The readings of the day: the window over a Sunday, a weekday of Lent and the days around them,
+// its references opening in the reader, its copy and its place at start.
+
+#include "readings/readings_form.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+#include <chrono>
+
+#include "lectionary/readings.h"
+#include "navigation/verse_line.h"
+#include "reader/main_form.h"
+#include "reader/reader_windows.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/temporary_current_dir.h"
+#include "text/cp1251.h"
+#include "ui/preferences.h"
+#include "ui/qt_text.h"
+
+using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::find;
+using lexaro::reader::test::parts;
+using lexaro::readings::ReadingsForm;
+using lexaro::text::Scripture;
+
+namespace {
+
+const QDate kSunday(2025, 7, 13);         // the fifth Sunday after Pentecost
+const QDate kLentWednesday(2025, 3, 12);  // a weekday of Great Lent
+
+QString shownText(const ReadingsForm& form) { return find<QTextBrowser>(form, "Readings")->toPlainText(); }
+
+// Where the first reference of the shown readings is drawn in the browser's viewport.
+QPoint firstReference(QTextBrowser* browser) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isAnchor()) {
+                QTextCursor at(browser->document());
+                at.setPosition(fragment.fragment().position() + 1);
+                return browser->cursorRect(at).center();
+            }
+    return {};
+}
+
+// The text's offset of a verse's first letter.
+lexaro::text::Offset verseStart(const lexaro::lectionary::Reading& reading) {
+    const auto& range = reading.pericopes.front().ranges.front();
+    return lexaro::navigation::verseLine(Scripture::bible(), range.book, range.firstChapter, range.firstVerse)->caret;
+}
+
+lexaro::lectionary::DayReadings readingsOf(const QDate& date) {
+    return *lexaro::lectionary::readingsOf(std::chrono::year_month_day(
+        std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
+        std::chrono::day(static_cast<unsigned>(date.day()))));
+}
+
+}  // namespace
+
+class ReadingsFormTest : public QObject {
+    Q_OBJECT
+    TemporaryCurrentDir workDir;  // no stray files, and preferences of its own
+
+private slots:
+    void opensOnTodayWithItsTitle() {
+        ReadingsForm form(Scripture::bible());
+        QCOMPARE(form.windowTitle(), QString("Чтения дня"));
+        QCOMPARE(form.date(), QDate::currentDate());
+        QVERIFY(find<QDateEdit>(form, "Date")->calendarPopup());
+        // Sized from its text's font: wide enough for a verse line, never past the screen.
+        const QFontMetrics metrics(find<QTextBrowser>(form, "Readings")->font());
+        QVERIFY(form.width() >= std::min(metrics.averageCharWidth() * 60, 1000));
+    }
+
+    void aSundayShowsTheApostleTheGospelAndTheMatinsGospelWithTheirTexts() {
+        ReadingsForm form(Scripture::bible());
+        form.setDate(kSunday);
+        const auto day = readingsOf(kSunday);
+        QVERIFY(day.matinsGospel);
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Неделя 5-я по Пятидесятнице"));
+        const QString text = shownText(form);
+        int from = 0;
+        for (const auto& [heading, reading] : {std::pair{"Апостол", day.apostle}, std::pair{"Евангелие", day.gospel},
+                                               std::pair{"Утреннее Евангелие", day.matinsGospel}}) {
+            const auto& range = reading->pericopes.front().ranges.front();
+            const auto first =
+                lexaro::navigation::verseLine(Scripture::bible(), range.book, range.firstChapter, range.firstVerse);
+            // In order: the heading, the reference as the table writes it, the first verse with its number
+            // (the plain text turns the space that binds the number to its verse into an ordinary one).
+            from = text.indexOf(QString(heading) + "\n", from);
+            QVERIFY2(from >= 0, heading);
+            from = text.indexOf(lexaro::ui::toQString(reading->notation), from);
+            QVERIFY2(from >= 0, heading);
+            from = text.indexOf(QString::number(range.firstVerse) + " " + lexaro::ui::toQString(first->body).left(20),
+                                from);
+            QVERIFY2(from >= 0, heading);
+        }
+    }
+
+    void aWeekdayOfLentSaysNothingIsRead() {
+        ReadingsForm form(Scripture::bible());
+        form.setDate(kLentWednesday);
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Среда 2-й седмицы Великого поста"));
+        QCOMPARE(shownText(form), QString("В этот день Апостол и Евангелие на литургии не читаются."));
+    }
+
+    void theArrowsMoveTheDateADay() {
+        ReadingsForm form(Scripture::bible());
+        form.setDate(kSunday);
+        const struct {
+            const char* button;
+            QDate after;
+        } steps[] = {{"NextDay", kSunday.addDays(1)},
+                     {"NextDay", kSunday.addDays(2)},
+                     {"PreviousDay", kSunday.addDays(1)},
+                     {"PreviousDay", kSunday},
+                     {"PreviousDay", kSunday.addDays(-1)}};
+        for (const auto& step : steps) {
+            QTest::mouseClick(find<QToolButton>(form, step.button), Qt::LeftButton);
+            QCOMPARE(form.date(), step.after);
+            QCOMPARE(find<QLabel>(form, "DayName")->text(), lexaro::ui::toQString(readingsOf(step.after).name));
+        }
+        // The calendar's ends hold.
+        form.setDate(QDate(2099, 12, 31));
+        QTest::mouseClick(find<QToolButton>(form, "NextDay"), Qt::LeftButton);
+        QCOMPARE(form.date(), QDate(2099, 12, 31));
+    }
+
+    void aReferenceOpensItsFirstVerseInTheReaderAsOnePlace() {
+        ReaderWindows windows;
+        auto& main = windows.mainForm();
+        main.show();
+        auto& form = windows.readingsForm();
+        form.setDate(kSunday);
+        form.show();
+        QSignalSpy chosen(&form, &ReadingsForm::passageChosen);
+        const int placesBefore = parts(main).history().newest();
+
+        auto* browser = find<QTextBrowser>(form, "Readings");
+        const QPoint reference = firstReference(browser);
+        QVERIFY(!reference.isNull());
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, reference);
+
+        const auto start = verseStart(*readingsOf(kSunday).apostle);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.front().front().value<lexaro::text::Offset>(), start);
+        QCOMPARE(parts(main).r()->caretOffset(), start);
+        QCOMPARE(parts(main).history().newest(), placesBefore + 1);
+    }
+
+    void theCopyHoldsTheReadingsWithTheirTexts() {
+        ReadingsForm form(Scripture::bible());
+        form.setDate(kSunday);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(find<QPushButton>(form, "Copy"), Qt::LeftButton);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.startsWith("13.07.2025. Неделя 5-я по Пятидесятнице\nАпостол: "));
+        QVERIFY(copied.contains("\nЕвангелие: "));
+        QVERIFY(copied.contains("\nУтреннее Евангелие: "));
+    }
+
+    void theTreeTheToolBarAndCtrlDOpenTheWindow() {
+        ReaderWindows windows;
+        auto& main = windows.mainForm();
+        main.show();
+        auto& form = windows.readingsForm();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(parts(main).action("Readings")->shortcut(), QKeySequence("Ctrl+D"));
+        parts(main).action("Readings")->trigger();
+        QVERIFY(form.isVisible());
+        form.hide();
+
+        auto* tree = parts(main).T();
+        const int placesBefore = parts(main).history().newest();
+        tree->setCurrentItem(tree->node(tree->nodeCount() - 1));
+        QCOMPARE(tree->currentItem()->text(0), QString("Чтения дня"));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(form.isVisible());
+        QCOMPARE(parts(main).history().newest(), placesBefore);  // the reader's place is not recorded again
+    }
+
+    void theWindowOpensAtStartWhenTheReaderAsks() {
+        for (const bool asked : {false, true}) {
+            lexaro::ui::preferences().setValue("readings/showAtStart", !asked);
+            ReaderWindows windows;
+            auto* box = find<QCheckBox>(windows.readingsForm(), "ShowAtStart");
+            QCOMPARE(box->isChecked(), !asked);
+            box->click();
+            QCOMPARE(lexaro::ui::preferences().value("readings/showAtStart").toBool(), asked);
+
+            ReaderWindows next;
+            next.mainForm().show();
+            next.showStartWindows();
+            QCOMPARE(next.readingsForm().isVisible(), asked);
+        }
+    }
+};
+
+QTEST_MAIN(ReadingsFormTest)
+#include "readings_form_test.moc"
