@@ -1,21 +1,17 @@
-#include <algorithm>
 #include <ostream>
-#include <tuple>
+#include <variant>
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/passage_range.h"
 #include "goto/goto_tables.h"
 #include "navigation/citation.h"
 #include "navigation/menu_preparation.h"
 #include "navigation/verse_line.h"
 #include "text/cp1251.h"
-#include "text/passage.h"
 
 namespace lexaro::cli {
 namespace {
-
-// Far longer than any real reference ("Прем. 19:22-22", 20 bytes), short enough for any parser.
-constexpr std::size_t kLongestReference = 200;
 
 // What copying the verse at a caret gives: the reader's place as a press there shows it,
 // then the menu's preparation.
@@ -24,50 +20,6 @@ std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offse
     const auto preparation = navigation::prepareMenu(bible, caret, place);
     if (preparation.verseReference.empty()) return std::nullopt;
     return navigation::verseCopyText(preparation);
-}
-
-// Past every chapter and verse number: a longer run of digits counts as this much.
-constexpr int kBeyondAnyNumber = 1'000'000;
-
-// The value of a run of digits, however long, stopped at kBeyondAnyNumber.
-int numberOf(std::string_view digits) {
-    int value = 0;
-    for (const char digit : digits) value = std::min(value * 10 + (digit - '0'), kBeyondAnyNumber);
-    return value;
-}
-
-struct Passage {
-    int book = 0;
-    int chapter = 0;
-    std::string chapterAsWritten;  // for the message: the number given, not what it was taken as
-    bool wholeChapter = true;      // no verses given
-    int firstVerse = 0;
-    int lastVerse = 0;
-    int lastChapter = 0;  // the chapter's own number unless the range runs on into a later one
-    std::string lastChapterAsWritten;
-};
-
-// The book, chapter and verses a written reference names; complains to err otherwise.
-std::optional<Passage> parsePassage(const std::string& utf8, const text::BookTable& books, std::ostream& err) {
-    const auto written = text::splitPassage(utf8);
-    if (!written) {
-        err << "lexaro-cli: '" << utf8 << "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"\n";
-        return std::nullopt;
-    }
-    Passage passage;
-    passage.book = books.bookOfAbbreviation(cp1251::fromUtf8(written->book));
-    if (passage.book == 0) {
-        err << "lexaro-cli: no book has the abbreviation '" << written->book << "'\n";
-        return std::nullopt;
-    }
-    passage.chapter = numberOf(written->chapter);
-    passage.chapterAsWritten = written->chapter;
-    passage.wholeChapter = written->firstVerse.empty();
-    passage.firstVerse = numberOf(written->firstVerse);
-    passage.lastVerse = written->lastVerse.empty() ? passage.firstVerse : numberOf(written->lastVerse);
-    passage.lastChapterAsWritten = written->lastChapter.empty() ? written->chapter : written->lastChapter;
-    passage.lastChapter = numberOf(passage.lastChapterAsWritten);
-    return passage;
 }
 
 constexpr const char* kReadUsage =
@@ -131,50 +83,14 @@ int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto request = parseRead(args, err);
     if (!request) return kUsage;
-    std::string joined;
-    for (const auto& word : request->reference) {
-        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
-        joined += (joined.empty() ? "" : " ") + word;
-    }
-    if (joined.size() > kLongestReference) {
-        err << "lexaro-cli: a reference is at most " << kLongestReference << " bytes long\n";
-        return kBadArgument;
-    }
     const auto& bible = text::Scripture::bible();
     const go::GotoTables tables(bible);
-    const auto passage = parsePassage(joined, bible.books(), err);
-    if (!passage) return kBadArgument;
-    auto versesOf = [&](int chapter, const std::string& asWritten) {
-        const int verses = tables.verses(passage->book, chapter);
-        if (verses == 0)
-            err << "lexaro-cli: " << cp1251::toUtf8(bible.books().book(passage->book).abbreviation)
-                << " has no chapter " << asWritten << "\n";
-        return verses;
-    };
-    const int verses = versesOf(passage->chapter, passage->chapterAsWritten);
-    if (verses == 0) return kNotFound;
-    if (passage->lastChapter != passage->chapter) {
-        if (passage->lastChapter < passage->chapter) {
-            err << "lexaro-cli: the range ends in chapter " << passage->lastChapter << ", before it begins\n";
-            return kNotFound;
-        }
-        const int lastVerses = versesOf(passage->lastChapter, passage->lastChapterAsWritten);
-        if (lastVerses == 0) return kNotFound;
-        for (const auto& [chapter, verse, count] : {std::tuple{passage->chapter, passage->firstVerse, verses},
-                                                    std::tuple{passage->lastChapter, passage->lastVerse, lastVerses}})
-            if (verse < 1 || verse > count) {
-                err << "lexaro-cli: chapter " << chapter << " has verses 1 to " << count << "\n";
-                return kNotFound;
-            }
+    const auto resolved = resolvePassage(request->reference, bible, tables);
+    if (const auto* problem = std::get_if<PassageProblem>(&resolved)) {
+        err << englishMessage(*problem);
+        return problem->exitCode();
     }
-    const int first = passage->wholeChapter ? 1 : passage->firstVerse;
-    const int last = passage->wholeChapter ? verses : passage->lastVerse;
-    const bool oneChapter = passage->lastChapter == passage->chapter;
-    if (oneChapter && (first < 1 || last < first || last > verses)) {
-        err << "lexaro-cli: chapter " << passage->chapter << " has verses 1 to " << verses << "\n";
-        return kNotFound;
-    }
-    const navigation::VerseRange range{passage->book, passage->chapter, first, passage->lastChapter, last};
+    const auto& range = std::get<navigation::VerseRange>(resolved);
     if (request->citation) {
         if (const auto cited = navigation::citation(bible, range, *request->citation))
             out << cp1251::toUtf8(*cited) << '\n';
@@ -182,9 +98,9 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
         const int from = chapter == range.firstChapter ? range.firstVerse : 1;
-        const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(passage->book, chapter);
+        const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
         for (int verse = from; verse <= to; ++verse)
-            if (const auto line = navigation::verseLine(bible, passage->book, chapter, verse))
+            if (const auto line = navigation::verseLine(bible, range.book, chapter, verse))
                 out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
     }
     return 0;
