@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -9,7 +10,10 @@
 
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
+#include "navigation/citation.h"
 #include "navigation/contents.h"
+#include "print/passage_printer.h"
+#include "print/printed_passage.h"
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_opener.h"
@@ -32,6 +36,7 @@
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "text/view_position.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
@@ -67,6 +72,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     zoom_ = new TextZoom(ToolBar1_->FontSize, this);
     readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
+    attachPrinting();
 
     // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
     resize(kRestoredSize);
@@ -280,6 +286,25 @@ void MainForm::saveAll(bool quiet) {
 void MainForm::rMouseDown() {
     navigator_->ShowPosition();
     ClickOffset_ = r_->caretOffset();
+}
+
+void MainForm::attachPrinting() {
+    using Verses = std::vector<navigation::VerseRange>;
+    print::PassagePrinter::Sources sources;
+    sources.chapter = [this] { return print::chapterAround(scripture_, r_->selectionStartOffset()); };
+    sources.selection = [this]() -> Verses {
+        const QTextCursor cursor = r_->textCursor();
+        if (!cursor.hasSelection()) return {};
+        const auto end = text::offsetOfViewPosition(scripture_, cursor.selectionEnd());
+        const auto verses = navigation::selectedVerses(scripture_, r_->selectionStartOffset(), end);
+        return verses ? Verses{*verses} : Verses{};
+    };
+    sources.style = [this] { return print::PageStyle{r_->font(), r_->palette().color(QPalette::Text)}; };
+    printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
+    // Window-wide keys, and in the text's menu where the reader looks for them.
+    addActions({printer_->printAction(), printer_->pdfAction()});
+    textMenu_->PopupMenu1()->addSeparator()->setObjectName(QStringLiteral("PrintSeparator"));
+    textMenu_->PopupMenu1()->addActions({printer_->printAction(), printer_->pdfAction()});
 }
 
 void MainForm::AboutClick() { openHelpPage(this, openHelpFile); }

@@ -15,6 +15,9 @@
 namespace lexaro::commentary {
 class TolkovForm;
 }
+namespace lexaro::print {
+class PassagePrinter;
+}
 
 namespace lexaro::reader {
 
@@ -65,6 +68,9 @@ public:
     // Where the modules are, for the maps and the attached viewer: the program's own folder
     // unless a test says otherwise.
     void setModuleDirectory(std::string directory);
+    // Printing and PDF of the chapter, the selection or the search results; the windows that show
+    // search results tell it theirs.
+    print::PassagePrinter& passagePrinter() const { return *printer_; }
     // How help is shown: in the window's own help window.
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
@@ -98,6 +104,7 @@ private:
     // Writes both files; failures are told in a message unless quiet.
     void saveAll(bool quiet = false);
     void rMouseDown();
+    void attachPrinting();
 
     const text::Scripture& scripture_;
     text::Offset ClickOffset_ = 0;
@@ -120,6 +127,7 @@ private:
     SplashTimer* splashTimer_ = nullptr;
     TextZoom* zoom_ = nullptr;
     ReadingMode* readingMode_ = nullptr;
+    print::PassagePrinter* printer_ = nullptr;
 };
 
 }  // namespace lexaro::reader
