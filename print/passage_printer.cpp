@@ -101,6 +101,8 @@ void PassagePrinter::print() {
     printer.setDocName(ui::toQString(chapters->front().heading));
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("PrintPreview"));
+    // Its own size shows a page too small to read; most of the reader's window shows it well.
+    if (window_->isVisible()) preview.resize(window_->size() * 0.85);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { paintPassage(*target, *chapters, style); });
     preview.exec();
