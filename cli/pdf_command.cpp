@@ -4,10 +4,10 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/passage_range.h"
+#include "commentary/module_loader.h"
 #include "goto/goto_tables.h"
-#ifdef LEXARO_CLI_PDF
-#include "print/passage_pdf_file.h"
-#endif
+#include "print/pdf_file.h"
+#include "print/printed_passage.h"
 
 namespace lexaro::cli {
 
@@ -31,17 +31,14 @@ int pdfCommand(const Arguments& args, std::ostream&, std::ostream& err) {
         err << russianMessage(*problem);
         return problem->exitCode();
     }
-#ifdef LEXARO_CLI_PDF
+    // The pages are laid out by a module of our own, so that Qt is loaded for this command alone.
     std::string error;
-    if (!print::writePdfWithoutDisplay(bible, {std::get<navigation::VerseRange>(resolved)}, args.back(), &error)) {
+    const auto chapters = print::printedChapters(bible, {std::get<navigation::VerseRange>(resolved)});
+    if (!print::writePdfThroughModule(commentary::programDirectory(), chapters, args.back(), &error)) {
         err << "lexaro-cli: " << error << "\n";
         return kNotFound;
     }
     return 0;
-#else
-    err << "lexaro-cli: эта сборка не пишет PDF: она собрана без Qt\n";
-    return kBadArgument;
-#endif
 }
 
 }  // namespace lexaro::cli

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # lexaro-cli pdf without a display: the PDF of a chapter read back with pdftotext, refusals with
-# their exit codes, an unwritable place, and the other commands never starting Qt.
+# their exit codes, an unwritable place, and the other commands never loading Qt.
 #   cli_pdf_test.sh LEXARO_CLI
 set -euo pipefail
 cli=$1
@@ -56,7 +56,9 @@ if [ ! -w locked ]; then  # root writes anywhere
 fi
 chmod u+w locked
 
-# The other commands start no Qt: a platform that cannot start does them no harm.
+# The other commands start no Qt: lexaro-cli is not linked with it (the PDF writer module is), and
+# a platform that cannot start does them no harm.
+if ldd "$cli" | grep -q libQt6; then fail "lexaro-cli is linked with Qt: $(ldd "$cli" | grep libQt6)"; fi
 verse=$(QT_QPA_PLATFORM=xcb "$cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read with an unusable platform gave: $verse"
 "$cli" --help >help.txt && grep -q "pdf REFERENCE OUT.pdf" help.txt || fail "--help does not name pdf"
