@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 #include <optional>
 
@@ -40,6 +41,15 @@ QString pdfText(const QString& path) {
                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+int pdfPages(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0) return 0;
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 }  // namespace
@@ -107,6 +117,23 @@ private slots:
         QCOMPARE((*offered)[2].what, QStringLiteral("1 стих"));
         QVERIFY(text.contains(QStringLiteral("Ибо так возлюбил Бог мир")));
         QVERIFY(!text.contains(QStringLiteral("Между фарисеями был некто")));
+    }
+
+    void thePagesTakeTheReadersTextSize() {
+        parts(windows->mainForm()).r()->setPointSize(8);
+        const int small = pdfPages(savePdf("small.pdf"));
+        parts(windows->mainForm()).r()->setPointSize(20);
+        const int large = pdfPages(savePdf("large.pdf"));
+        QVERIFY(small >= 1);
+        QVERIFY2(large > small, qPrintable(QStringLiteral("%1 pages at 8 points, %2 at 20").arg(small).arg(large)));
+    }
+
+    void theTextColourPrintsUnlessTooPaleForPaper() {
+        using lexaro::print::inkOnWhite;
+        QCOMPARE(inkOnWhite(QColor(128, 0, 0)), QColor(128, 0, 0));
+        QCOMPARE(inkOnWhite(QColor(0, 0, 0)), QColor(0, 0, 0));
+        QCOMPARE(inkOnWhite(QColor(255, 255, 255)), QColor(Qt::black));
+        QCOMPARE(inkOnWhite(QColor(230, 230, 200)), QColor(Qt::black));  // a dark theme's text
     }
 
     void aCancelledQuestionWritesNothing() {
