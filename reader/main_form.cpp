@@ -301,10 +301,12 @@ void MainForm::attachPrinting() {
     };
     sources.style = [this] { return print::PageStyle{r_->font(), r_->palette().color(QPalette::Text)}; };
     printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
-    // Window-wide keys, and in the text's menu where the reader looks for them.
+    // Window-wide keys, and in the text's menu, above "О программе", where the reader looks for them.
     addActions({printer_->printAction(), printer_->pdfAction()});
-    textMenu_->PopupMenu1()->addSeparator()->setObjectName(QStringLiteral("PrintSeparator"));
-    textMenu_->PopupMenu1()->addActions({printer_->printAction(), printer_->pdfAction()});
+    QMenu* menu = textMenu_->PopupMenu1();
+    QAction* before = textMenu_->menuItem("N9");
+    menu->insertSeparator(before)->setObjectName(QStringLiteral("PrintSeparator"));
+    menu->insertActions(before, {printer_->printAction(), printer_->pdfAction()});
 }
 
 void MainForm::AboutClick() { openHelpPage(this, openHelpFile); }

@@ -84,6 +84,17 @@ private slots:
     }
     void cleanup() { windows.reset(); }
 
+    void theTextMenuOffersBothAndCtrlPPrints() {
+        const auto& form = windows->mainForm();
+        // The items the menu shows, not children of it: the window's actions.
+        const auto* menu = parts(form).textMenu();
+        QVERIFY(menu->menuItem("PrintPassage") && menu->menuItem("SavePassagePdf"));
+        QCOMPARE(menu->menuItem("PrintPassage")->text(), QStringLiteral("Печать…"));
+        QCOMPARE(menu->menuItem("PrintPassage")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(menu->menuItem("SavePassagePdf")->text(), QStringLiteral("Сохранить в PDF…"));
+        QVERIFY(form.actions().contains(parts(form).action("PrintPassage")));  // the key works window-wide
+    }
+
     void theChapterGoesToPdfWithoutAQuestion() {
         const QString text = pdfText(savePdf("chapter.pdf"));
         QVERIFY(!offered);  // the chapter alone is on offer: nothing to ask
