@@ -22,5 +22,6 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int pdfCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

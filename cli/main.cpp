@@ -25,6 +25,10 @@ void printUsage(std::ostream& out) {
            "                   the book by abbreviation, title or short name (\"Иоанн 3:16\", \"1Кор13\")\n"
            "                   e.g. lexaro-cli read \"Ин. 3:16-18\"\n"
            "                        lexaro-cli read --format after --paragraph \"Ин. 3:36-4:2\"\n"
+           "  pdf REFERENCE OUT.pdf\n"
+           "                   writes the verses of a reference (a whole chapter such as \"Ин. 3\", or a\n"
+           "                   range) to a PDF file, with the chapter at the head of each page and page\n"
+           "                   numbers; needs no display   e.g. lexaro-cli pdf \"Ин. 3\" Ин3.pdf\n"
            "  readings [--text] [YYYY-MM-DD]\n"
            "                   the day's Apostle and Gospel (today without a date), one line each:\n"
            "                   \"Апостол\" or \"Евангелие\", a tab, the reading or \"—\"; --text adds the\n"
@@ -87,7 +91,8 @@ void printUsage(std::ostream& out) {
            "\n"
            "exit status:\n"
            "  0  the answer was printed (it may be empty, as for a step at the end of the Bible)\n"
-           "  1  what the arguments name is not there: a verse, a file, a module or its text\n"
+           "  1  what the arguments name is not there: a verse, a file, a module or its text; or a file\n"
+           "     cannot be written\n"
            "  2  bad arguments: unknown command, wrong count, malformed or out of range\n"
            "Messages go to standard error.\n";
 }
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
         {"parallels", lexaro::cli::parallelsCommand}, {"bookmarks", lexaro::cli::bookmarksCommand},
         {"settings", lexaro::cli::settingsCommand},   {"verse", lexaro::cli::verseCommand},
         {"read", lexaro::cli::readCommand},           {"module", lexaro::cli::moduleCommand},
-        {"readings", lexaro::cli::readingsCommand},
+        {"readings", lexaro::cli::readingsCommand},   {"pdf", lexaro::cli::pdfCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

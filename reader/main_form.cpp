@@ -12,8 +12,11 @@
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
 #include "goto/reference_box.h"
+#include "navigation/citation.h"
 #include "navigation/contents.h"
 #include "preferences/preferences_form.h"
+#include "print/passage_printer.h"
+#include "print/printed_passage.h"
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
@@ -38,6 +41,7 @@
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "text/view_position.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
@@ -75,6 +79,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     zoom_ = new TextZoom(ToolBar1_->FontSize, this);
     readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
+    attachPrinting();
 
     // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
     resize(kRestoredSize);
@@ -324,6 +329,27 @@ void MainForm::saveAll(bool quiet) {
 void MainForm::rMouseDown() {
     navigator_->ShowPosition();
     ClickOffset_ = r_->caretOffset();
+}
+
+void MainForm::attachPrinting() {
+    using Verses = std::vector<navigation::VerseRange>;
+    print::PassagePrinter::Sources sources;
+    sources.chapter = [this] { return print::chapterAround(scripture_, r_->selectionStartOffset()); };
+    sources.selection = [this]() -> Verses {
+        const QTextCursor cursor = r_->textCursor();
+        if (!cursor.hasSelection()) return {};
+        const auto end = text::offsetOfViewPosition(scripture_, cursor.selectionEnd());
+        const auto verses = navigation::selectedVerses(scripture_, r_->selectionStartOffset(), end);
+        return verses ? Verses{*verses} : Verses{};
+    };
+    sources.style = [this] { return print::PageStyle{r_->font(), r_->palette().color(QPalette::Text)}; };
+    printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
+    // Window-wide keys, and in the text's menu, above "О программе", where the reader looks for them.
+    addActions({printer_->printAction(), printer_->pdfAction()});
+    QMenu* menu = textMenu_->PopupMenu1();
+    QAction* before = textMenu_->menuItem("N9");
+    menu->insertSeparator(before)->setObjectName(QStringLiteral("PrintSeparator"));
+    menu->insertActions(before, {printer_->printAction(), printer_->pdfAction()});
 }
 
 void MainForm::AboutClick() { openHelpPage(this, openHelpFile); }

@@ -23,6 +23,10 @@ namespace lexaro::go {
 class ReferenceBox;
 }
 
+namespace lexaro::print {
+class PassagePrinter;
+}
+
 namespace lexaro::reader {
 
 class BookmarkBar;
@@ -74,6 +78,9 @@ public:
     void setModuleDirectory(std::string directory);
     // Docks the word search's panel: Ctrl+Shift+F and the text menu open it, its verses show here.
     void attachWordSearchPanel(search::WordSearchPanel* panel);
+    // Printing and PDF of the chapter, the selection or the search results; the windows that show
+    // search results tell it theirs.
+    print::PassagePrinter& passagePrinter() const { return *printer_; }
     // How help is shown: in the window's own help window.
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
@@ -113,6 +120,7 @@ private:
     // Writes both files; failures are told in a message unless quiet.
     void saveAll(bool quiet = false);
     void rMouseDown();
+    void attachPrinting();
 
     const text::Scripture& scripture_;
     text::Offset ClickOffset_ = 0;
@@ -136,6 +144,7 @@ private:
     TextZoom* zoom_ = nullptr;
     ReadingMode* readingMode_ = nullptr;
     go::ReferenceBox* referenceBox_ = nullptr;
+    print::PassagePrinter* printer_ = nullptr;
 };
 
 }  // namespace lexaro::reader

@@ -3,6 +3,8 @@
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "platform/termination_signals.h"
+#include "print/passage_printer.h"
+#include "print/printed_passage.h"
 #include "reader/main_form.h"
 #include "reader/navigator.h"
 #include "readings/readings_form.h"
@@ -66,6 +68,11 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
         wordSearchPanel_ = new search::WordSearchPanel(*wordSearch_, scripture.books(), main);
         main->attachWordSearchPanel(wordSearchPanel_);
     }
+    // The search results to print are the hit list's while the find dialog or the list is open.
+    main->passagePrinter().setSearchResults([this, &scripture]() -> std::vector<navigation::VerseRange> {
+        if (!findForm_->isVisible() && !listForm_->isVisible()) return {};
+        return print::versesOfHits(scripture, foundHits_.result.hits, foundHits_.foundLen);
+    });
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);

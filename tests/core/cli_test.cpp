@@ -601,7 +601,7 @@ TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "search",
-                                "parallels", "bookmarks", "settings", "module"})
+                                "parallels", "bookmarks", "settings", "module", "pdf"})
         EXPECT_NE(help.out.find(std::string("e.g. lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -611,10 +611,12 @@ TEST(Cli, FollowsTheTerminalConventions) {
         const char* arguments;
         int exitCode;
     };
-    for (const Case& each : {Case{"read \"Ин. 3:16\"", 0}, Case{"step next 4223891", 0}, Case{"read \"Ин. 3:99\"", 1},
-                             Case{"read \"Ин. 30:1\"", 1}, Case{"bookmarks /nonexistent/BibleBookmarks.dat", 1},
-                             Case{"module Nowhere _readX", 1}, Case{"", 2}, Case{"frobnicate", 2}, Case{"where abc", 2},
-                             Case{"where -1", 2}, Case{"goto 1 51 1", 2}, Case{"read", 2}}) {
+    for (const Case& each :
+         {Case{"read \"Ин. 3:16\"", 0}, Case{"step next 4223891", 0}, Case{"read \"Ин. 3:99\"", 1},
+          Case{"read \"Ин. 30:1\"", 1}, Case{"bookmarks /nonexistent/BibleBookmarks.dat", 1},
+          Case{"module Nowhere _readX", 1}, Case{"", 2}, Case{"frobnicate", 2}, Case{"where abc", 2},
+          Case{"where -1", 2}, Case{"goto 1 51 1", 2}, Case{"read", 2}, Case{"pdf \"Ин. 3\"", 2},
+          Case{"pdf \"Хх. 3\" /nonexistent/out.pdf", 2}, Case{"pdf \"Ин. 99\" /nonexistent/out.pdf", 1}}) {
         const CliRun run = runCli(each.arguments);
         EXPECT_EQ(run.exitCode, each.exitCode) << each.arguments;
     }

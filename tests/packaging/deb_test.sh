@@ -14,7 +14,7 @@ name=$(basename "$deb")
 [[ $name =~ ^lexaro_([^_]+)_[a-z0-9]+\.deb$ && ${BASH_REMATCH[1]} == "$version" ]] || fail "package name $name"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6svg6 libstemmer0d libc6 libstdc++6 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6svg6 libstemmer0d libc6 libstdc++6 qt6-qpa-plugins; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
@@ -24,6 +24,9 @@ verse=$("$scratch/root/usr/bin/lexaro-cli" read "Быт. 1:1")
 [ "$verse" = "[Быт.1:1] В начале сотворил Бог небо и землю." ] || fail "the unpacked lexaro-cli gave: $verse"
 commentary=$("$scratch/root/usr/bin/lexaro-cli" module CommGospels _readMatf)
 [[ $commentary == "<h1>Толкование на Евангелие от Матфея</h1>"* ]] || fail "the unpacked lexaro-cli does not find its modules"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/lexaro-cli" pdf "Ин. 3" "$scratch/run/John3.pdf" ||
+  fail "the unpacked lexaro-cli wrote no PDF"
+[ "$(head -c 5 "$scratch/run/John3.pdf")" = "%PDF-" ] || fail "the unpacked lexaro-cli wrote no PDF"
 
 status=0
 "$here/../widgets/run_under_xvfb.sh" timeout 5 "$scratch/root/usr/bin/lexaro" >/dev/null 2>&1 || status=$?

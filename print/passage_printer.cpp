@@ -1,0 +1,129 @@
+#include "print/passage_printer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+
+#include "ui/log.h"
+#include "ui/message_box.h"
+#include "ui/qt_text.h"
+
+namespace lexaro::print {
+namespace {
+
+// "12 стихов", "1 стих", "3 стиха".
+QString verseCount(std::size_t count) {
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    const char16_t* word = u"стихов";
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            word = u"стих";
+        else if (last >= 2 && last <= 4)
+            word = u"стиха";
+    }
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf16(word));
+}
+
+// "Ин. 3:16", "Ин. 3:16–18", "Ин. 3:36–4:2".
+QString referenceOf(const text::BookTable& books, const navigation::VerseRange& range) {
+    QString written = QStringLiteral("%1 %2:%3")
+                          .arg(ui::toQString(books.book(range.book).abbreviation))
+                          .arg(range.firstChapter)
+                          .arg(range.firstVerse);
+    if (range.lastChapter != range.firstChapter)
+        written += QStringLiteral("–%1:%2").arg(range.lastChapter).arg(range.lastVerse);
+    else if (range.lastVerse != range.firstVerse)
+        written += QStringLiteral("–%1").arg(range.lastVerse);
+    return written;
+}
+
+std::vector<navigation::VerseRange> from(const PassagePrinter::Verses& source) {
+    return source ? source() : std::vector<navigation::VerseRange>{};
+}
+
+}  // namespace
+
+PassagePrinter::PassagePrinter(const text::Scripture& scripture, QWidget* window, Sources sources)
+    : QObject(window), scripture_(scripture), window_(window), sources_(std::move(sources)) {
+    setObjectName(QStringLiteral("PassagePrinter"));
+    printAction_ = new QAction(QStringLiteral("Печать…"), this);
+    printAction_->setObjectName(QStringLiteral("PrintPassage"));
+    printAction_->setShortcut(QKeySequence::Print);
+    pdfAction_ = new QAction(QStringLiteral("Сохранить в PDF…"), this);
+    pdfAction_->setObjectName(QStringLiteral("SavePassagePdf"));
+    connect(printAction_, &QAction::triggered, this, &PassagePrinter::print);
+    connect(pdfAction_, &QAction::triggered, this, &PassagePrinter::saveAsPdf);
+
+    choose = [this](const QString& title, const QString& question, const std::array<PassageOffer, 3>& offers) {
+        return PassageChoiceDialog::ask(title, question, offers, window_);
+    };
+    askPdfPath = [this](const QString& suggestedPath) {
+        return QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить в PDF"), suggestedPath,
+                                            QStringLiteral("PDF (*.pdf)"));
+    };
+}
+
+std::optional<std::vector<PrintedChapter>> PassagePrinter::chooseChapters(const QString& title,
+                                                                          const QString& question) {
+    const std::array<std::vector<navigation::VerseRange>, 3> verses{from(sources_.chapter), from(sources_.selection),
+                                                                    from(sources_.searchResults)};
+    std::array<PassageOffer, 3> offers{PassageOffer{PassageSource::Chapter, {}},
+                                       PassageOffer{PassageSource::Selection, {}},
+                                       PassageOffer{PassageSource::SearchResults, {}}};
+    if (!verses[0].empty()) {
+        const auto& chapter = verses[0].front();
+        offers[0].what = ui::toQString(chapterHeading(scripture_.books(), chapter.book, chapter.firstChapter));
+    }
+    if (!verses[1].empty()) offers[1].what = referenceOf(scripture_.books(), verses[1].front());
+    if (!verses[2].empty()) offers[2].what = verseCount(verses[2].size());
+
+    const auto offered = std::count_if(offers.begin(), offers.end(), [](const auto& o) { return !o.what.isEmpty(); });
+    if (offered == 0) return std::nullopt;
+    std::optional<PassageSource> source = PassageSource::Chapter;
+    if (offered > 1 || verses[0].empty()) source = choose(title, question, offers);
+    if (!source) return std::nullopt;
+    auto chapters = printedChapters(scripture_, verses[static_cast<std::size_t>(*source)]);
+    if (chapters.empty()) return std::nullopt;
+    return chapters;
+}
+
+void PassagePrinter::print() {
+    const auto chapters = chooseChapters(QStringLiteral("Печать"), QStringLiteral("Что напечатать:"));
+    if (!chapters) return;
+    const PageStyle style = sources_.style ? sources_.style() : defaultPageStyle();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ui::toQString(chapters->front().heading));
+    QPrintPreviewDialog preview(&printer, window_);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    // Its own size shows a page too small to read; most of the reader's window shows it well.
+    if (window_->isVisible()) preview.resize(window_->size() * 0.85);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* target) { paintPassage(*target, *chapters, style); });
+    preview.exec();
+}
+
+void PassagePrinter::saveAsPdf() {
+    const auto chapters = chooseChapters(QStringLiteral("Сохранить в PDF"), QStringLiteral("Что сохранить в PDF:"));
+    if (!chapters) return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(ui::toQString(chapters->front().heading) + QStringLiteral(".pdf"));
+    QString path = askPdfPath(suggested);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    QString error;
+    if (!writePassagePdf(path, *chapters, sources_.style ? sources_.style() : defaultPageStyle(), &error)) {
+        qCWarning(ui::logStorage) << "Writing a PDF failed:" << error;
+        ui::showMessage(window_, error);
+        return;
+    }
+    emit pdfWritten(path);
+}
+
+}  // namespace lexaro::print

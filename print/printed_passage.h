@@ -1,0 +1,41 @@
+#pragma once
+// What a printed or PDF page shows of a passage: the verses it covers, chapter by chapter, each
+// chapter under its heading ("Евангелие от Иоанна, глава 3"). Built from the verse bodies only,
+// so no marker or structure character of the text reaches the page.
+
+#include <string>
+#include <vector>
+
+#include "navigation/citation.h"
+#include "text/scripture.h"
+
+namespace lexaro::print {
+
+struct PrintedVerse {
+    int number = 0;
+    std::string body;  // cp1251, on one line
+};
+
+struct PrintedChapter {
+    int book = 0;
+    int chapter = 0;
+    std::string heading;  // cp1251: the book's title and the chapter
+    std::vector<PrintedVerse> verses;
+};
+
+// "Евангелие от Иоанна, глава 3"; a psalm is "Псалтырь, псалом 22" (cp1251).
+std::string chapterHeading(const text::BookTable& books, int book, int chapter);
+
+// The verses of the ranges in their order; a range's verses in one chapter, and the next range's
+// verses in that same chapter, share a section. Verses the text lacks are left out.
+std::vector<PrintedChapter> printedChapters(const text::Scripture& scripture,
+                                            const std::vector<navigation::VerseRange>& ranges);
+
+// The whole chapter a caret at offset stands in; nothing on a heading or preface with no chapter.
+std::vector<navigation::VerseRange> chapterAround(const text::Scripture& scripture, text::Offset offset);
+
+// The verses that search hits of the given length fall in, each once, in text order.
+std::vector<navigation::VerseRange> versesOfHits(const text::Scripture& scripture,
+                                                 const std::vector<text::Offset>& hits, int length);
+
+}  // namespace lexaro::print

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# lexaro-cli pdf without a display: the PDF of a chapter read back with pdftotext, refusals with
+# their exit codes, an unwritable place, and the other commands never loading Qt.
+#   cli_pdf_test.sh LEXARO_CLI
+set -euo pipefail
+cli=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$scratch"
+# No display of any kind, and no platform chosen: the command chooses the offscreen one itself.
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+"$cli" pdf "Ин. 3" out.pdf || fail "pdf of Ин. 3 ended with status $?"
+[ "$(ls -A)" = out.pdf ] || fail "the folder holds more than the PDF: $(ls -A)"
+pages=$(pdfinfo out.pdf | sed -n 's/^Pages: *//p')
+[ "$pages" -ge 2 ] || fail "a chapter of 36 verses on $pages page(s)"
+text=$(pdftotext -enc UTF-8 out.pdf - | tr -s ' \n' '  ')
+for expected in "Евангелие от Иоанна, глава 3" "Ибо так возлюбил Бог мир" "Между фарисеями был некто" \
+                "но гнев Божий пребывает на нем"; do
+  [[ $text == *"$expected"* ]] || fail "the PDF lacks '$expected'"
+done
+# Each page ends with its number and starts with the chapter's heading.
+for page in $(seq "$pages"); do
+  lines=$(pdftotext -enc UTF-8 -f "$page" -l "$page" -layout out.pdf - | sed 's/^ *//; s/ *$//' | grep -v '^$' | tr -d '\f')
+  [ "$(tail -n1 <<<"$lines")" = "$page" ] || fail "page $page ends with '$(tail -n1 <<<"$lines")'"
+  [ "$(head -n1 <<<"$lines")" = "Евангелие от Иоанна, глава 3" ] || fail "page $page starts with '$(head -n1 <<<"$lines")'"
+done
+
+# A range across chapters has both chapters' headings.
+"$cli" pdf "Ин.3:36-4:2" range.pdf || fail "pdf of a range ended with status $?"
+range=$(pdftotext -enc UTF-8 range.pdf - | tr -s ' \n' '  ')
+[[ $range == *"глава 3"*"гнев Божий"*"глава 4"*"хотя Сам Иисус не крестил"* ]] || fail "the range reads: $range"
+[[ $range != *"Ибо так возлюбил"* ]] || fail "the range holds verses outside it"
+
+# Refusals: status and a Russian message, and no file.
+check() {  # check STATUS MESSAGE-PART ARGS...
+  local status=$1 said=$2; shift 2
+  local got=0
+  "$cli" "$@" 2>err.txt >/dev/null || got=$?
+  [ "$got" -eq "$status" ] || fail "'$*' ended with $got instead of $status"
+  grep -q -- "$said" err.txt || fail "'$*' said: $(cat err.txt)"
+}
+check 2 "не ссылка" pdf "3:16" bad.pdf
+check 2 "укажите главу книги Ин." pdf "Иоанн" bad.pdf
+check 2 "нет книги с названием «Хх.»" pdf "Хх. 3" bad.pdf
+check 1 "в книге Ин. нет главы 99" pdf "Ин. 99" bad.pdf
+check 1 "в главе 3 стихи с 1 по 36" pdf "Ин. 3:30-40" bad.pdf
+check 2 "usage: lexaro-cli pdf" pdf "Ин. 3"
+[ ! -e bad.pdf ] || fail "a refused reference left a file"
+check 1 "Не удается записать файл" pdf "Ин. 3" "$scratch/no/such/folder/out.pdf"
+# A failed write leaves the earlier file as it was.
+mkdir locked && cp out.pdf locked/kept.pdf && chmod a-w locked
+if [ ! -w locked ]; then  # root writes anywhere
+  check 1 "Не удается записать файл" pdf "Ин. 3:16" locked/kept.pdf
+  cmp -s out.pdf locked/kept.pdf || fail "a failed write changed the earlier file"
+fi
+chmod u+w locked
+
+# The other commands start no Qt: lexaro-cli is not linked with it (the PDF writer module is), and
+# a platform that cannot start does them no harm.
+if ldd "$cli" | grep -q libQt6; then fail "lexaro-cli is linked with Qt: $(ldd "$cli" | grep libQt6)"; fi
+verse=$(QT_QPA_PLATFORM=xcb "$cli" read "Ин. 3:16")
+[[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read with an unusable platform gave: $verse"
+"$cli" --help >help.txt && grep -q "pdf REFERENCE OUT.pdf" help.txt || fail "--help does not name pdf"
+echo "lexaro-cli pdf test passed"
