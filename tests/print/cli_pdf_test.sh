@@ -43,7 +43,7 @@ check() {  # check STATUS MESSAGE-PART ARGS...
 }
 check 2 "не ссылка" pdf "3:16" bad.pdf
 check 2 "укажите главу книги Ин." pdf "Иоанн" bad.pdf
-check 2 "нет книги с названием «Хх.»" pdf "Хх. 3" bad.pdf
+check 2 "нет книги с названием «Хх»" pdf "Хх. 3" bad.pdf
 check 1 "в книге Ин. нет главы 99" pdf "Ин. 99" bad.pdf
 check 1 "в главе 3 стихи с 1 по 36" pdf "Ин. 3:30-40" bad.pdf
 check 2 "usage: lexaro-cli pdf" pdf "Ин. 3"
