@@ -197,6 +197,8 @@ void MainForm::addPreferencesItems() {
     menu->addSeparator();
     QAction* preferences = menu->addAction(QStringLiteral("Параметры…"), this, &MainForm::ParametryClick);
     preferences->setObjectName(QStringLiteral("Parametry"));
+    preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    addAction(preferences);  // the key works wherever the focus is in the window
     menu->addSeparator();
     menu->addAction(bookmarks_->exchange()->exportAction());
     menu->addAction(bookmarks_->exchange()->importAction());

@@ -81,8 +81,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     // A reference of the readings opens in the reader as one place of its history.
     QObject::connect(readingsForm_, &readings::ReadingsForm::passageChosen, main, [main](text::Offset offset) {
         main->activateWindow();
-        main->navigator()->ReadMat(offset);
-        main->navigator()->pushCaret();
+        main->navigator()->goToPlace(offset, offset);
     });
 
     // The search index is built beside the starting window, so that the first search is as quick
