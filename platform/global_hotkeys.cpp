@@ -131,9 +131,11 @@ private:
 
 GlobalHotKeys::~GlobalHotKeys() = default;
 
-std::unique_ptr<GlobalHotKeys> GlobalHotKeys::registerFor(QWidget* window) {
+std::unique_ptr<GlobalHotKeys> GlobalHotKeys::registerFor(QWidget* window, HotKeyScope scope) {
 #if LEXARO_HAVE_X11
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    auto* x11 =
+        scope == HotKeyScope::SystemWide ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11) {
         if (x11->display() && x11->connection()) return std::make_unique<X11HotKeys>(x11->display(), x11->connection());
     }
 #endif

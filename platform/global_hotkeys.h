@@ -18,11 +18,15 @@ enum class HotKey {
     CopyVerse,     // Ctrl+Alt+C
 };
 
+// Where the keys work: everywhere (grabbed where the platform allows), or only while one of the
+// program's windows is active, leaving them to other programs the rest of the time.
+enum class HotKeyScope { SystemWide, Application };
+
 class GlobalHotKeys : public QObject {
     Q_OBJECT
 public:
     // Registers all five for window; a key another program holds is silently left out.
-    static std::unique_ptr<GlobalHotKeys> registerFor(QWidget* window);
+    static std::unique_ptr<GlobalHotKeys> registerFor(QWidget* window, HotKeyScope scope = HotKeyScope::SystemWide);
     ~GlobalHotKeys() override;
 
     // Whether the keys are grabbed system-wide (true on X11).

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "preferences/citation_page.h"
+#include "preferences/keys_page.h"
 
 namespace lexaro::preferences {
 
@@ -25,6 +26,7 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
     layout->addWidget(buttons);
 
     addPage(new CitationPage(scripture, this));
+    addPage(new KeysPage(this));
 }
 
 void PreferencesForm::addPage(PreferencesPage* page) {
@@ -35,6 +37,7 @@ void PreferencesForm::addPage(PreferencesPage* page) {
 void PreferencesForm::accept() {
     for (PreferencesPage* page : pages_) page->apply();
     QDialog::accept();
+    emit applied();
 }
 
 }  // namespace lexaro::preferences

@@ -20,6 +20,10 @@ public:
 
     void addPage(PreferencesPage* page);
 
+signals:
+    // The pages stored their choices: the windows that read them at start take them anew.
+    void applied();
+
 public slots:
     // Every page stores what it shows.
     void accept() override;

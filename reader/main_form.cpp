@@ -207,6 +207,7 @@ void MainForm::addPreferencesItems() {
 void MainForm::ParametryClick() {
     auto* form = new preferences::PreferencesForm(scripture_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &preferences::PreferencesForm::applied, switcher_, &WindowSwitcher::registerHotKeys);
     form->open();
 }
 

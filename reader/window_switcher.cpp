@@ -7,6 +7,7 @@
 
 #include "forms/icons.h"
 #include "lexaro_version.h"
+#include "preferences/keys_page.h"
 
 namespace lexaro::reader {
 
@@ -50,7 +51,10 @@ void WindowSwitcher::buildTrayIcon() {
 }
 
 void WindowSwitcher::registerHotKeys() {
-    hotKeys_ = platform::GlobalHotKeys::registerFor(window_);
+    hotKeys_.reset();  // the old grabs go before new ones are taken
+    hotKeys_ = platform::GlobalHotKeys::registerFor(window_, preferences::hotKeysSystemWide()
+                                                                 ? platform::HotKeyScope::SystemWide
+                                                                 : platform::HotKeyScope::Application);
     connect(hotKeys_.get(), &platform::GlobalHotKeys::pressed, this, &WindowSwitcher::onHotKey);
 }
 

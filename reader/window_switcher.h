@@ -26,7 +26,9 @@ public:
     // found-word list, find dialog, go-to dialog, commentary viewer, readings of the day.
     void setSecondaryWindows(std::vector<QWidget*> windows) { secondaryWindows_ = std::move(windows); }
     // Registers the hot keys; call once the window exists.
+    // Takes the hot keys anew, system-wide or for the program's windows only as the preferences say.
     void registerHotKeys();
+    bool hotKeysSystemWide() const { return hotKeys_ && hotKeys_->systemWide(); }
     void hideTrayIcon();
 
     QMenu* PopupMenu3() const { return PopupMenu3_; }

@@ -13,6 +13,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "ui/preferences.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -55,6 +56,20 @@ private slots:
         sendKey("ctrl+alt+c");
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(),
                                   QString("[Быт.1:1] В начале сотворил Бог небо и землю."), 5000);
+    }
+
+    void thePreferenceLeavesTheKeysToOtherProgramsAndTakesThemBack() {
+        lexaro::ui::preferences().setValue(QStringLiteral("keys/systemWide"), false);
+        ReaderWindows windows;
+        auto* switcher = parts(windows.mainForm()).switcher();
+        QVERIFY(!switcher->hotKeysSystemWide());  // not grabbed: Ctrl+F is the other programs' again
+        lexaro::ui::preferences().setValue(QStringLiteral("keys/systemWide"), true);
+        switcher->registerHotKeys();  // as the preferences window does when confirmed
+        QVERIFY(switcher->hotKeysSystemWide());
+        windows.mainForm().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainForm()));
+        sendKey("ctrl+g");
+        QTRY_VERIFY_WITH_TIMEOUT(windows.gotoForm().isVisible(), 5000);
     }
 
     void ctrlOHidesAndShowsTheWindow() {
