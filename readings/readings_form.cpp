@@ -18,6 +18,7 @@
 #include "lectionary/reading_text.h"
 #include "lectionary/readings.h"
 #include "lectionary/readings_copy.h"
+#include "print/passage_printer.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
 #include "ui/window_places.h"
@@ -147,7 +148,18 @@ void ReadingsForm::buildControls() {
     showAtStart_ = new QCheckBox(QStringLiteral("Показывать при запуске"), this);
     showAtStart_->setObjectName(QStringLiteral("ShowAtStart"));
     showAtStart_->setChecked(showsAtStart());
+    // Printing and PDF take the day's readings, in their order, as one passage.
+    print::PassagePrinter::Sources sources;
+    sources.chapter = [this] { return readingRanges(); };
+    sources.style = [this] { return print::PageStyle{readings_->font(), Qt::black}; };
+    printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
+    print_ = new QPushButton(QStringLiteral("Печать…"), this);
+    print_->setObjectName(QStringLiteral("Print"));
+    pdf_ = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);
+    pdf_->setObjectName(QStringLiteral("SavePdf"));
     bottomRow->addWidget(copy_);
+    bottomRow->addWidget(print_);
+    bottomRow->addWidget(pdf_);
     bottomRow->addStretch(1);
     bottomRow->addWidget(showAtStart_);
     layout->addLayout(bottomRow);
@@ -158,6 +170,8 @@ void ReadingsForm::buildControls() {
     connect(date_, &QDateEdit::dateChanged, this, &ReadingsForm::showReadings);
     connect(readings_, &QTextBrowser::anchorClicked, this, &ReadingsForm::openReference);
     connect(copy_, &QPushButton::clicked, this, &ReadingsForm::copyReadings);
+    connect(print_, &QPushButton::clicked, printer_, &print::PassagePrinter::print);
+    connect(pdf_, &QPushButton::clicked, printer_, &print::PassagePrinter::saveAsPdf);
     connect(showAtStart_, &QCheckBox::toggled, this, [](bool on) { ui::preferences().setValue(kShowAtStartKey, on); });
 }
 
@@ -211,6 +225,20 @@ void ReadingsForm::openReference(const QUrl& link) {
 void ReadingsForm::copyReadings() {
     if (const auto day = lectionary::readingsOf(civilDay(date_->date())))
         QGuiApplication::clipboard()->setText(ui::toQString(lectionary::readingsCopy(scripture_, *day)));
+}
+
+std::vector<navigation::VerseRange> ReadingsForm::readingRanges() const {
+    std::vector<navigation::VerseRange> ranges;
+    const auto day = lectionary::readingsOf(civilDay(date_->date()));
+    if (!day) return ranges;
+    for (const lectionary::Reading* reading : {day->apostle, day->gospel, day->matinsGospel}) {
+        if (!reading) continue;
+        for (const auto& pericope : reading->pericopes)
+            for (const auto& range : pericope.ranges)
+                ranges.push_back(
+                    {range.book, range.firstChapter, range.firstVerse, range.lastChapter, range.lastVerse});
+    }
+    return ranges;
 }
 
 void ReadingsForm::showEvent(QShowEvent* event) {

@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QWidget>
+#include <vector>
 
+#include "navigation/citation.h"
 #include "text/scripture.h"
 
 class QCheckBox;
@@ -15,6 +17,10 @@ class QPushButton;
 class QTextBrowser;
 class QToolButton;
 class QUrl;
+
+namespace lexaro::print {
+class PassagePrinter;
+}
 
 namespace lexaro::readings {
 
@@ -48,6 +54,8 @@ protected:
 private:
     void buildControls();
     void showReadings();
+    // The verses of the day's readings, Apostle, Gospel and matins Gospel in turn.
+    std::vector<navigation::VerseRange> readingRanges() const;
     void openReference(const QUrl& link);
 
     const text::Scripture& scripture_;
@@ -59,6 +67,9 @@ private:
     QLabel* dayName_ = nullptr;
     QTextBrowser* readings_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* pdf_ = nullptr;
+    print::PassagePrinter* printer_ = nullptr;
     QCheckBox* showAtStart_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -18,6 +19,7 @@
 
 #include "lectionary/readings.h"
 #include "navigation/verse_line.h"
+#include "print/passage_printer.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "tests/support/reader_parts.h"
@@ -103,6 +105,25 @@ private slots:
                                 from);
             QVERIFY2(from >= 0, heading);
         }
+    }
+
+    void thePdfHoldsTheDaysReadingsWithTheirChapters() {
+        ReadingsForm form(Scripture::bible());
+        form.setDate(kSunday);
+        auto* printer = form.findChild<lexaro::print::PassagePrinter*>();
+        QVERIFY(printer);
+        const QString path = QDir(workDir.path()).filePath(QStringLiteral("readings.pdf"));
+        printer->askPdfPath = [path](const QString&) { return path; };
+        find<QPushButton>(form, "SavePdf")->click();
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, "-"});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        // Romans 10 (the Apostle), then Matthew 8 (the Gospel), then Luke 24 (the matins Gospel).
+        const int romans = text.indexOf(QStringLiteral("Послание к Римлянам, глава 10"));
+        const int matthew = text.indexOf(QStringLiteral("Евангелие от Матфея, глава 8"));
+        const int luke = text.indexOf(QStringLiteral("Евангелие от Луки, глава 24"));
+        QVERIFY2(romans >= 0 && romans < matthew && matthew < luke, qPrintable(text.left(200)));
     }
 
     void aWeekdayOfLentSaysNothingIsRead() {
