@@ -19,14 +19,6 @@
 
 namespace {
 
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 template <typename Values>
 void writeArray(std::ostream& out, const char* type, const char* name, const Values& values) {
     out << "constexpr " << type << ' ' << name << "[] = {";
@@ -55,13 +47,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    bool readable = false;
-    const std::string text = readFile(input, readable);
-    if (!readable) {
+    const auto readText = lexaro::tools::readWholeFile(input);
+    if (!readText) {
         std::cerr << input << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
         return 1;
     }
 
+    const std::string& text = *readText;
     const auto result = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
     if (!result.ok()) {
         for (const auto& error : result.errors)
@@ -71,12 +63,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    bool parallReadable = false;
-    const std::string parall = readFile(parallInput, parallReadable);
-    if (!parallReadable) {
+    const auto readParall = lexaro::tools::readWholeFile(parallInput);
+    if (!readParall) {
         std::cerr << parallInput << ": error: cannot read the parallel-passage table\n";
         return 1;
     }
+    const std::string& parall = *readParall;
     const auto parallErrors =
         lexaro::parallel::checkParallelTable(parall, lexaro::parallel::VerseCatalogue::bible(result.layout));
     if (!parallErrors.empty()) {

@@ -16,18 +16,6 @@
 #include "text/grammar.h"
 #include "tools/embed_support.h"
 
-namespace {
-
-bool readFile(const std::string& path, std::string& content) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    content = text.str();
-    return static_cast<bool>(in);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const auto files = lexaro::tools::namedFiles(argc, argv, 2);
     if (files.size() != 2 || files[0].name != "lectionary" || files[1].name != "bible") {
@@ -36,7 +24,9 @@ int main(int argc, char** argv) {
     }
     std::string table, bible;
     for (const auto& [file, content] : {std::pair{&files[0], &table}, std::pair{&files[1], &bible}}) {
-        if (!lexaro::tools::quotable(file->path) || !readFile(file->path, *content)) {
+        const auto read = lexaro::tools::quotable(file->path) ? lexaro::tools::readWholeFile(file->path) : std::nullopt;
+        if (read) *content = *read;
+        if (!read) {
             std::cerr << file->path << ": error: cannot read the file (set LEXARO_DATA_DIR to the data folder)\n";
             return 1;
         }

@@ -28,14 +28,12 @@ int main(int argc, char** argv) {
         std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
         return 1;
     }
-    std::ifstream in(files[0].path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
-    if (!in) {
+    const auto read = lexaro::tools::readWholeFile(files[0].path);
+    if (!read) {
         std::cerr << files[0].path << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
         return 1;
     }
+    const std::string& text = *read;
     auto checked = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
     if (!checked.ok()) {
         std::cerr << files[0].path
@@ -54,16 +52,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string source =
-        "// Generated at build time by lexaro-embed-search-index from the Bible text. Do not edit.\n"
-        "#include <cstdint>\n\n#include \"search/embedded_search_index.h\"\n\n" +
-        arrays.section() +
-        "namespace lexaro::search::embedded {\n\n"
-        "SearchIndexView searchIndex() {\n"
-        "    SearchIndexView index;\n" +
-        arrays.assignments() +
-        "    return index;\n"
-        "}\n\n"
-        "}  // namespace lexaro::search::embedded\n";
+        lexaro::tools::viewSource({"lexaro-embed-search-index", "the Bible text", "search/embedded_search_index.h",
+                                   "lexaro::search::embedded", "SearchIndexView", "searchIndex"},
+                                  arrays);
     if (!lexaro::tools::writeSource(output, source)) {
         std::cerr << output << ": error: cannot write the generated source\n";
         return 1;

@@ -7,12 +7,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace lexaro::tools {
+
+// A whole file's bytes; nothing when it cannot be read.
+inline std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) return std::nullopt;
+    return content.str();
+}
 
 struct NamedFile {
     std::string name;  // an export or map name
@@ -113,5 +124,23 @@ private:
     std::string declarations_;
     std::string assignments_;
 };
+
+// The generated source of a step whose arrays make up one view: the arrays' section, then
+// `ViewType function()` in nameSpace pointing each of the view's spans at its array.
+struct ViewSource {
+    std::string step;       // "lexaro-embed-word-index"
+    std::string from;       // "the word forms table"
+    std::string header;     // "search/embedded_word_index.h"
+    std::string nameSpace;  // "lexaro::search::embedded"
+    std::string viewType;   // "WordIndexView"
+    std::string function;   // "wordIndex"
+};
+
+inline std::string viewSource(const ViewSource& view, const TypedArrays& arrays) {
+    return "// Generated at build time by " + view.step + " from " + view.from + ". Do not edit.\n" +
+           "#include <cstdint>\n\n#include \"" + view.header + "\"\n\n" + arrays.section() + "namespace " +
+           view.nameSpace + " {\n\n" + view.viewType + " " + view.function + "() {\n    " + view.viewType +
+           " index;\n" + arrays.assignments() + "    return index;\n}\n\n}  // namespace " + view.nameSpace + "\n";
+}
 
 }  // namespace lexaro::tools

@@ -17,14 +17,6 @@
 
 namespace {
 
-std::string readFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 void report(const std::string& path, const std::vector<lexaro::text::GrammarError>& errors) {
     for (const auto& error : errors)
         std::cerr << path << ':' << error.line << ": error: " << error.message << " (offset " << error.offset << ")\n";
@@ -44,23 +36,23 @@ int main(int argc, char** argv) {
         std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
         return 1;
     }
-    bool readable = false;
-    const std::string text = readFile(files[0].path, readable);
-    if (!readable) {
+    const auto readText = lexaro::tools::readWholeFile(files[0].path);
+    if (!readText) {
         std::cerr << files[0].path << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
         return 1;
     }
+    const std::string& text = *readText;
     const auto scripture = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
     if (!scripture.ok()) {
         report(files[0].path, scripture.errors);
         return 1;
     }
-    const std::string table = readFile(files[1].path, readable);
-    if (!readable) {
+    const auto readTable = lexaro::tools::readWholeFile(files[1].path);
+    if (!readTable) {
         std::cerr << files[1].path << ": error: cannot read the word forms table\n";
         return 1;
     }
-    const auto reading = lexaro::search::readWordForms(table);
+    const auto reading = lexaro::search::readWordForms(*readTable);
     if (!reading.ok()) {
         report(files[1].path, reading.errors);
         std::cerr << files[1].path << ": the table breaks its grammar; nothing was embedded\n";
@@ -82,16 +74,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string source =
-        "// Generated at build time by lexaro-embed-word-index from the word forms table. Do not edit.\n"
-        "#include <cstdint>\n\n#include \"search/embedded_word_index.h\"\n\n" +
-        arrays.section() +
-        "namespace lexaro::search::embedded {\n\n"
-        "WordIndexView wordIndex() {\n"
-        "    WordIndexView index;\n" +
-        arrays.assignments() +
-        "    return index;\n"
-        "}\n\n"
-        "}  // namespace lexaro::search::embedded\n";
+        lexaro::tools::viewSource({"lexaro-embed-word-index", "the word forms table", "search/embedded_word_index.h",
+                                   "lexaro::search::embedded", "WordIndexView", "wordIndex"},
+                                  arrays);
     if (!lexaro::tools::writeSource(output, source)) {
         std::cerr << output << ": error: cannot write the generated source\n";
         return 1;
