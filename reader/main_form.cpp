@@ -45,6 +45,7 @@
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
+#include "ui/preferences.h"
 #include "ui/qt_text.h"
 
 namespace lexaro::reader {
@@ -307,6 +308,7 @@ void MainForm::reportFileProblems() {
     QStringList problems;
     for (const std::u16string_view notice : {settings_->startNotice(), bookmarks_->startNotice()})
         if (!notice.empty()) problems << QString::fromUtf16(notice.data(), static_cast<qsizetype>(notice.size()));
+    if (const QString notice = ui::preferences().problemNotice(); !notice.isEmpty()) problems << notice;
     // Told once the window is up, not from inside its creation.
     if (!problems.isEmpty())
         QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });

@@ -98,18 +98,55 @@ private slots:
     }
 
     void preferencesOutliveTheProcessButNeverReplaceAnUnreadableFile() {
+        using lexaro::ui::Preferences;
         const QString path = directory.path() + QStringLiteral("/kept.ini");
-        lexaro::ui::Preferences(path).setValue(QStringLiteral("test/size"), 14);
-        QCOMPARE(lexaro::ui::Preferences(path).value(QStringLiteral("test/size")).toInt(), 14);
+        Preferences(path).setValue(QStringLiteral("test/size"), 14);
+        QCOMPARE(Preferences(path).value(QStringLiteral("test/size")).toInt(), 14);
+        QCOMPARE(Preferences(path).problem(), Preferences::Problem::None);
 
         // A folder where the file should be cannot be read: the choice lasts for the session only.
         const QString folder = directory.path() + QStringLiteral("/folder.ini");
         QVERIFY(QDir().mkdir(folder));
-        lexaro::ui::Preferences unreadable(folder);
+        Preferences unreadable(folder);
+        QCOMPARE(unreadable.problem(), Preferences::Problem::Unreadable);
+        QVERIFY(unreadable.problemNotice().contains(folder));
         unreadable.setValue(QStringLiteral("test/size"), 20);
         QCOMPARE(unreadable.value(QStringLiteral("test/size"), 9).toInt(), 20);
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(lexaro::ui::Preferences(folder).value(QStringLiteral("test/size"), 9).toInt(), 9);
+        QCOMPARE(Preferences(folder).value(QStringLiteral("test/size"), 9).toInt(), 9);
+
+        // A file that cannot be parsed gives the defaults and stays until the reader changes a choice.
+        const QString damagedPath = directory.path() + QStringLiteral("/damaged.ini");
+        const QByteArray damagedBytes("[test\nsize=30\n\xff\xfe");
+        {
+            QFile file(damagedPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damagedBytes);
+        }
+        Preferences damaged(damagedPath);
+        QCOMPARE(damaged.problem(), Preferences::Problem::Damaged);
+        QCOMPARE(damaged.value(QStringLiteral("test/size"), 9).toInt(), 9);
+        QFile file(damagedPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damagedBytes);
+        file.close();
+        damaged.setValue(QStringLiteral("test/size"), 16);
+        QCOMPARE(Preferences(damagedPath).problem(), Preferences::Problem::None);
+        QCOMPARE(Preferences(damagedPath).value(QStringLiteral("test/size")).toInt(), 16);
+    }
+
+    void anUnreadablePreferencesFileIsNamedAtStart() {
+        const QString folder = directory.path() + QStringLiteral("/preferences-folder.ini");
+        QVERIFY(QDir().mkdir(folder));
+        lexaro::ui::usePreferencesFile(folder);
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+            form.show();
+            QTRY_COMPARE(messages.size(), 1);
+            QVERIFY(messages[0].contains(folder));
+        }
+        lexaro::ui::usePreferencesFile(directory.path() + QStringLiteral("/preferences.ini"));
+        QDir().rmdir(folder);
     }
 
     void terminationSignalsCloseTheWindowAndKeepTheNewBookmark() {
