@@ -12,6 +12,7 @@
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
+#include "ui/theme.h"
 #include "ui/window_places.h"
 
 namespace lexaro::commentary {
@@ -26,9 +27,7 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
     formFont.setPixelSize(11);
     setFont(formFont);
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Window, palette().color(QPalette::Button)); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

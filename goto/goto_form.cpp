@@ -13,6 +13,7 @@
 #include "ui/colour_value.h"
 #include "ui/qt_text.h"
 #include "ui/text_fit.h"
+#include "ui/theme.h"
 
 namespace lexaro::go {
 namespace {
@@ -58,10 +59,12 @@ QListWidget* list(QFrame* frame, const char* name) {
     box->setObjectName(QString::fromLatin1(name));
     box->setSelectionMode(QAbstractItemView::SingleSelection);
     box->setUniformItemSizes(true);
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
-    colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
-    box->setPalette(colours);
+    ui::followTheme(box, [box] {
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
+        colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
+        box->setPalette(colours);
+    });
     QFont font = box->font();
     font.setPixelSize(15);
     font.setBold(true);
@@ -127,7 +130,8 @@ void GotoForm::buildControls() {
     inner_ = panel(outer_, QFrame::Sunken);
     inner_->setObjectName(QStringLiteral("Panel2"));
     inner_->setAutoFillBackground(true);
-    ui::setColour(inner_, QPalette::Window, inner_->palette().color(QPalette::Midlight));
+    ui::followTheme(inner_,
+                    [this] { ui::setColour(inner_, QPalette::Window, inner_->palette().color(QPalette::Midlight)); });
 
     bookHeading_ = heading(QStringLiteral("Книга                                "), inner_, "StaticText2");
     chapterHeading_ = heading(QStringLiteral("Глава"), inner_, "StaticText1");

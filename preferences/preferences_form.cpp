@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "preferences/appearance_page.h"
 #include "preferences/citation_page.h"
 #include "preferences/keys_page.h"
 
@@ -27,6 +28,7 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
 
     addPage(new CitationPage(scripture, this));
     addPage(new KeysPage(this));
+    addPage(new AppearancePage(this));
 }
 
 void PreferencesForm::addPage(PreferencesPage* page) {
@@ -38,6 +40,11 @@ void PreferencesForm::accept() {
     for (PreferencesPage* page : pages_) page->apply();
     QDialog::accept();
     emit applied();
+}
+
+void PreferencesForm::reject() {
+    for (PreferencesPage* page : pages_) page->cancel();
+    QDialog::reject();
 }
 
 }  // namespace lexaro::preferences

@@ -27,6 +27,8 @@ signals:
 public slots:
     // Every page stores what it shows.
     void accept() override;
+    // Every page puts back what it showed live.
+    void reject() override;
 
 private:
     QTabWidget* Pages_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // One page of the preferences window: it shows what is stored when it is made, and stores what
-// the reader set only when the window is confirmed.
+// the reader set only when the window is confirmed. A page that shows its choice live puts back
+// what was when the window is cancelled.
 
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,7 @@ public:
 
     virtual QString title() const = 0;
     virtual void apply() = 0;
+    virtual void cancel() {}
 };
 
 }  // namespace lexaro::preferences

@@ -5,7 +5,9 @@
 
 #include "forms/icons.h"
 #include "reader/reader_place.h"
+#include "ui/colour_value.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 namespace {
@@ -62,9 +64,7 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setExpandsOnDoubleClick(true);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));
-    setPalette(colours);
+    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Base, palette().color(QPalette::Midlight)); });
     QFont treeFont = font();
     treeFont.setPixelSize(12);
     treeFont.setBold(true);

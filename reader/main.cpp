@@ -9,6 +9,7 @@
 #include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
 #include "ui/qt_translations.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
     lexaro::ui::installQtRussian(application);
+    lexaro::ui::applyStoredTheme();  // before any window shows
 
     auto* splash = new lexaro::reader::SplashScreen;
     std::unique_ptr<lexaro::reader::ReaderWindows> windows;

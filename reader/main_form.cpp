@@ -47,6 +47,7 @@
 #include "ui/message_box.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 namespace {
@@ -62,7 +63,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Священные книги Ветхого и Нового Завета"));
     setWindowIcon(forms::icon(forms::Icon::Program));
-    ui::setColour(this, QPalette::Window, QColor(192, 192, 192));
+    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Window, ui::currentTheme().frame); });
 
     place_ = new ReaderPlace(scripture_, this);
     ToolBar1_ = new ReaderToolBar(this);

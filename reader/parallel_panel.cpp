@@ -9,6 +9,7 @@
 #include "text/cp1251.h"
 #include "ui/colour_value.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 namespace {
@@ -33,7 +34,7 @@ ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
     listFont.setPixelSize(12);
     listFont.setBold(true);
     setFont(listFont);
-    ui::setColour(this, QPalette::Base, palette().color(QPalette::Midlight));
+    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Base, palette().color(QPalette::Midlight)); });
     hide();
     onKeyStep = [this] { emit PrlClick(currentRow()); };
     connect(this, &QListWidget::clicked, this, [this] { emit PrlClick(currentRow()); });

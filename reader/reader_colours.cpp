@@ -5,6 +5,7 @@
 #include "reader/settings_keeper.h"
 #include "reader/text_view.h"
 #include "ui/colour_value.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 
@@ -17,21 +18,29 @@ ReaderColours::ReaderColours(SettingsKeeper& settings, TextView* view, QWidget* 
         if (!chosen.isValid()) return std::nullopt;
         return chosen;
     };
+    ui::followTheme(this, [this] {
+        if (background_) applyBackground(*background_);
+        if (listsText_) applyTextColourToLists(*listsText_);
+        if (viewText_) applyTextColourToView(*viewText_);
+    });
 }
 
 void ReaderColours::applyBackground(std::uint32_t value) {
+    background_ = value;
     const QColor background = ui::colourOf(value, view_->palette());
     for (QWidget* control : {static_cast<QWidget*>(view_), tree_, parallels_})
         ui::setColour(control, QPalette::Base, background);
 }
 
 void ReaderColours::applyTextColourToLists(std::uint32_t value) {
+    listsText_ = value;
     const QColor colour = ui::colourOf(value, view_->palette());
     ui::setColour(parallels_, QPalette::Text, colour);
     ui::setColour(tree_, QPalette::Text, colour);
 }
 
 void ReaderColours::applyTextColourToView(std::uint32_t value) {
+    viewText_ = value;
     ui::setColour(view_, QPalette::Text, ui::colourOf(value, view_->palette()));
 }
 
@@ -41,7 +50,8 @@ void ReaderColours::N3Click() {
     lastColour_ = *chosen;
     for (QWidget* control : {static_cast<QWidget*>(view_), parallels_, tree_})
         ui::setColour(control, QPalette::Base, *chosen);
-    settings_.setBackground(ui::valueOf(*chosen));
+    background_ = ui::valueOf(*chosen);
+    settings_.setBackground(*background_);
 }
 
 void ReaderColours::N10Click() {
@@ -53,7 +63,8 @@ void ReaderColours::N10Click() {
     ui::setColour(view_, QPalette::Text, *chosen);  // the caret stays where the reader left it
     ui::setColour(tree_, QPalette::Text, *chosen);
     ui::setColour(parallels_, QPalette::Text, *chosen);
-    settings_.setTextColour(ui::valueOf(*chosen));
+    listsText_ = viewText_ = ui::valueOf(*chosen);
+    settings_.setTextColour(*viewText_);
 }
 
 }  // namespace lexaro::reader

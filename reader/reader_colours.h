@@ -1,6 +1,6 @@
 #pragma once
 // The reader's two colour choices, background and text, applied to the text view, the tree
-// and the parallel-passages panel, and kept for Settings.dat.
+// and the parallel-passages panel, and kept for Settings.dat; shown on top of the theme.
 
 #include <QColor>
 #include <QObject>
@@ -39,6 +39,11 @@ private:
     QWidget* tree_;
     QWidget* parallels_;
     QColor lastColour_ = Qt::black;  // the colour dialog opens with the last confirmed colour
+    // The values shown, taken anew when the theme changes: a system colour follows the theme,
+    // the reader's own colour stays.
+    std::optional<std::uint32_t> background_;
+    std::optional<std::uint32_t> listsText_;
+    std::optional<std::uint32_t> viewText_;
 };
 
 }  // namespace lexaro::reader

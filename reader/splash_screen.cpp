@@ -8,6 +8,7 @@
 
 #include "forms/icons.h"
 #include "ui/colour_value.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 namespace {
@@ -51,7 +52,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     caption->setGeometry(panel->rect());
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(captionFont(caption->font(), caption->text(), panel->width() - 6));
-    ui::setColour(caption, QPalette::WindowText, Qt::blue);
+    ui::setColour(caption, QPalette::WindowText, ui::currentTheme().accentText);
 }
 
 void SplashScreen::showNow() {

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "text/view_position.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 namespace {
@@ -29,10 +30,7 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setUndoRedoEnabled(false);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));  // the 3-D light colour
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
-    setPalette(colours);
+    ui::followTheme(this, [this] { showThemeColours(); });
 
     QFont textFont = font();
     textFont.setPixelSize(12);
@@ -46,6 +44,18 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
         }
     });
 }
+
+void TextView::showThemeColours() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));  // the 3-D light colour
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    setPalette(colours);
+    if (mark_) mark_->format.setForeground(ui::currentTheme().mark);
+    if (landing_) landing_->format.setBackground(landingColour());
+    showExtraSelections();
+}
+
+QColor TextView::landingColour() { return ui::currentTheme().landing; }
 
 void TextView::applyFont(const QFont& textFont) {
     setFont(textFont);
@@ -112,7 +122,7 @@ void TextView::setMark(text::Offset start, text::Offset end) {
     mark.cursor.setPosition(viewPosition(start));
     mark.cursor.setPosition(viewPosition(end), QTextCursor::KeepAnchor);
     mark.format.setFontUnderline(true);
-    mark.format.setForeground(QColor(255, 0, 0));
+    mark.format.setForeground(ui::currentTheme().mark);
     mark_ = mark;
     showExtraSelections();
 }

@@ -37,7 +37,7 @@ public:
     // Sets the text size; the caret, the selection and the top line of the view stay.
     void setPointSize(int points);
 
-    // The found-word mark: the range underlined and red; one at a time.
+    // The found-word mark: the range underlined in the theme's mark colour (red); one at a time.
     void setMark(text::Offset start, text::Offset end);
     void clearMark();
 
@@ -46,7 +46,8 @@ public:
     void highlightLanding();
     // The block shaded, -1 when none.
     int landingLine() const { return landing_ ? landing_->cursor.blockNumber() : -1; }
-    static QColor landingColour() { return QColor(255, 236, 150); }
+    // The theme's shade for it.
+    static QColor landingColour();
 
 signals:
     // Ctrl with the wheel over the text: steps up (positive) or down.
@@ -67,6 +68,8 @@ protected:
 
 private:
     void applyFont(const QFont& textFont);
+    // Paper and text from the palette, the marks from the theme.
+    void showThemeColours();
     // Runs a change that lays the text out anew and puts the reader's place back.
     void keepPlaceWhile(const std::function<void()>& change);
     int viewPosition(text::Offset offset) const;

@@ -16,6 +16,7 @@
 #include "ui/colour_value.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 #include "ui/window_places.h"
 
 namespace lexaro::search {
@@ -101,7 +102,7 @@ void FindForm::buildControls() {
     B3_->setCheckable(true);
     B3_->setFlat(true);
     B3_->setAutoDefault(false);
-    ui::setColour(B3_, QPalette::ButtonText, Qt::blue);
+    ui::followTheme(B3_, [this] { ui::setColour(B3_, QPalette::ButtonText, ui::currentTheme().accentText); });
 
     P2_ = new QFrame(this);
     P2_->setObjectName(QStringLiteral("P2"));

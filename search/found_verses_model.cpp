@@ -4,6 +4,7 @@
 
 #include "navigation/menu_preparation.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 
 namespace lexaro::search {
 
@@ -64,10 +65,12 @@ QVariant FoundVersesModel::data(const QModelIndex& index, int role) const {
             const QString text = ui::toQString(verses.text(verse));
             QString marked = QStringLiteral("<b>") + ui::toQString(verses.reference(verse)).toHtmlEscaped() +
                              QStringLiteral("</b>&nbsp; ");
+            const ui::Theme& theme = ui::currentTheme();
+            const QString markOpening = QStringLiteral("<span style=\"background-color:%1; color:%2\"><b><u>")
+                                            .arg(theme.foundMarkBackground.name(), theme.foundMarkText.name());
             int at = 0;
             for (const WordMark& mark : search_.marks(*query_, verse)) {
-                marked += text.mid(at, mark.offset - at).toHtmlEscaped() +
-                          QStringLiteral("<span style=\"background-color:#fde68a; color:#000000\"><b><u>") +
+                marked += text.mid(at, mark.offset - at).toHtmlEscaped() + markOpening +
                           text.mid(mark.offset, mark.length).toHtmlEscaped() + QStringLiteral("</u></b></span>");
                 at = mark.offset + mark.length;
             }

@@ -7,6 +7,7 @@
 #include "ui/choosing_list.h"
 #include "ui/colour_value.h"
 #include "ui/qt_text.h"
+#include "ui/theme.h"
 #include "ui/window_places.h"
 
 namespace lexaro::search {
@@ -37,7 +38,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     LB_->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LB_->setModel(model_);
-    ui::setColour(LB_, QPalette::Base, LB_->palette().color(QPalette::Midlight));
+    ui::followTheme(LB_, [this] { ui::setColour(LB_, QPalette::Base, LB_->palette().color(QPalette::Midlight)); });
     placeArea = [mainWindow] { return mainWindow ? mainWindow->geometry() : QRect(); };
     // A click, or a key that moves the selection, chooses the line.
     connect(LB_, &QListView::clicked, this, &ListForm::LBClick);
