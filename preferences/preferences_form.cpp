@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "preferences/citation_page.h"
+#include "preferences/font_page.h"
 #include "preferences/keys_page.h"
 
 namespace lexaro::preferences {
@@ -27,6 +28,9 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
 
     addPage(new CitationPage(scripture, this));
     addPage(new KeysPage(this));
+    auto* font = new FontPage(this);
+    connect(font, &FontPage::fontShown, this, &PreferencesForm::textFontShown);
+    addPage(font);
 }
 
 void PreferencesForm::addPage(PreferencesPage* page) {
@@ -38,6 +42,11 @@ void PreferencesForm::accept() {
     for (PreferencesPage* page : pages_) page->apply();
     QDialog::accept();
     emit applied();
+}
+
+void PreferencesForm::reject() {
+    for (PreferencesPage* page : pages_) page->cancel();
+    QDialog::reject();
 }
 
 }  // namespace lexaro::preferences

@@ -93,6 +93,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
         storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
+    applyTextFont(ui::storedTextFont());
     zoom_->rememberChosenSize();  // Ctrl+0 comes back to the stored size
     bookmarks_->loadBookmarks();
     reportFileProblems();
@@ -208,6 +209,7 @@ void MainForm::ParametryClick() {
     auto* form = new preferences::PreferencesForm(scripture_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &preferences::PreferencesForm::applied, switcher_, &WindowSwitcher::registerHotKeys);
+    connect(form, &preferences::PreferencesForm::textFontShown, this, &MainForm::applyTextFont);
     form->open();
 }
 
@@ -222,6 +224,8 @@ void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
     if (!viewer) return;
     viewer->setTextSize(r_->font());
     connect(this, &MainForm::textFontChanged, viewer, &commentary::TolkovForm::setTextSize);
+    viewer->setTextFont(textFont_);
+    connect(this, &MainForm::textFontChosen, viewer, &commentary::TolkovForm::setTextFont);
 }
 
 void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
@@ -287,6 +291,13 @@ void MainForm::FontSizeChange() {
     r_->viewport()->repaint();
     place_->setNote({});
     emit textFontChanged(r_->font());
+}
+
+void MainForm::applyTextFont(const ui::TextFontChoice& choice) {
+    textFont_ = choice;
+    r_->setTextFont(choice);
+    for (QWidget* list : std::initializer_list<QWidget*>{T_, Prl_, bookmarks_->Zakl()}) ui::followFamily(list, choice);
+    emit textFontChosen(choice);
 }
 
 void MainForm::loadSettings() {

@@ -13,6 +13,7 @@
 #include "search/list_form.h"
 #include "search/word_search_panel.h"
 #include "ui/log.h"
+#include "ui/text_font.h"
 #include "ui/window_places.h"
 
 namespace lexaro::reader {
@@ -76,6 +77,11 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);
+
+    // The hit list follows the text's family.
+    ui::followFamily(listForm_, main->textFont());
+    QObject::connect(main, &MainForm::textFontChosen, listForm_,
+                     [this](const ui::TextFontChoice& choice) { ui::followFamily(listForm_, choice); });
 
     QObject::connect(main, &MainForm::readingsRequested, readingsForm_, &readings::ReadingsForm::showDialog);
     // A reference of the readings opens in the reader as one place of its history.
