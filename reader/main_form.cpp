@@ -36,6 +36,7 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "reader/window_layout.h"
 #include "reader/window_switcher.h"
 #include "search/word_search_panel.h"
 #include "storage/bookmark_file.h"
@@ -93,6 +94,8 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
         storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
+    layout_ = std::make_unique<WindowLayout>(this, static_cast<QSplitter*>(centralWidget()), T_, bookmarks_->Zakl());
+    layout_->restore();
     applyTextFont(ui::storedTextFont());
     zoom_->rememberChosenSize();  // Ctrl+0 comes back to the stored size
     bookmarks_->loadBookmarks();
@@ -258,6 +261,7 @@ void MainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    layout_->firstShow();
     r_->setFocus();
     navigator_->ShowPosition();
 }
@@ -300,6 +304,8 @@ void MainForm::applyTextFont(const ui::TextFontChoice& choice) {
     emit textFontChosen(choice);
 }
 
+bool MainForm::opensMaximised() const { return layout_->opensMaximised(); }
+
 void MainForm::loadSettings() {
     const auto record = settings_->load();
     if (!record) return;
@@ -333,6 +339,7 @@ void MainForm::saveAll(bool quiet) {
     const auto tell = [this, quiet](const QString& text) {
         if (!quiet) ui::showMessage(this, text);
     };
+    if (!readingMode_->isOn()) layout_->save();  // full-screen reading is no layout to come back to
     if (!bookmarks_->saveBookmarks()) tell(QStringLiteral("Не удается записать информацию о закладках"));
     bool isNumber = false;
     const int size = ToolBar1_->FontSize->currentText().toInt(&isNumber);

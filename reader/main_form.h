@@ -45,6 +45,7 @@ class SplashTimer;
 class StatusPanels;
 class TextMenu;
 class TextView;
+class WindowLayout;
 class WindowSwitcher;
 
 class MainForm : public QMainWindow {
@@ -82,6 +83,8 @@ public:
     // Printing and PDF of the chapter, the selection or the search results; the windows that show
     // search results tell it theirs.
     print::PassagePrinter& passagePrinter() const { return *printer_; }
+    // Whether the window opens maximised: as it was left, and so without a stored layout.
+    bool opensMaximised() const;
     // The text's family, weight and spacing shown now.
     const ui::TextFontChoice& textFont() const { return textFont_; }
     // How help is shown: in the window's own help window.
@@ -152,6 +155,7 @@ private:
     ReadingMode* readingMode_ = nullptr;
     go::ReferenceBox* referenceBox_ = nullptr;
     print::PassagePrinter* printer_ = nullptr;
+    std::unique_ptr<WindowLayout> layout_;
     ui::TextFontChoice textFont_;
 };
 

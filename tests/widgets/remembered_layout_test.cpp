@@ -1,8 +1,11 @@
-// The text's face chosen in the preferences.
+// The text's face chosen in the preferences, and the windows' layout kept from one run to the next.
 
 #include <QFontComboBox>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QtTest>
@@ -15,6 +18,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 #include "ui/preferences.h"
+#include "ui/remembered_place.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::find;
@@ -56,6 +60,14 @@ qreal topVerseSpacing(const lexaro::reader::TextView* view) {
     qreal lines = 0;
     for (int i = 0; i < top.layout()->lineCount(); ++i) lines += top.layout()->lineAt(i).height();
     return height / lines;
+}
+
+void forgetLayout() {
+    lexaro::ui::Preferences& stored = lexaro::ui::preferences();
+    stored.setValue(QStringLiteral("layout/mainWindow"), QRect());
+    stored.setValue(QStringLiteral("layout/maximised"), true);
+    stored.setValue(QStringLiteral("layout/treeWidth"), 0);
+    stored.setValue(QStringLiteral("layout/bookmarkStrip"), false);
 }
 
 }  // namespace
@@ -123,6 +135,87 @@ private slots:
         QCOMPARE(parts(*next).r()->font().family(), kept);
         QCOMPARE(parts(*next).r()->lineSpacing(), 200);
         lexaro::ui::storeTextFont({});
+    }
+
+    void theLayoutIsSavedAtCloseAndRestoredByTheNextWindow() {
+        forgetLayout();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect place(available.topLeft() + QPoint(40, 30), QSize(560, 420));
+        {
+            auto form = shownAt(0);
+            QVERIFY(form->opensMaximised());  // the default with nothing stored
+            form->setGeometry(place);
+            auto* splitter = find<QSplitter>(*form, "Splitter1");
+            splitter->setSizes({230, place.width() - 230});
+            parts(*form).bookmarkBar()->HideZaklClick();  // the strip shows
+            form->close();
+        }
+        auto next = std::make_unique<MainForm>(Scripture::bible());
+        QVERIFY(!next->opensMaximised());
+        QCOMPARE(next->geometry(), place);
+        next->show();
+        QVERIFY(QTest::qWaitForWindowExposed(next.get()));
+        QCOMPARE(find<QSplitter>(*next, "Splitter1")->sizes().value(0), 230);
+        QVERIFY(parts(*next).Zakl()->isVisible());
+        next->close();
+        forgetLayout();
+    }
+
+    void aPlaceOffEveryScreenComesBackOnTheScreens_data() {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QRect>("expected");
+        // Two screens side by side, the left one primary.
+        QTest::newRow("on the first screen") << QRect(100, 100, 300, 200) << QRect(100, 100, 300, 200);
+        QTest::newRow("on the second screen") << QRect(1400, 50, 300, 200) << QRect(1400, 50, 300, 200);
+        QTest::newRow("over the right edge") << QRect(1900, 100, 300, 200) << QRect(1620, 100, 300, 200);
+        QTest::newRow("above the top") << QRect(100, -150, 300, 200) << QRect(100, 0, 300, 200);
+        QTest::newRow("larger than its screen") << QRect(-50, 0, 1500, 900) << QRect(0, 0, 1280, 800);
+        QTest::newRow("where a third screen was") << QRect(3000, 100, 300, 200) << QRect(490, 300, 300, 200);
+        QTest::newRow("far above") << QRect(100, -5000, 300, 200) << QRect(490, 300, 300, 200);
+    }
+
+    void aPlaceOffEveryScreenComesBackOnTheScreens() {
+        QFETCH(QRect, stored);
+        QFETCH(QRect, expected);
+        const QRect primary(0, 0, 1280, 800);
+        const QRect second(1280, 0, 640, 480);
+        QCOMPARE(lexaro::ui::clampToScreens(stored, {primary, second}, primary), expected);
+    }
+
+    void aWindowLeftOffTheScreensComesBackOnThePrimaryOne() {
+        const QString key = QStringLiteral("layout/testWindow");
+        lexaro::ui::preferences().setValue(key, QRect(9000, -7000, 240, 160));
+        QWidget window;
+        window.resize(240, 160);
+        new lexaro::ui::RememberedPlace(&window, key);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.contains(window.geometry()), "on the primary screen");
+        QCOMPARE(window.size(), QSize(240, 160));
+
+        window.move(available.topLeft() + QPoint(20, 25));
+        window.hide();  // where the reader left it is kept
+        QCOMPARE(lexaro::ui::preferences().value(key).toRect(), window.geometry());
+    }
+
+    void theFirstTreeShowsWholeTitlesUpToAQuarterOfTheWindow() {
+        forgetLayout();
+        for (const int windowWidth : {1400, 652}) {
+            auto form = std::make_unique<MainForm>(Scripture::bible());
+            form->resize(windowWidth, 500);
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            auto* tree = parts(*form).T();
+            const int treeWidth = find<QSplitter>(*form, "Splitter1")->sizes().value(0);
+            QVERIFY2(treeWidth <= windowWidth / 4, qPrintable(QString::number(treeWidth)));
+            if (tree->wholeTitlesWidth() <= windowWidth / 4) {
+                tree->expandAll();  // every title, the longest book's name among them, shows whole
+                QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+            } else {
+                QCOMPARE(treeWidth, windowWidth / 4);
+            }
+        }
     }
 };
 
