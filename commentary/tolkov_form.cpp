@@ -12,6 +12,7 @@
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
+#include "ui/text_font.h"
 #include "ui/theme.h"
 #include "ui/window_places.h"
 
@@ -81,6 +82,7 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
             TolR_->setHtml(content);
         else
             TolR_->setPlainText(content);
+        ui::spaceLines(TolR_->document(), fontChoice_.spacing);
     } catch (const std::exception& error) {
         qCWarning(ui::logModules) << "Opening" << label << "failed:" << error.what();
     } catch (...) {
@@ -114,6 +116,12 @@ void TolkovForm::tellShown() {
 }
 
 void TolkovForm::setTextSize(const QFont& like) { zoom_->follow(like); }
+
+void TolkovForm::setTextFont(const ui::TextFontChoice& choice) {
+    fontChoice_ = choice;
+    ui::followFamily(TolR_, choice);  // the commentaries keep their own weight
+    ui::spaceLines(TolR_->document(), choice.spacing);
+}
 
 bool TolkovForm::FindPril(const QString& text, bool fromTop) {
     // The reader's own place in this text: just after the selection, or the caret.

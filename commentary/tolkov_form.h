@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/text_font.h"
+
 class QMenu;
 class QStatusBar;
 
@@ -53,6 +55,8 @@ public slots:
     // The text follows the size of the given font (the Bible text's) unless the reader zoomed
     // the viewer on its own.
     void setTextSize(const QFont& like);
+    // The Bible text's family and line spacing, the viewer's texts opened later included.
+    void setTextFont(const lexaro::ui::TextFontChoice& choice);
 
 signals:
     void findRequested();           // "Найти текст" in the viewer's menu
@@ -69,6 +73,7 @@ private:
     bool placed_ = false;    // the first place is taken at the first show only
     bool wasShown_ = false;  // what shownChanged last said
     std::string moduleDirectory_;
+    ui::TextFontChoice fontChoice_;
     QStatusBar* StatusBar1_ = nullptr;
     CommentaryView* TolR_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "preferences/appearance_page.h"
 #include "preferences/citation_page.h"
+#include "preferences/font_page.h"
 #include "preferences/keys_page.h"
 
 namespace lexaro::preferences {
@@ -29,6 +30,9 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
     addPage(new CitationPage(scripture, this));
     addPage(new KeysPage(this));
     addPage(new AppearancePage(this));
+    auto* font = new FontPage(this);
+    connect(font, &FontPage::fontShown, this, &PreferencesForm::textFontShown);
+    addPage(font);
 }
 
 void PreferencesForm::addPage(PreferencesPage* page) {

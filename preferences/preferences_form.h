@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/scripture.h"
+#include "ui/text_font.h"
 
 class QTabWidget;
 
@@ -23,11 +24,13 @@ public:
 signals:
     // The pages stored their choices: the windows that read them at start take them anew.
     void applied();
+    // The font page's choice, to show at once; after "Отмена", the stored one again.
+    void textFontShown(const lexaro::ui::TextFontChoice& choice);
 
 public slots:
     // Every page stores what it shows.
     void accept() override;
-    // Every page puts back what it showed live.
+    // Every page puts back what was stored and shown before the window opened.
     void reject() override;
 
 private:

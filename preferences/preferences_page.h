@@ -15,6 +15,7 @@ public:
 
     virtual QString title() const = 0;
     virtual void apply() = 0;
+    // The window was cancelled: a page that showed its choices at once puts back what is stored.
     virtual void cancel() {}
 };
 

@@ -1,7 +1,10 @@
 #include "reader/contents_tree.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
 
 #include "forms/icons.h"
 #include "reader/reader_place.h"
@@ -126,6 +129,19 @@ void ContentsTree::keyPressEvent(QKeyEvent* event) {
 
 void ContentsTree::followPlace(const PlaceChange& change) {
     if (change.source == PlaceChange::Source::Caret && change.book > 0) markBook(change.title);
+}
+
+int ContentsTree::wholeTitlesWidth() const {
+    const QFontMetrics metrics(font());
+    // Beside the text: the image, the gap after it and the item's margins on both sides.
+    const int itemRoom = iconSize().width() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    int widest = 0;
+    for (const QTreeWidgetItem* node : nodes_) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* above = node->parent(); above; above = above->parent()) ++depth;
+        widest = std::max(widest, depth * indentation() + itemRoom + metrics.horizontalAdvance(node->text(0)));
+    }
+    return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 }  // namespace lexaro::reader

@@ -31,6 +31,10 @@ public:
     int markBook(std::string_view title);
     int markedNode() const { return markedNode_; }
 
+    // The width that shows every title whole, each at its depth with its image, and the
+    // vertical scroll bar beside them.
+    int wholeTitlesWidth() const;
+
 public slots:
     // Marks the book of the caret's place.
     void followPlace(const lexaro::reader::PlaceChange& change);

@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
                          Qt::QueuedConnection);
         formAtExit = &mainForm;
         std::atexit(saveAtExit);  // registered late, so that the Qt objects it reads are still there
-        mainForm.showMaximized();
+        if (mainForm.opensMaximised())
+            mainForm.showMaximized();
+        else
+            mainForm.show();
         windows->showStartWindows();
         splash->raise();
     };

@@ -36,6 +36,7 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "reader/window_layout.h"
 #include "reader/window_switcher.h"
 #include "search/word_search_panel.h"
 #include "storage/bookmark_file.h"
@@ -95,6 +96,9 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
         storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
+    layout_ = std::make_unique<WindowLayout>(this, static_cast<QSplitter*>(centralWidget()), T_, bookmarks_->Zakl());
+    layout_->restore();
+    applyTextFont(ui::storedTextFont());
     zoom_->rememberChosenSize();  // Ctrl+0 comes back to the stored size
     bookmarks_->loadBookmarks();
     reportFileProblems();
@@ -210,6 +214,7 @@ void MainForm::ParametryClick() {
     auto* form = new preferences::PreferencesForm(scripture_, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &preferences::PreferencesForm::applied, switcher_, &WindowSwitcher::registerHotKeys);
+    connect(form, &preferences::PreferencesForm::textFontShown, this, &MainForm::applyTextFont);
     form->open();
 }
 
@@ -224,6 +229,8 @@ void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
     if (!viewer) return;
     viewer->setTextSize(r_->font());
     connect(this, &MainForm::textFontChanged, viewer, &commentary::TolkovForm::setTextSize);
+    viewer->setTextFont(textFont_);
+    connect(this, &MainForm::textFontChosen, viewer, &commentary::TolkovForm::setTextFont);
 }
 
 void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
@@ -256,6 +263,7 @@ void MainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    layout_->firstShow();
     r_->setFocus();
     navigator_->ShowPosition();
 }
@@ -291,6 +299,15 @@ void MainForm::FontSizeChange() {
     emit textFontChanged(r_->font());
 }
 
+void MainForm::applyTextFont(const ui::TextFontChoice& choice) {
+    textFont_ = choice;
+    r_->setTextFont(choice);
+    for (QWidget* list : std::initializer_list<QWidget*>{T_, Prl_, bookmarks_->Zakl()}) ui::followFamily(list, choice);
+    emit textFontChosen(choice);
+}
+
+bool MainForm::opensMaximised() const { return layout_->opensMaximised(); }
+
 void MainForm::loadSettings() {
     const auto record = settings_->load();
     if (!record) return;
@@ -325,6 +342,7 @@ void MainForm::saveAll(bool quiet) {
     const auto tell = [this, quiet](const QString& text) {
         if (!quiet) ui::showMessage(this, text);
     };
+    if (!readingMode_->isOn()) layout_->save();  // full-screen reading is no layout to come back to
     if (!bookmarks_->saveBookmarks()) tell(QStringLiteral("Не удается записать информацию о закладках"));
     bool isNumber = false;
     const int size = ToolBar1_->FontSize->currentText().toInt(&isNumber);

@@ -11,6 +11,7 @@
 #include "reader/help_page.h"
 #include "text/reference.h"
 #include "text/scripture.h"
+#include "ui/text_font.h"
 
 namespace lexaro::commentary {
 class TolkovForm;
@@ -44,6 +45,7 @@ class SplashTimer;
 class StatusPanels;
 class TextMenu;
 class TextView;
+class WindowLayout;
 class WindowSwitcher;
 
 class MainForm : public QMainWindow {
@@ -81,6 +83,10 @@ public:
     // Printing and PDF of the chapter, the selection or the search results; the windows that show
     // search results tell it theirs.
     print::PassagePrinter& passagePrinter() const { return *printer_; }
+    // Whether the window opens maximised: as it was left, and so without a stored layout.
+    bool opensMaximised() const;
+    // The text's family, weight and spacing shown now.
+    const ui::TextFontChoice& textFont() const { return textFont_; }
     // How help is shown: in the window's own help window.
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
@@ -92,6 +98,8 @@ signals:
     void readingsRequested();
     // The Bible text's font changed size: the commentary viewer's text follows it.
     void textFontChanged(const QFont& font);
+    // The text's family, weight or spacing changed: the viewer and the lists follow.
+    void textFontChosen(const lexaro::ui::TextFontChoice& choice);
     void windowClosed();
 
 public slots:
@@ -104,6 +112,8 @@ public slots:
     void FontSizeChange();
     // The preferences window, over this one.
     void ParametryClick();
+    // Shows the text in the chosen face; the reader's place stays.
+    void applyTextFont(const lexaro::ui::TextFontChoice& choice);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,6 +155,8 @@ private:
     ReadingMode* readingMode_ = nullptr;
     go::ReferenceBox* referenceBox_ = nullptr;
     print::PassagePrinter* printer_ = nullptr;
+    std::unique_ptr<WindowLayout> layout_;
+    ui::TextFontChoice textFont_;
 };
 
 }  // namespace lexaro::reader

@@ -13,6 +13,8 @@
 #include "search/list_form.h"
 #include "search/word_search_panel.h"
 #include "ui/log.h"
+#include "ui/remembered_place.h"
+#include "ui/text_font.h"
 #include "ui/window_places.h"
 
 namespace lexaro::reader {
@@ -76,6 +78,21 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);
+
+    // Each window comes back where the reader left it; the hit list takes its place beside the find
+    // dialog at every show, and follows the text's family.
+    const std::pair<QWidget*, const char*> remembered[] = {{gotoForm_, "layout/gotoWindow"},
+                                                           {findForm_, "layout/findWindow"},
+                                                           {tolkovForm_, "layout/commentaryWindow"},
+                                                           {readingsForm_, "layout/readingsWindow"}};
+    for (const auto& [window, key] : remembered)
+        places_.push_back(new ui::RememberedPlace(window, QString::fromLatin1(key)));
+    QObject::connect(main, &MainForm::windowClosed, main, [this] {
+        for (ui::RememberedPlace* place : places_) place->store();
+    });
+    ui::followFamily(listForm_, main->textFont());
+    QObject::connect(main, &MainForm::textFontChosen, listForm_,
+                     [this](const ui::TextFontChoice& choice) { ui::followFamily(listForm_, choice); });
 
     QObject::connect(main, &MainForm::readingsRequested, readingsForm_, &readings::ReadingsForm::showDialog);
     // A reference of the readings opens in the reader as one place of its history.

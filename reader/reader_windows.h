@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "goto/goto_tables.h"
 #include "search/found_hits.h"
@@ -18,6 +19,9 @@ class ReadingsForm;
 }
 namespace lexaro::platform {
 class TerminationSignals;
+}
+namespace lexaro::ui {
+class RememberedPlace;
 }
 namespace lexaro::go {
 class GotoForm;
@@ -69,6 +73,7 @@ private:
     search::ConfirmFrm* confirmForm_ = nullptr;
     search::WordSearchPanel* wordSearchPanel_ = nullptr;
     readings::ReadingsForm* readingsForm_ = nullptr;
+    std::vector<ui::RememberedPlace*> places_;  // owned by their windows
 
     // Last, so that it is joined before anything it reads goes away.
     std::jthread searchPreparation_;

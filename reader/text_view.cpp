@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QWheelEvent>
 
+#include "reader/spaced_text_layout.h"
 #include "text/view_position.h"
 #include "ui/theme.h"
 
@@ -22,6 +24,10 @@ bool typesCharacter(const QKeyEvent* event) {
 
 TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTextEdit(parent), scripture_(scripture) {
     setObjectName(QStringLiteral("r"));
+    auto* spaced = new QTextDocument(this);
+    layout_ = new SpacedTextLayout(spaced);
+    spaced->setDocumentLayout(layout_);
+    setDocument(spaced);  // before anything is set on the document
     setReadOnly(true);
     // Read-only, but with a caret the keys move and select with.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -106,6 +112,15 @@ void TextView::setPointSize(int points) {
         applyFont(textFont);
     });
 }
+
+void TextView::setTextFont(const ui::TextFontChoice& choice) {
+    keepPlaceWhile([this, &choice] {
+        layout_->setSpacing(choice.spacing);
+        applyFont(ui::withChoice(font(), choice));
+    });
+}
+
+int TextView::lineSpacing() const { return layout_->spacing(); }
 
 void TextView::keepPlaceWhile(const std::function<void()>& change) {
     const QTextCursor place = textCursor();

@@ -8,8 +8,11 @@
 #include <optional>
 
 #include "text/scripture.h"
+#include "ui/text_font.h"
 
 namespace lexaro::reader {
+
+class SpacedTextLayout;
 
 class TextView : public QPlainTextEdit {
     Q_OBJECT
@@ -36,6 +39,10 @@ public:
 
     // Sets the text size; the caret, the selection and the top line of the view stay.
     void setPointSize(int points);
+    // Sets the family, the weight and the line spacing; the place stays as with the size.
+    void setTextFont(const ui::TextFontChoice& choice);
+    // The line spacing shown, per cent.
+    int lineSpacing() const;
 
     // The found-word mark: the range underlined in the theme's mark colour (red); one at a time.
     void setMark(text::Offset start, text::Offset end);
@@ -78,6 +85,7 @@ private:
     void showExtraSelections();
 
     const text::Scripture& scripture_;
+    SpacedTextLayout* layout_ = nullptr;
     int zoomDelta_ = 0;  // wheel movement with Ctrl not yet a whole step
     std::optional<QTextEdit::ExtraSelection> mark_;
     std::optional<QTextEdit::ExtraSelection> landing_;

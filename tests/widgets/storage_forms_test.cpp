@@ -219,9 +219,7 @@ private slots:
 
         MainForm form(lexaro::text::Scripture::bible());
         form.show();
-        QVERIFY(!parts(form).Zakl()->isVisible());
-        parts(form).action("ToolButton6")->trigger();
-        QVERIFY(parts(form).Zakl()->isVisible());
+        QVERIFY(parts(form).Zakl()->isVisible());  // the strip comes back as it was left
         QCOMPARE(parts(form).Zakl()->count(), 3);
         QCOMPARE(parts(form).Zakl()->selectedTab(), -1);
         QCOMPARE(parts(form).Zakl()->tabText(1), QString("Исх. 1:"));
