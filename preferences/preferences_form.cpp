@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     Pages_ = new QTabWidget(this);
     Pages_->setObjectName(QStringLiteral("Pages"));
+    Pages_->tabBar()->setUsesScrollButtons(false);  // every page's title whole: the window widens instead
     layout->addWidget(Pages_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("Buttons"));
