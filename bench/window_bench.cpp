@@ -1,11 +1,13 @@
 // The reading window: start-up to a painted window with the whole text, a font-size change and
-// a zoom step over the whole text, and a jump from the reference box. Runs on the offscreen platform unless
+// a zoom step over the whole text, a jump from the reference box, and a page down in the longest
+// chapter. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says else.
 //
 //   ./lexaro_window_bench
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +76,33 @@ void Window_ReferenceBoxJump(benchmark::State& state) {
     }
 }
 BENCHMARK(Window_ReferenceBoxJump)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A page down inside the longest chapter, Psalm 118, which the view keeps as one paragraph of
+// 176 verses, and the view repainted; back to its start, untimed, once past its end.
+void Window_PageDownLongestChapter(benchmark::State& state) {
+    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    auto* box = parts(form).referenceBox();
+    auto* view = parts(form).r();
+    auto goTo = [box](const QString& reference) {
+        box->setText(reference);
+        emit box->returnPressed();
+    };
+    goTo(QStringLiteral("Пс 119:1"));
+    const int nextPsalm = view->topLine();
+    goTo(QStringLiteral("Пс 118:1"));
+    for (auto _ : state) {
+        view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        benchmark::DoNotOptimize(view->grab());
+        if (view->topLine() >= nextPsalm) {
+            state.PauseTiming();
+            goTo(QStringLiteral("Пс 118:1"));
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(Window_PageDownLongestChapter)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

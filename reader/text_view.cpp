@@ -1,9 +1,13 @@
 #include "reader/text_view.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include "reader/spaced_text_layout.h"
@@ -70,8 +74,10 @@ void TextView::applyFont(const QFont& textFont) {
 }
 
 void TextView::loadScripture() {
-    const std::u16string viewText = text::viewTextOf(scripture_.text());
-    setPlainText(QString::fromUtf16(viewText.data(), static_cast<qsizetype>(viewText.size())));
+    // Written straight into the string the view copies from: the text is some 8 MB as UTF-16.
+    QString viewText(static_cast<qsizetype>(text::viewTextSize(scripture_)), Qt::Uninitialized);
+    text::writeViewText(scripture_, reinterpret_cast<char16_t*>(viewText.data()));
+    setPlainText(viewText);
 }
 
 int TextView::viewPosition(text::Offset offset) const { return text::viewPositionOf(scripture_, offset); }
@@ -103,7 +109,31 @@ void TextView::placeCaret(text::Offset offset) {
     setTextCursor(cursor);
 }
 
-int TextView::topLine() const { return firstVisibleBlock().blockNumber(); }
+int TextView::topPosition() const {
+    const QTextBlock block = firstVisibleBlock();
+    document()->documentLayout()->blockBoundingRect(block);  // lays the paragraph out if need be
+    // The view's top edge within its paragraph. The view scrolls by whole lines, give or take a
+    // pixel of rounding: the top line is the first one whose middle is below the edge.
+    const qreal edge = -contentOffset().y();
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (line.naturalTextRect().center().y() > edge) return block.position() + line.textStart();
+    }
+    return block.position();
+}
+
+void TextView::scrollToTopPosition(int position) {
+    const QTextBlock block = document()->findBlock(position);
+    document()->documentLayout()->blockBoundingRect(block);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    // The scroll bar counts the laid-out lines, a paragraph not laid out yet counting one.
+    verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+}
+
+int TextView::topLine() const { return scripture_.lineOf(offsetAt(topPosition())); }
+
+int TextView::landingLine() const { return landing_ ? scripture_.lineOf(offsetAt(landing_->cursor.position())) : -1; }
 
 void TextView::setPointSize(int points) {
     keepPlaceWhile([this, points] {
@@ -127,8 +157,7 @@ void TextView::keepPlaceWhile(const std::function<void()>& change) {
     const int top = topLine();
     change();
     setTextCursor(place);
-    // The scroll bar counts the lines of the laid-out text, a wrapped verse counting several.
-    verticalScrollBar()->setValue(document()->findBlockByNumber(top).firstLineNumber());
+    scrollToTopPosition(viewPosition(scripture_.line(top).start));
 }
 
 void TextView::setMark(text::Offset start, text::Offset end) {
@@ -187,7 +216,14 @@ void TextView::mousePressEvent(QMouseEvent* event) {
             emit historyForward();
         return;
     }
+    const bool tripleClick =
+        event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+        (event->position().toPoint() - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
     QPlainTextEdit::mousePressEvent(event);
+    // The view's own triple click takes the whole paragraph, a chapter here: take the line.
+    if (tripleClick) selectLineAt(cursorForPosition(event->position().toPoint()).position());
     // A right click places the caret first, so the pop-up menu acts on the pressed word and
     // verse; inside a selection the selection stays.
     if (event->button() == Qt::RightButton) {
@@ -198,6 +234,34 @@ void TextView::mousePressEvent(QMouseEvent* event) {
         if (!insideSelection) setTextCursor(pressed);
     }
     emit mousePressed();
+}
+
+void TextView::resizeEvent(QResizeEvent* event) {
+    if (event->oldSize().width() == event->size().width()) {
+        QPlainTextEdit::resizeEvent(event);
+        return;
+    }
+    // The view keeps its top as a line number within a paragraph, which a new width makes
+    // another line of the chapter, or one past its end: put the top back by its text.
+    const int top = topPosition();
+    QPlainTextEdit::resizeEvent(event);
+    scrollToTopPosition(top);
+}
+
+void TextView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    doubleClickPoint_ = event->position().toPoint();
+    sinceDoubleClick_.start();
+}
+
+void TextView::selectLineAt(int position) {
+    const int line = scripture_.lineOf(offsetAt(position));
+    const text::Offset next = line + 1 < scripture_.lineCount() ? scripture_.line(line + 1).start : scripture_.size();
+    QTextCursor cursor(document());
+    cursor.setPosition(viewPosition(scripture_.line(line).start));
+    cursor.setPosition(viewPosition(next), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
 
 void TextView::wheelEvent(QWheelEvent* event) {

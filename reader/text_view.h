@@ -1,7 +1,9 @@
 #pragma once
 // The main text view "r": the whole Bible in one read-only plain-text view, addressed in
-// text offsets (a line break counting two) while the view itself counts it as one.
+// text offsets (a line break counting two) while the view itself counts it as one. The view's
+// paragraphs are chapters (see text/view_position.h); its callers speak in text lines.
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <functional>
@@ -51,8 +53,8 @@ public:
     // The landing highlight: after a jump, the caret's line shaded across the view so the eye
     // finds it, until the caret moves.
     void highlightLanding();
-    // The block shaded, -1 when none.
-    int landingLine() const { return landing_ ? landing_->cursor.blockNumber() : -1; }
+    // The text line shaded, -1 when none.
+    int landingLine() const;
     // The theme's shade for it.
     static QColor landingColour();
 
@@ -71,6 +73,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -79,6 +83,12 @@ private:
     void showThemeColours();
     // Runs a change that lays the text out anew and puts the reader's place back.
     void keepPlaceWhile(const std::function<void()>& change);
+    // The view position the top line of the view starts at.
+    int topPosition() const;
+    // Scrolls so that the view line holding position is the top line.
+    void scrollToTopPosition(int position);
+    // Selects the text line holding position, its line break included.
+    void selectLineAt(int position);
     int viewPosition(text::Offset offset) const;
     text::Offset offsetAt(int viewPosition) const;
 
@@ -89,7 +99,9 @@ private:
     int zoomDelta_ = 0;  // wheel movement with Ctrl not yet a whole step
     std::optional<QTextEdit::ExtraSelection> mark_;
     std::optional<QTextEdit::ExtraSelection> landing_;
-    int landingPosition_ = -1;  // where the caret landed
+    int landingPosition_ = -1;        // where the caret landed
+    QElapsedTimer sinceDoubleClick_;  // a press soon after a double click is a triple click
+    QPoint doubleClickPoint_;
 };
 
 }  // namespace lexaro::reader

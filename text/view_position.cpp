@@ -31,12 +31,26 @@ Offset offsetOfViewPosition(const Scripture& scripture, int viewPosition) {
     return offset;
 }
 
-std::u16string viewTextOf(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r') out.push_back(cp1251::toUnicode(static_cast<unsigned char>(c)));
-    return out;
+std::size_t viewTextSize(const Scripture& scripture) {
+    return static_cast<std::size_t>(scripture.size() - scripture.lineCount());
+}
+
+void writeViewText(const Scripture& scripture, char16_t* out) {
+    const std::string_view text = scripture.text();
+    const int lines = scripture.lineCount();
+    for (int line = 0; line < lines; ++line) {
+        const Offset start = scripture.line(line).start;
+        const Offset end = scripture.lineEnd(line);
+        for (Offset at = start; at < end; ++at) *out++ = cp1251::toUnicode(static_cast<unsigned char>(text[at]));
+        const bool verseFollows = line + 1 < lines && isVerse(scripture.line(line + 1).kind);
+        *out++ = verseFollows ? kVerseBreak : kParagraphBreak;
+    }
+}
+
+std::u16string viewTextOf(const Scripture& scripture) {
+    std::u16string view(viewTextSize(scripture), u'\0');
+    writeViewText(scripture, view.data());
+    return view;
 }
 
 }  // namespace lexaro::text

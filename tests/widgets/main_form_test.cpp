@@ -21,6 +21,7 @@
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
+#include "text/view_position.h"
 #include "ui/qt_text.h"
 
 using lexaro::reader::MainForm;
@@ -100,7 +101,12 @@ private slots:
         QCOMPARE(parts(*form).history().newest(), 0);
         QCOMPARE(parts(*form).history().slot(0), 0);
         QCOMPARE(lexaro::text::Scripture::bible().text().size(), static_cast<std::size_t>(bible().size()));
-        QCOMPARE(parts(*form).r()->document()->blockCount(), bible().lineCount() + 1);
+        // A paragraph of the view for each chapter, heading and gap, not one for each line.
+        int paragraphs = 1;  // the empty one after the text's last line break
+        for (int line = 0; line < bible().lineCount(); ++line)
+            if (line + 1 == bible().lineCount() || !lexaro::text::isVerse(bible().line(line + 1).kind)) ++paragraphs;
+        QCOMPARE(parts(*form).r()->document()->blockCount(), paragraphs);
+        QVERIFY(paragraphs < bible().lineCount() / 20);
     }
 
     void theTreeHoldsTheFixedNodesClosed() {
@@ -247,7 +253,9 @@ private slots:
         parts(*form).navigator()->ScrollToOffset(nearEnd, nearEnd);
         QCOMPARE(parts(*form).r()->caretOffset(), nearEnd);
         // The last line of the text is in the view.
-        QTextCursor lastLine(parts(*form).r()->document()->lastBlock().previous());
+        QTextCursor lastLine(parts(*form).r()->document());
+        lastLine.movePosition(QTextCursor::End);
+        lastLine.movePosition(QTextCursor::PreviousCharacter);
         const QRect lastRect = parts(*form).r()->cursorRect(lastLine);
         QVERIFY(lastRect.top() >= 0);
         QVERIFY(lastRect.bottom() <= parts(*form).r()->viewport()->height());
@@ -293,6 +301,34 @@ private slots:
         QCOMPARE(box->currentText(), QString("10"));
     }
 
+    // A new width lays whole chapters out anew; the verse at the top stays at the top.
+    void resizingTheWindowKeepsTheTopLine() {
+        auto form = shownForm();
+        auto* view = parts(*form).r();
+        for (int line : {500, 20000, 20007}) {
+            parts(*form).navigator()->ScrollToOffset(bible().line(line).start, bible().line(line).start);
+            QCOMPARE(view->topLine(), line);
+            for (int width : {form->width() / 2, form->width() * 2, form->width()}) {
+                form->resize(width, form->height());
+                QCOMPARE(view->topLine(), line);
+            }
+        }
+    }
+
+    // The view keeps a chapter in one paragraph; a triple click still takes one line, its break too.
+    void aTripleClickSelectsTheLineUnderTheMouse() {
+        auto form = shownForm();
+        auto* view = parts(*form).r();
+        const Offset verse = bible().line(500).start + 3;
+        parts(*form).navigator()->ScrollToOffset(verse, verse);
+        const QPoint point = view->cursorRect().center();
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(view->selectionStartOffset(), bible().line(500).start);
+        QCOMPARE(view->caretOffset(), bible().line(501).start);
+    }
+
     void typedCharactersChangeNothing() {
         auto form = shownForm();
         const Offset verse = bible().line(2).start + 4;
@@ -310,8 +346,9 @@ private slots:
 
     void aMousePressSetsTheClickOffset() {
         auto form = shownForm();
-        const QRect line =
-            parts(*form).r()->cursorRect(QTextCursor(parts(*form).r()->document()->findBlockByNumber(2)));
+        QTextCursor lineStart(parts(*form).r()->document());
+        lineStart.setPosition(lexaro::text::viewPositionOf(bible(), bible().line(2).start));
+        const QRect line = parts(*form).r()->cursorRect(lineStart);
         QTest::mouseClick(parts(*form).r()->viewport(), Qt::LeftButton, {}, line.center() + QPoint(40, 0));
         QVERIFY(form->ClickOffset() > bible().line(2).start);
         QCOMPARE(form->ClickOffset(), parts(*form).r()->caretOffset());

@@ -165,7 +165,7 @@ private slots:
         auto* view = parts(*form).r();
         auto* navigator = parts(*form).navigator();
         const Scripture& bible = Scripture::bible();
-        auto caretLine = [view] { return view->textCursor().blockNumber(); };
+        auto caretLine = [view, &bible] { return bible.lineOf(view->caretOffset()); };
         QCOMPARE(view->landingLine(), -1);
 
         const std::function<void()> jumps[] = {

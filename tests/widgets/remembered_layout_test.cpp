@@ -1,12 +1,12 @@
 // The text's face chosen in the preferences, and the windows' layout kept from one run to the next.
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontComboBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -17,6 +17,7 @@
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
+#include "text/view_position.h"
 #include "ui/preferences.h"
 #include "ui/remembered_place.h"
 
@@ -53,9 +54,11 @@ void chooseAnotherFamily(QFontComboBox* family) {
     QFAIL("only one family with Cyrillic letters");
 }
 
-// The top verse's height over the height its lines take edge to edge.
+// The height of the top line's paragraph (its chapter) over the height its lines take edge to edge.
 qreal topVerseSpacing(const lexaro::reader::TextView* view) {
-    const QTextBlock top = view->document()->findBlockByNumber(view->topLine());
+    const Scripture& bible = Scripture::bible();
+    const QTextBlock top =
+        view->document()->findBlock(lexaro::text::viewPositionOf(bible, bible.line(view->topLine()).start));
     const qreal height = view->document()->documentLayout()->blockBoundingRect(top).height();
     qreal lines = 0;
     for (int i = 0; i < top.layout()->lineCount(); ++i) lines += top.layout()->lineAt(i).height();
