@@ -253,6 +253,18 @@ private slots:
         parts(form).ToolButton8()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Бог небо"));
         QCOMPARE(parts(form).ToolButton8()->toolTip(), QString("Копировать выделенный\nфрагмент в буфер"));
+
+        // Across verses of a chapter and into the next chapter's marker: a line break between lines.
+        const auto& bible = lexaro::text::Scripture::bible();
+        const int verse = bible.lineOf(god);
+        const int nextChapter = verse + 31;  // Genesis 1 has 31 verses; the marker "Гл.2" follows
+        parts(form).navigator()->ScrollToOffset(bible.line(verse + 29).start, bible.lineEnd(nextChapter));
+        parts(form).menuItem("Copy_")->trigger();
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith("\t30\tа всем зверям земным"), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith("\t31\tИ увидел Бог все"), qPrintable(lines[1]));
+        QCOMPARE(lines[2], QString("Гл.2"));
     }
 
     void findWordPutsTheWordIntoTheFindDialog() {
