@@ -64,6 +64,8 @@ ABSOLUTE = [
      "most 10 ms)"),
     ("Window_ReferenceBoxJump", "reading window: a reference typed in the box read, located, jumped to and the view "
      "repainted"),
+    ("Window_PageDownLongestChapter", "reading window: a page down inside Psalm 118, the longest chapter, which the "
+     "view lays out as one paragraph, and the view repainted"),
 ]
 
 
@@ -222,10 +224,11 @@ def main():
         f"{PEAK_MEMORY_MIB:g} MiB: {met(memory / 1024 <= PEAK_MEMORY_MIB)}). Measured as `/usr/bin/time -v` reports "
         f"it (Maximum resident set size): the reader started offscreen (`QT_QPA_PLATFORM=offscreen`) under "
         f"`/usr/bin/time -v`, left {MEMORY_SECONDS} s to finish start-up with the whole text shown, then closed by "
-        "SIGTERM, on which it closes its window the normal way. Neither search index is built at start any more; "
-        "most of what remains is Qt's: the text view's document of the whole Bible (its UTF-16 text, its blocks, "
-        "and a text layout for each of its 38,606 lines, which the view creates whenever its width is set) and "
-        "the pages of the shared libraries.",
+        "SIGTERM, on which it closes its window the normal way. Neither search index is built at start any more, "
+        "and the text view keeps a chapter in one paragraph: the view gives each paragraph a text layout whenever "
+        "its width is set, some 400 bytes each, which for a paragraph per line (38,606 of them) came to about "
+        "20 MiB with their block records. Most of what remains is the text view's UTF-16 copy of the Bible "
+        "(about 8 MiB) and the pages of Qt and the other shared libraries.",
     ]
     output.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"wrote {output}")
