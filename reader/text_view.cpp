@@ -127,8 +127,12 @@ void TextView::scrollToTopPosition(int position) {
     const QTextBlock block = document()->findBlock(position);
     document()->documentLayout()->blockBoundingRect(block);
     const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    // The scroll bar counts the laid-out lines, a paragraph not laid out yet counting one.
+    // The scroll bar counts the laid-out lines, a paragraph not laid out yet counting one. With
+    // the view's updates off the line lands on the top edge exactly: scrolling the shown view
+    // would carry over the fraction of a pixel by which new line heights move it.
+    viewport()->setUpdatesEnabled(false);
     verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+    viewport()->setUpdatesEnabled(true);
 }
 
 int TextView::topLine() const { return scripture_.lineOf(offsetAt(topPosition())); }
