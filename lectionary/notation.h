@@ -16,18 +16,11 @@
 #include <vector>
 
 #include "text/book_table.h"
+#include "text/verse_range.h"
 
 namespace lexaro::lectionary {
 
-// Verses from first to last of one book, both included; they may lie in different chapters.
-struct VerseRange {
-    int book = 0;
-    int firstChapter = 0;
-    int firstVerse = 0;
-    int lastChapter = 0;
-    int lastVerse = 0;
-    bool operator==(const VerseRange&) const = default;
-};
+using text::VerseRange;
 
 // One pericope of a reading: "Мф., 108 зач. (от полу), XXVI, 21–39."
 struct Pericope {

@@ -7,17 +7,11 @@
 #include <string>
 
 #include "text/scripture.h"
+#include "text/verse_range.h"
 
 namespace lexaro::navigation {
 
-// From first to last inclusive, within one book; the last may lie in a later chapter.
-struct VerseRange {
-    int book = 0;
-    int firstChapter = 0;
-    int firstVerse = 0;
-    int lastChapter = 0;
-    int lastVerse = 0;
-};
+using text::VerseRange;
 
 struct CitationFormat {
     enum class Reference { Before, After };
