@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "parallel/parallel_grammar.h"
-#include "text/grammar.h"
+#include "tools/bible_input.h"
 #include "tools/embed_support.h"
 
 namespace {
@@ -47,21 +47,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const auto readText = lexaro::tools::readWholeFile(input);
-    if (!readText) {
-        std::cerr << input << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
-        return 1;
-    }
-
-    const std::string& text = *readText;
-    const auto result = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
-    if (!result.ok()) {
-        for (const auto& error : result.errors)
-            std::cerr << input << ':' << error.line << ": error: " << error.message << " (offset " << error.offset
-                      << ")\n";
-        std::cerr << input << ": the text breaks the scripture grammar; nothing was embedded\n";
-        return 1;
-    }
+    const auto bible = lexaro::tools::readCheckedBible(input);
+    if (!bible) return 1;
+    const std::string& text = bible->text;
 
     const auto readParall = lexaro::tools::readWholeFile(parallInput);
     if (!readParall) {
@@ -70,16 +58,14 @@ int main(int argc, char** argv) {
     }
     const std::string& parall = *readParall;
     const auto parallErrors =
-        lexaro::parallel::checkParallelTable(parall, lexaro::parallel::VerseCatalogue::bible(result.layout));
+        lexaro::parallel::checkParallelTable(parall, lexaro::parallel::VerseCatalogue::bible(bible->layout));
     if (!parallErrors.empty()) {
-        for (const auto& error : parallErrors)
-            std::cerr << parallInput << ':' << error.line << ": error: " << error.message << " (offset " << error.offset
-                      << ")\n";
+        lexaro::tools::reportFaults(parallInput, parallErrors);
         std::cerr << parallInput << ": the table breaks its record grammar; nothing was embedded\n";
         return 1;
     }
 
-    const auto& layout = result.layout;
+    const auto& layout = bible->layout;
     std::vector<long long> starts, kinds, numbers, verseCounts;
     for (const auto& line : layout.lines) {
         starts.push_back(line.start);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "lectionary/reading_table.h"
-#include "text/grammar.h"
+#include "tools/bible_input.h"
 #include "tools/embed_support.h"
 
 int main(int argc, char** argv) {
@@ -22,25 +22,21 @@ int main(int argc, char** argv) {
         std::cerr << "usage: lexaro-embed-lectionary OUTPUT_CPP lectionary=LECTIONARY_TSV bible=BIBLE_TXT\n";
         return 2;
     }
-    std::string table, bible;
-    for (const auto& [file, content] : {std::pair{&files[0], &table}, std::pair{&files[1], &bible}}) {
-        const auto read = lexaro::tools::quotable(file->path) ? lexaro::tools::readWholeFile(file->path) : std::nullopt;
-        if (read) *content = *read;
-        if (!read) {
-            std::cerr << file->path << ": error: cannot read the file (set LEXARO_DATA_DIR to the data folder)\n";
-            return 1;
-        }
-    }
-    const auto scripture = lexaro::text::checkScripture(bible, lexaro::text::GrammarRules::bible());
-    if (!scripture.ok()) {
-        std::cerr << files[1].path << ": error: the text breaks the scripture grammar\n";
+    // The table is embedded by its path, so the generated source must be able to quote it.
+    const auto read =
+        lexaro::tools::quotable(files[0].path) ? lexaro::tools::readWholeFile(files[0].path) : std::nullopt;
+    if (!read) {
+        std::cerr << files[0].path << ": error: cannot read the file (set LEXARO_DATA_DIR to the data folder)\n";
         return 1;
     }
+    const std::string& table = *read;
+    const auto bible = lexaro::tools::readCheckedBible(files[1].path);
+    if (!bible) return 1;
 
     std::vector<std::string> faults;
     const lexaro::text::BookTable books(lexaro::text::BookTable::bibleEntries(), 0);
     const auto readings = lexaro::lectionary::ReadingTable::parse(table, books, faults);
-    for (auto& fault : lexaro::lectionary::checkTable(readings, scripture.layout.verseCounts))
+    for (auto& fault : lexaro::lectionary::checkTable(readings, bible->layout.verseCounts))
         faults.push_back(std::move(fault));
     if (!faults.empty()) {
         for (const auto& fault : faults) std::cerr << files[0].path << ": error: " << fault << "\n";

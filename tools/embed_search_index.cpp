@@ -12,8 +12,8 @@
 
 #include "search/search_index.h"
 #include "text/book_table.h"
-#include "text/grammar.h"
 #include "text/scripture.h"
+#include "tools/bible_input.h"
 #include "tools/embed_support.h"
 
 int main(int argc, char** argv) {
@@ -28,19 +28,10 @@ int main(int argc, char** argv) {
         std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
         return 1;
     }
-    const auto read = lexaro::tools::readWholeFile(files[0].path);
-    if (!read) {
-        std::cerr << files[0].path << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
-        return 1;
-    }
-    const std::string& text = *read;
-    auto checked = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
-    if (!checked.ok()) {
-        std::cerr << files[0].path
-                  << ": error: the text breaks the scripture grammar (lexaro-embed-bible says where)\n";
-        return 1;
-    }
-    const lexaro::text::Scripture bible(text, std::move(checked.layout), lexaro::text::BookTable::bibleEntries());
+    auto checked = lexaro::tools::readCheckedBible(files[0].path);
+    if (!checked) return 1;
+    const lexaro::text::Scripture bible(checked->text, std::move(checked->layout),
+                                        lexaro::text::BookTable::bibleEntries());
     const auto index = lexaro::search::buildSearchIndex(bible);
 
     lexaro::tools::TypedArrays arrays("lexaro_search_", blobPath);

@@ -12,17 +12,8 @@
 #include <string>
 
 #include "search/word_index_builder.h"
-#include "text/grammar.h"
+#include "tools/bible_input.h"
 #include "tools/embed_support.h"
-
-namespace {
-
-void report(const std::string& path, const std::vector<lexaro::text::GrammarError>& errors) {
-    for (const auto& error : errors)
-        std::cerr << path << ':' << error.line << ": error: " << error.message << " (offset " << error.offset << ")\n";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const auto files = lexaro::tools::namedFiles(argc, argv, 2);
@@ -36,17 +27,8 @@ int main(int argc, char** argv) {
         std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
         return 1;
     }
-    const auto readText = lexaro::tools::readWholeFile(files[0].path);
-    if (!readText) {
-        std::cerr << files[0].path << ": error: cannot read the Bible text (set LEXARO_DATA_DIR to the data folder)\n";
-        return 1;
-    }
-    const std::string& text = *readText;
-    const auto scripture = lexaro::text::checkScripture(text, lexaro::text::GrammarRules::bible());
-    if (!scripture.ok()) {
-        report(files[0].path, scripture.errors);
-        return 1;
-    }
+    const auto bible = lexaro::tools::readCheckedBible(files[0].path);
+    if (!bible) return 1;
     const auto readTable = lexaro::tools::readWholeFile(files[1].path);
     if (!readTable) {
         std::cerr << files[1].path << ": error: cannot read the word forms table\n";
@@ -54,13 +36,13 @@ int main(int argc, char** argv) {
     }
     const auto reading = lexaro::search::readWordForms(*readTable);
     if (!reading.ok()) {
-        report(files[1].path, reading.errors);
+        lexaro::tools::reportFaults(files[1].path, reading.errors);
         std::cerr << files[1].path << ": the table breaks its grammar; nothing was embedded\n";
         return 1;
     }
-    const auto build = lexaro::search::buildWordIndex(text, scripture.layout, reading.entries);
+    const auto build = lexaro::search::buildWordIndex(bible->text, bible->layout, reading.entries);
     if (!build.ok()) {
-        report(files[0].path, build.errors);
+        lexaro::tools::reportFaults(files[0].path, build.errors);
         std::cerr << files[1].path << ": the table does not fit the Bible text; nothing was embedded\n";
         return 1;
     }
