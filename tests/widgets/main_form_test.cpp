@@ -20,12 +20,14 @@
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
+#include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/view_position.h"
 #include "ui/qt_text.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
+using lexaro::reader::test::shownForm;
 using lexaro::text::Offset;
 using lexaro::text::Scripture;
 
@@ -42,13 +44,6 @@ constexpr int kSupplementsNode = 108;
 constexpr int kRevelationNode = 105;
 
 const Scripture& bible() { return Scripture::bible(); }
-
-std::unique_ptr<MainForm> shownForm() {
-    auto form = std::make_unique<MainForm>(lexaro::text::Scripture::bible());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
-    return form;
-}
 
 QStringList panels(const MainForm& form) {
     QStringList texts;

@@ -8,24 +8,17 @@
 #include "reader/main_form.h"
 #include "reader/text_zoom.h"
 #include "tests/support/reader_parts.h"
+#include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
+using lexaro::reader::test::shownAt;
 using lexaro::text::Offset;
 using lexaro::text::Scripture;
 
 namespace {
-
-std::unique_ptr<MainForm> shownAt(Offset offset) {
-    auto form = std::make_unique<MainForm>(Scripture::bible());
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
-    parts(*form).navigator()->ScrollToOffset(offset, offset);
-    parts(*form).navigator()->ShowPosition();
-    return form;
-}
 
 // Types text as a keyboard would, letter by letter; QTest::keyClicks knows ASCII only.
 void type(QWidget* widget, const QString& text) {
