@@ -23,32 +23,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string output = argv[1];
-    const std::string blobPath = output + ".bin";
-    if (!lexaro::tools::quotable(blobPath)) {
-        std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
-        return 1;
-    }
+    const auto blobPath = lexaro::tools::blobPathBeside(output);
+    if (!blobPath) return 1;
     auto checked = lexaro::tools::readCheckedBible(files[0].path);
     if (!checked) return 1;
     const lexaro::text::Scripture bible(checked->text, std::move(checked->layout),
                                         lexaro::text::BookTable::bibleEntries());
     const auto index = lexaro::search::buildSearchIndex(bible);
 
-    lexaro::tools::TypedArrays arrays("lexaro_search_", blobPath);
+    lexaro::tools::TypedArrays arrays("lexaro_search_", *blobPath);
     lexaro::search::forEachSearchArray(
         [&arrays](const char* name, const auto& array) { arrays.add(name, std::string("index.") + name, array); },
         index);
-    if (!arrays.writeBlob()) {
-        std::cerr << blobPath << ": error: cannot write the index\n";
-        return 1;
-    }
-    const std::string source =
-        lexaro::tools::viewSource({"lexaro-embed-search-index", "the Bible text", "search/embedded_search_index.h",
-                                   "lexaro::search::embedded", "SearchIndexView", "searchIndex"},
-                                  arrays);
-    if (!lexaro::tools::writeSource(output, source)) {
-        std::cerr << output << ": error: cannot write the generated source\n";
-        return 1;
-    }
-    return 0;
+    const lexaro::tools::ViewSource view{
+        "lexaro-embed-search-index", "the Bible text",  "search/embedded_search_index.h",
+        "lexaro::search::embedded",  "SearchIndexView", "searchIndex"};
+    return lexaro::tools::writeView(output, view, arrays) ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -107,6 +108,7 @@ public:
 
     // Writes the arrays' file; the generated source needs it when it is compiled.
     bool writeBlob() const { return writeSource(blobPath_, blob_); }
+    const std::string& blobPath() const { return blobPath_; }
 
 private:
     template <typename T>
@@ -141,6 +143,29 @@ inline std::string viewSource(const ViewSource& view, const TypedArrays& arrays)
            "#include <cstdint>\n\n#include \"" + view.header + "\"\n\n" + arrays.section() + "namespace " +
            view.nameSpace + " {\n\n" + view.viewType + " " + view.function + "() {\n    " + view.viewType +
            " index;\n" + arrays.assignments() + "    return index;\n}\n\n}  // namespace " + view.nameSpace + "\n";
+}
+
+// The arrays' file beside a generated source, OUTPUT_CPP.bin; nothing, said on standard error,
+// when the generated source could not quote its path.
+inline std::optional<std::string> blobPathBeside(const std::string& output) {
+    std::string blobPath = output + ".bin";
+    if (quotable(blobPath)) return blobPath;
+    std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
+    return std::nullopt;
+}
+
+// Writes a view step's two outputs, the arrays' file and the generated source; false, said on
+// standard error, when either cannot be written.
+inline bool writeView(const std::string& output, const ViewSource& view, const TypedArrays& arrays) {
+    if (!arrays.writeBlob()) {
+        std::cerr << arrays.blobPath() << ": error: cannot write the index\n";
+        return false;
+    }
+    if (!writeSource(output, viewSource(view, arrays))) {
+        std::cerr << output << ": error: cannot write the generated source\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace lexaro::tools

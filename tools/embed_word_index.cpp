@@ -22,11 +22,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string output = argv[1];
-    const std::string blobPath = output + ".bin";
-    if (!lexaro::tools::quotable(blobPath)) {
-        std::cerr << blobPath << ": error: the output path may not hold backslashes, quotes or line breaks\n";
-        return 1;
-    }
+    const auto blobPath = lexaro::tools::blobPathBeside(output);
+    if (!blobPath) return 1;
     const auto bible = lexaro::tools::readCheckedBible(files[0].path);
     if (!bible) return 1;
     const auto readTable = lexaro::tools::readWholeFile(files[1].path);
@@ -47,21 +44,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    lexaro::tools::TypedArrays arrays("lexaro_words_", blobPath);
+    lexaro::tools::TypedArrays arrays("lexaro_words_", *blobPath);
     lexaro::search::forEachArray(
         [&arrays](const char* name, const auto& array) { arrays.add(name, std::string("index.") + name, array); },
         build.tables);
-    if (!arrays.writeBlob()) {
-        std::cerr << blobPath << ": error: cannot write the index\n";
-        return 1;
-    }
-    const std::string source =
-        lexaro::tools::viewSource({"lexaro-embed-word-index", "the word forms table", "search/embedded_word_index.h",
-                                   "lexaro::search::embedded", "WordIndexView", "wordIndex"},
-                                  arrays);
-    if (!lexaro::tools::writeSource(output, source)) {
-        std::cerr << output << ": error: cannot write the generated source\n";
-        return 1;
-    }
-    return 0;
+    const lexaro::tools::ViewSource view{
+        "lexaro-embed-word-index",  "the word forms table", "search/embedded_word_index.h",
+        "lexaro::search::embedded", "WordIndexView",        "wordIndex"};
+    return lexaro::tools::writeView(output, view, arrays) ? 0 : 1;
 }
