@@ -21,12 +21,6 @@ constexpr int kSampleLastVerse = 2;
 // The sample wraps at about this many letters of the window's font.
 constexpr int kSampleLetters = 52;
 
-template <typename Control>
-Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 }  // namespace
 
 CitationPage::CitationPage(const text::Scripture& scripture, QWidget* parent)

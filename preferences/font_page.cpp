@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kSpacingStep = 10;
 
-template <typename Control>
-Control* named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
 }  // namespace
 
 FontPage::FontPage(QWidget* parent) : PreferencesPage(parent), stored_(ui::storedTextFont()) {

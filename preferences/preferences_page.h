@@ -19,4 +19,11 @@ public:
     virtual void cancel() {}
 };
 
+// A page's control under the name the tests find it by.
+template <typename Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
 }  // namespace lexaro::preferences
