@@ -15,6 +15,7 @@
 #include "modules/atlas/map_furniture.h"
 #include "modules/atlas/map_labels.h"
 #include "modules/atlas/map_window.h"
+#include "widget_test_main.h"
 
 using namespace lexaro::atlas;
 
@@ -321,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AtlasTest)
+LEXARO_WIDGET_TEST_MAIN(AtlasTest)
 #include "atlas_test.moc"

@@ -14,6 +14,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "ui/message_box.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::BookmarkExchange;
 using lexaro::reader::MainForm;
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BookmarkExchangeTest)
+LEXARO_WIDGET_TEST_MAIN(BookmarkExchangeTest)
 #include "bookmark_exchange_test.moc"

@@ -20,6 +20,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "ui/qt_text.h"
+#include "widget_test_main.h"
 
 using lexaro::navigation::CitationFormat;
 using lexaro::reader::MainForm;
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CitationCopyTest)
+LEXARO_WIDGET_TEST_MAIN(CitationCopyTest)
 #include "citation_copy_test.moc"

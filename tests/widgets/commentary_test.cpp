@@ -25,6 +25,7 @@
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
 #include "ui/window_places.h"
+#include "widget_test_main.h"
 
 using lexaro::commentary::TolkovForm;
 using lexaro::reader::MainForm;
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CommentaryTest)
+LEXARO_WIDGET_TEST_MAIN(CommentaryTest)
 #include "commentary_test.moc"

@@ -16,6 +16,7 @@
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GotoFormTest)
+LEXARO_WIDGET_TEST_MAIN(GotoFormTest)
 #include "goto_form_test.moc"

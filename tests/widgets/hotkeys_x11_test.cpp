@@ -14,6 +14,7 @@
 #include "text/cp1251.h"
 #include "text/scripture.h"
 #include "ui/preferences.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -84,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HotKeysX11Test)
+LEXARO_WIDGET_TEST_MAIN(HotKeysX11Test)
 #include "hotkeys_x11_test.moc"

@@ -24,6 +24,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/view_position.h"
 #include "ui/qt_text.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -407,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainFormTest)
+LEXARO_WIDGET_TEST_MAIN(MainFormTest)
 #include "main_form_test.moc"

@@ -12,6 +12,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 #include "ui/qt_text.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ParallelPanelTest)
+LEXARO_WIDGET_TEST_MAIN(ParallelPanelTest)
 #include "parallel_panel_test.moc"

@@ -18,6 +18,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "widget_test_main.h"
 
 using lexaro::print::PassageOffer;
 using lexaro::print::PassagePrinter;
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintTest)
+LEXARO_WIDGET_TEST_MAIN(PrintTest)
 #include "print_test.moc"

@@ -11,6 +11,7 @@
 #include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReadingComfortTest)
+LEXARO_WIDGET_TEST_MAIN(ReadingComfortTest)
 #include "reading_comfort_test.moc"

@@ -27,6 +27,7 @@
 #include "text/cp1251.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::find;
@@ -225,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReadingsFormTest)
+LEXARO_WIDGET_TEST_MAIN(ReadingsFormTest)
 #include "readings_form_test.moc"

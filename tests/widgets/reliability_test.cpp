@@ -15,6 +15,7 @@
 #include "text/scripture.h"
 #include "ui/message_box.h"
 #include "ui/preferences.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReliabilityTest)
+LEXARO_WIDGET_TEST_MAIN(ReliabilityTest)
 #include "reliability_test.moc"

@@ -21,6 +21,7 @@
 #include "text/view_position.h"
 #include "ui/preferences.h"
 #include "ui/remembered_place.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::find;
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RememberedLayoutTest)
+LEXARO_WIDGET_TEST_MAIN(RememberedLayoutTest)
 #include "remembered_layout_test.moc"

@@ -25,6 +25,7 @@
 #include "text/scripture.h"
 #include "ui/message_box.h"
 #include "ui/window_places.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
@@ -376,5 +377,5 @@ private:
     QStringList messages;
 };
 
-QTEST_MAIN(SearchFormsTest)
+LEXARO_WIDGET_TEST_MAIN(SearchFormsTest)
 #include "search_forms_test.moc"

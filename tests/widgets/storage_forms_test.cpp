@@ -19,6 +19,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 #include "ui/message_box.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -340,5 +341,5 @@ private:
     QStringList messages;
 };
 
-QTEST_MAIN(StorageFormsTest)
+LEXARO_WIDGET_TEST_MAIN(StorageFormsTest)
 #include "storage_forms_test.moc"

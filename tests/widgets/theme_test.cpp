@@ -16,6 +16,7 @@
 #include "text/scripture.h"
 #include "ui/colour_value.h"
 #include "ui/preferences.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::test::parts;
@@ -193,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ThemeTest)
+LEXARO_WIDGET_TEST_MAIN(ThemeTest)
 #include "theme_test.moc"

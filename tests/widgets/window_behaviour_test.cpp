@@ -28,6 +28,7 @@
 #include "text/scripture.h"
 #include "ui/message_box.h"
 #include "ui/qt_translations.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
 using lexaro::reader::ReaderWindows;
@@ -430,5 +431,5 @@ private:
     QStringList messages;
 };
 
-QTEST_MAIN(WindowBehaviourTest)
+LEXARO_WIDGET_TEST_MAIN(WindowBehaviourTest)
 #include "window_behaviour_test.moc"

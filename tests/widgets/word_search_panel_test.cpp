@@ -20,6 +20,7 @@
 #include "search/found_verses_model.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
+#include "widget_test_main.h"
 
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::find;
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WordSearchPanelTest)
+LEXARO_WIDGET_TEST_MAIN(WordSearchPanelTest)
 #include "word_search_panel_test.moc"
