@@ -38,14 +38,15 @@ lexaro::preferences::PreferencesForm* openPreferences(MainForm& form) {
 }
 
 // Another family with Cyrillic letters than the one shown.
-void chooseAnotherFamily(QFontComboBox* family) {
-    const QString shown = family->currentFont().family();
-    for (int i = 0; i < family->count(); ++i)
-        if (family->itemText(i) != shown) {
-            family->setCurrentIndex(i);
-            return;
-        }
-    QFAIL("only one family with Cyrillic letters");
+// Chooses a family the install step guarantees (fonts-dejavu-core: DejaVu Sans and DejaVu Serif,
+// both with Cyrillic letters), the one the view does not show, as a reader picks it from the list.
+void chooseAnotherFamily(QFontComboBox* family, const QString& shown) {
+    const QString wanted =
+        shown == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif");
+    const int index = family->findText(wanted);
+    QVERIFY2(index >= 0, qPrintable(wanted + QStringLiteral(" is not offered (Debian package fonts-dejavu-core)")));
+    if (index == family->currentIndex()) family->setCurrentIndex(-1);
+    family->setCurrentIndex(index);
 }
 
 // The height of the top line's paragraph (its chapter) over the height its lines take edge to edge.
@@ -87,7 +88,8 @@ private slots:
 
         auto* preferences = openPreferences(*form);
         auto* page = find<lexaro::preferences::FontPage>(*preferences, "FontPage");
-        chooseAnotherFamily(find<QFontComboBox>(*page, "Family"));
+        chooseAnotherFamily(find<QFontComboBox>(*page, "Family"), family);
+        if (QTest::currentTestFailed()) return;
         find<QSpinBox>(*page, "Spacing")->setValue(150);
         find<QRadioButton>(*page, "Regular")->setChecked(true);
 
@@ -116,7 +118,8 @@ private slots:
 
         preferences = openPreferences(*form);
         page = find<lexaro::preferences::FontPage>(*preferences, "FontPage");
-        chooseAnotherFamily(find<QFontComboBox>(*page, "Family"));
+        chooseAnotherFamily(find<QFontComboBox>(*page, "Family"), family);
+        if (QTest::currentTestFailed()) return;
         find<QSpinBox>(*page, "Spacing")->setValue(200);
         const QString kept = page->shownChoice().family;
         preferences->accept();
