@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package's name and dependencies, unpacks it with dpkg -x and runs the unpacked
-# programs: lexaro-cli directly, the reading window under Xvfb for a few seconds.
+# programs: lexaro-cli directly, the reading window under Xvfb until it shows the text.
 #   deb_test.sh PACKAGE_DIR VERSION    (PACKAGE_DIR as build_deb.sh left it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,7 +28,6 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/lexa
   fail "the unpacked lexaro-cli wrote no PDF"
 [ "$(head -c 5 "$scratch/run/John3.pdf")" = "%PDF-" ] || fail "the unpacked lexaro-cli wrote no PDF"
 
-status=0
-"$here/../widgets/run_under_xvfb.sh" timeout 5 "$scratch/root/usr/bin/lexaro" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "the unpacked reader ended with status $status instead of running"
+"$here/../widgets/run_under_xvfb.sh" "$here/../widgets/reader_shows_text.sh" "$scratch/root/usr/bin/lexaro" ||
+  fail "the unpacked reader does not show the text"
 echo "package test passed: $(basename "$deb")"

@@ -70,10 +70,10 @@ if [ "$mode" = gui ]; then
     [[ $reader_manual == *"$topic"* ]] || fail "lexaro(1) says nothing of $topic"
   done
 
-  # The reading window starts from the moved tree and keeps running.
-  status=0
-  QT_QPA_PLATFORM=offscreen timeout 4 "$prefix/bin/lexaro" >/dev/null 2>&1 || status=$?
-  [ "$status" -eq 124 ] || fail "the installed reader ended with status $status instead of running"
+  # The reading window starts from the moved tree and shows the text.
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  "$here/../widgets/run_under_xvfb.sh" "$here/../widgets/reader_shows_text.sh" "$prefix/bin/lexaro" ||
+    fail "the installed reader does not show the text"
 
   desktop-file-validate "$prefix/share/applications/org.lexaro.Lexaro.desktop" || fail "desktop-file-validate"
   if command -v appstreamcli >/dev/null; then
