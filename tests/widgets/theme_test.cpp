@@ -111,15 +111,24 @@ private slots:
         QVERIFY2(ratio >= kLegible, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
-    // The classic theme is the program's first look on the desktop's palette, kept as it was:
-    // its figures are reported, and its text itself must read.
-    void theClassicFiguresAreReported() {
+    // The classic theme is the program's first look on the desktop's palette, kept as it was: what
+    // it draws must read, except the two colours it keeps from that look, which must still stand
+    // out from the paper (WCAG's 3:1 for large text would be too much for the found word's red).
+    void theClassicThemeKeepsItsTextLegible_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("needed");
         const auto& classic = lexaro::ui::themeOf(lexaro::ui::kClassicTheme);
         QVERIFY(!classic.ownPalette);
+        const QList<QByteArray> keptFromTheFirstLook{"found word on paper", "selection",
+                                                     "current book, tree without focus"};
         for (const Pair& pair : legibilityPairs(classic, QApplication::palette()))
-            qInfo("classic, %s: %.2f", pair.name, contrastRatio(pair.foreground, pair.background));
-        const QPalette desktop = QApplication::palette();
-        QVERIFY(contrastRatio(desktop.color(QPalette::WindowText), desktop.color(QPalette::Midlight)) >= kLegible);
+            QTest::newRow(pair.name) << contrastRatio(pair.foreground, pair.background)
+                                     << (keptFromTheFirstLook.contains(pair.name) ? 2.0 : kLegible);
+    }
+    void theClassicThemeKeepsItsTextLegible() {
+        QFETCH(double, ratio);
+        QFETCH(double, needed);
+        QVERIFY2(ratio >= needed, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void theSystemEntryStandsForTheLightOrTheDarkTheme_data() {
