@@ -97,12 +97,14 @@ private slots:
         QCOMPARE(parts(*form).history().newest(), 0);
         QCOMPARE(parts(*form).history().slot(0), 0);
         QCOMPARE(lexaro::text::Scripture::bible().text().size(), static_cast<std::size_t>(bible().size()));
-        // A paragraph of the view for each chapter, heading and gap, not one for each line.
-        int paragraphs = 1;  // the empty one after the text's last line break
-        for (int line = 0; line < bible().lineCount(); ++line)
-            if (line + 1 == bible().lineCount() || !lexaro::text::isVerse(bible().line(line + 1).kind)) ++paragraphs;
-        QCOMPARE(parts(*form).r()->document()->blockCount(), paragraphs);
-        QVERIFY(paragraphs < bible().lineCount() / 20);
+        // A paragraph of the view for each chapter, heading and gap, not one for each of the 38,606
+        // lines: 1,516 as counted in the data (the text's last line break leaves an empty one).
+        const QTextDocument* document = parts(*form).r()->document();
+        QCOMPARE(document->blockCount(), 1516);
+        const QTextBlock genesis1 = document->findBlock(lexaro::text::viewPositionOf(bible(), bible().line(2).start));
+        QVERIFY(genesis1.text().contains(QStringLiteral("\t1\tВ начале сотворил Бог небо и землю.")));
+        QVERIFY(genesis1.text().contains(QStringLiteral("\t31\tИ увидел Бог все, что Он создал")));
+        QVERIFY(!genesis1.text().contains(QStringLiteral("Гл.2")));
     }
 
     void theTreeHoldsTheFixedNodesClosed() {
@@ -402,9 +404,19 @@ private slots:
         QPointer<QWidget> watched(splash);
         MainForm form(lexaro::text::Scripture::bible());
         form.attachSplash(splash);
-        QTest::qWait(2300);
-        QVERIFY(watched && watched->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 2500);
+        // The ticks are the timer's own, counted here without waiting for the clock.
+        auto* timer = form.findChild<QTimer*>(QStringLiteral("Tm"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        timer->stop();
+        for (int tick = 1; tick <= 2; ++tick) {
+            QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(watched && watched->isVisible(), qPrintable(QStringLiteral("gone at tick %1").arg(tick)));
+        }
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watched.isNull());
     }
 };
 
