@@ -1,5 +1,5 @@
-// The atlas's maps: their data, their drawing and how the reader handles them. Set
-// LEXARO_ATLAS_SHOTS to a folder to save a picture of each map there.
+// The atlas's maps: their data, their drawing and how the reader handles them. Pictures of the
+// maps for the eye: tools/atlas_pictures.cpp.
 
 #include <QScreen>
 #include <QToolButton>
@@ -305,20 +305,6 @@ private slots:
         QVERIFY(zoomOut->isEnabled());
         first->findChild<QToolButton*>("WholeMap")->click();
         QCOMPARE(first->canvas()->zoom(), 1.0);
-    }
-
-    void savesPicturesWhenAsked() {
-        const QString folder = qEnvironmentVariable("LEXARO_ATLAS_SHOTS");
-        if (folder.isEmpty()) QSKIP("LEXARO_ATLAS_SHOTS not set");
-        QWidget owner;
-        for (const char* name : {"three", "one", "two"}) {
-            MapWindow* window = showMap(name, &owner);
-            window->resize(1000, 760);
-            QTest::qWait(200);
-            QVERIFY(window->grab().save(folder + "/" + name + ".png"));
-            window->canvas()->zoomBy(4, window->canvas()->rect().center());
-            QVERIFY(window->grab().save(folder + "/" + name + "-zoomed.png"));
-        }
     }
 };
 
