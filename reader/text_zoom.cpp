@@ -10,7 +10,7 @@ namespace lexaro::reader {
 
 TextZoom::TextZoom(FontSizeBox* box, QWidget* window) : QObject(window), box_(box), chosenSize_(box->size()) {
     setObjectName(QStringLiteral("TextZoom"));
-    auto action = [this, window](const char* name, const QString& text, QList<QKeySequence> keys) {
+    auto action = [window](const char* name, const QString& text, QList<QKeySequence> keys) {
         auto* made = new QAction(text, window);
         made->setObjectName(QString::fromLatin1(name));
         made->setShortcuts(keys);

@@ -49,7 +49,10 @@ TEST(WordSearch, FindsVersesOfTheFixture) {
         SearchScope scope;
         std::vector<std::string> references;
     } cases[] = {
-        {"быть", FormMatching::AllForms, {}, {"Перв.1:1", "Перв.1:2", "Пс.3:1"}},  // after the inner heading: the psalm it opens
+        {"быть",
+         FormMatching::AllForms,
+         {},
+         {"Перв.1:1", "Перв.1:2", "Пс.3:1"}},  // after the inner heading: the psalm it opens
         {"БЫЛО", FormMatching::ExactForm, {}, {"Перв.1:1", "Перв.1:2"}},
         {"быть", FormMatching::ExactForm, {}, {}},
         {"ещё", FormMatching::ExactForm, {}, {"Перв.2:2"}},
