@@ -14,7 +14,7 @@ if [ "${1:-test}" = test ]; then
   # xdotool and xclip: keys sent to the real window and its copied text read back;
   # hyperfine and time: the whole-process times and the peak memory of docs/performance.md;
   # poppler-utils: the printed pages read back from PDF.
-  packages+=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xdotool xclip lintian hyperfine time poppler-utils)
+  packages+=(libgtest-dev libbenchmark-dev clang-14 clang-format-14 libclang-rt-14-dev xdotool xclip lintian hyperfine time poppler-utils)
 fi
 if [ "${1:-test}" = test ] || [ "${1:-test}" = package ]; then
   # The install tree and the Debian package: dependency computation, validators, man pages.
