@@ -313,6 +313,13 @@ TEST(Cli, SearchFindsWordFormsUnlessTheExactFormIsAsked) {
     EXPECT_GT(forms, exact);
     EXPECT_EQ(count("search --exact ЛЮБОВЬ"), exact);
     EXPECT_EQ(count("search её"), count("search ее"));
+    // Words in quotes are the forms written, outside them every form.
+    const int prayer = count("search '\"Отче наш\"'");
+    EXPECT_GT(prayer, 0);
+    EXPECT_LT(prayer, 5);
+    EXPECT_EQ(count("search '\"отче НАШ\"'"), prayer);
+    EXPECT_GT(count("search отче наш"), 100);
+    EXPECT_EQ(count("search '\"любовь\"'"), exact);
 }
 
 TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
