@@ -7,6 +7,7 @@
 #include "search/search_scope.h"
 #include "search/word_search.h"
 #include "text/cp1251.h"
+#include "text/russian_plural.h"
 #include "text/utf8.h"
 
 namespace lexaro::cli {
@@ -118,7 +119,7 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto& verses = engine.verses();
     for (const search::VerseId verse : found.verses)
         out << cp1251::toUtf8(verses.reference(verse)) << '\t' << cp1251::toUtf8(verses.text(verse)) << '\n';
-    out << found.verses.size() << " стихов\n";
+    out << text::countedNoun(static_cast<long long>(found.verses.size()), "стих", "стиха", "стихов") << '\n';
     return 0;
 }
 

@@ -290,16 +290,23 @@ TEST(Cli, SearchListsTheVersesWithTheirTextThenTheCount) {
     EXPECT_EQ(john.out,
               "Ин.3:16\tИбо так возлюбил Бог мир, что отдал Сына Своего Единородного, дабы всякий верующий в Него, не "
               "погиб, но имел жизнь вечную.\n"
-              "1 стихов\n");
+              "1 стих\n");
     const CliRun revelation = runCli("search --scope откровение аллилуия");
     EXPECT_EQ(revelation.out.substr(0, revelation.out.find('\t')), "Откр.19:1");
-    EXPECT_EQ(revelation.out.substr(revelation.out.rfind('\n', revelation.out.size() - 2) + 1), "4 стихов\n");
+    EXPECT_EQ(revelation.out.substr(revelation.out.rfind('\n', revelation.out.size() - 2) + 1), "4 стиха\n");
     // The words of the query may come as several arguments; an exclusion may lead.
     EXPECT_EQ(runCli("search --from Быт. --to Быт. -земля \"в начале\"").out.find("Быт.1:1\t"), std::string::npos);
     EXPECT_EQ(runCli("search --from Быт. --to Быт. \"в начале\"").out.find("Быт.1:1\tВ начале сотворил"), 0u);
     EXPECT_EQ(runCli("search --from Откр. любовь").out, runCli("search --scope Откровение любви").out);
     EXPECT_EQ(runCli("search --to Быт. в начале").out, runCli("search --from 1 --to 1 -- в начале").out);
     EXPECT_EQ(runCli("search --scope НЗ абракадабра").out, "0 стихов\n");
+    // The count agrees with its noun.
+    auto countLine = [](const std::string& arguments) {
+        const std::string out = runCli(arguments).out;
+        return out.substr(out.rfind('\n', out.size() - 2) + 1);
+    };
+    EXPECT_EQ(countLine("search --scope Евангелия '\"Отче наш\"'"), "2 стиха\n");
+    EXPECT_EQ(countLine("search --scope НЗ '\"сын человеческий\"'"), "53 стиха\n");
 }
 
 TEST(Cli, SearchFindsWordFormsUnlessTheExactFormIsAsked) {
