@@ -29,7 +29,7 @@ const char* refusalMessage(search::Refusal refusal) {
 // become a '?' and be searched for as one.
 std::optional<std::string> searchTextOf(const std::string& utf8, std::ostream& err) {
     if (!utf8::isValid(utf8)) {
-        err << "lexaro-cli: текст для поиска — не правильный UTF-8\n";
+        err << "lexaro-cli: в тексте для поиска неверная последовательность UTF-8\n";
         return std::nullopt;
     }
     std::string text = cp1251::fromUtf8(utf8);

@@ -272,7 +272,7 @@ TEST(Cli, FindRefusesTextThatIsNotUtf8OrNotInTheAlphabetOfTheText) {
         std::string text;
         const char* problem;
     };
-    const char* malformed = "текст для поиска — не правильный UTF-8";
+    const char* malformed = "в тексте для поиска неверная последовательность UTF-8";
     const char* foreign = "в тексте для поиска есть знаки, которых не может быть в тексте Библии";
     for (const Case& each : {Case{"\xFF\xFE", malformed}, Case{"на\xD0", malformed},
                              Case{"\xC0\xAF\xC0\xAF", malformed},  // overlong forms of "/"
@@ -358,7 +358,7 @@ TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
     }
     const DirectRun malformed = runDirect({"search", "на\xD0"});
     EXPECT_EQ(malformed.exitCode, 2);
-    EXPECT_EQ(malformed.out, "lexaro-cli: текст для поиска — не правильный UTF-8\n");
+    EXPECT_EQ(malformed.out, "lexaro-cli: в тексте для поиска неверная последовательность UTF-8\n");
 }
 
 }  // namespace
@@ -737,6 +737,15 @@ TEST(Cli, SpeaksRussian) {
         EXPECT_EQ(run.exitCode, 1) << each.arguments;
         EXPECT_EQ(run.out, each.message) << each.arguments;
     }
+    // The PDF writer module missing or broken beside a copy of the program: no word of dlerror's.
+    const std::string cli = dir.file("lexaro-cli");
+    std::filesystem::copy_file(LEXARO_CLI_PATH, cli);
+    const std::string module = dir.file("PdfWriter.so");
+    EXPECT_EQ(runDirect({"pdf", "Ин. 3:16", dir.file("a.pdf")}, cli).out,
+              "lexaro-cli: не удается загрузить модуль " + module + ": Нет такого файла или каталога\n");
+    std::filesystem::copy_file(dir.file("plain"), module);
+    EXPECT_EQ(runDirect({"pdf", "Ин. 3:16", dir.file("a.pdf")}, cli).out,
+              "lexaro-cli: не удается загрузить модуль " + module + ": Файл поврежден или не подходит\n");
 }
 
 // read writes a passage as one citation when asked for a form, and as before when not.
