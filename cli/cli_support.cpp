@@ -16,19 +16,19 @@ bool allDigits(const std::string& word) {
 }  // namespace
 
 std::optional<text::Offset> parseOffset(const std::string& word, text::Offset size, std::ostream& err) {
-    const std::string range = "offsets run from 0 to " + std::to_string(size - 1);
+    const std::string range = "смещения идут от 0 до " + std::to_string(size - 1);
     if (word.size() > 1 && word[0] == '-' && allDigits(word.substr(1))) {
-        err << "lexaro-cli: offset " << word << " is negative; " << range << "\n";
+        err << "lexaro-cli: смещение " << word << " отрицательно; " << range << "\n";
         return std::nullopt;
     }
     if (!allDigits(word)) {
-        err << "lexaro-cli: '" << word << "' is not an offset; " << range << "\n";
+        err << "lexaro-cli: «" << word << "» — не смещение; " << range << "\n";
         return std::nullopt;
     }
     long long value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || value >= size) {
-        err << "lexaro-cli: offset " << word << " is past the end of the text; " << range << "\n";
+        err << "lexaro-cli: смещение " << word << " за концом текста; " << range << "\n";
         return std::nullopt;
     }
     return static_cast<text::Offset>(value);
@@ -39,16 +39,16 @@ std::optional<int> parseNumber(const std::string& word, int low, int high, const
     const bool digits = allDigits(word);
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (!digits || error != std::errc() || value < low || value > high) {
-        err << "lexaro-cli: " << what << " '" << word << "' is not a number from " << low << " to " << high << "\n";
+        err << "lexaro-cli: " << what << " «" << word << "» — не число от " << low << " до " << high << "\n";
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<int> parseBook(const std::string& word, const text::BookTable& books, std::ostream& err) {
-    if (allDigits(word)) return parseNumber(word, 1, books.count(), "book", err);
+    if (allDigits(word)) return parseNumber(word, 1, books.count(), "номер книги", err);
     if (int book = books.bookOfAbbreviation(cp1251::fromUtf8(word))) return book;
-    err << "lexaro-cli: no book has the number or abbreviation '" << word << "'\n";
+    err << "lexaro-cli: нет книги с номером или сокращением «" << word << "»\n";
     return std::nullopt;
 }
 

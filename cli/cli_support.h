@@ -19,7 +19,7 @@ inline constexpr int kUsage = 2;        // the wrong number of arguments
 // A text offset: decimal digits only, inside the text; complains to err otherwise.
 std::optional<text::Offset> parseOffset(const std::string& word, text::Offset size, std::ostream& err);
 
-// A whole number from low to high; complains to err, naming what, otherwise.
+// A whole number from low to high; complains to err, naming what (in Russian: "номер главы"), otherwise.
 std::optional<int> parseNumber(const std::string& word, int low, int high, const char* what, std::ostream& err);
 
 // A book by its number or its abbreviation ("Быт.", "1 Цар.").

@@ -23,19 +23,19 @@ bool printJump(const text::Scripture& bible, int book, int chapter, int verse, s
 
 int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3) {
-        err << "usage: lexaro-cli goto BOOK CHAPTER VERSE   (BOOK: number or abbreviation)\n";
+        err << "Использование: lexaro-cli goto КНИГА ГЛАВА СТИХ   (КНИГА: номер или сокращение)\n";
         return kUsage;
     }
     const auto& bible = text::Scripture::bible();
     const go::GotoTables tables(bible);
     const auto book = parseBook(args[0], bible.books(), err);
     if (!book) return kBadArgument;
-    const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "chapter", err);
+    const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "номер главы", err);
     if (!chapter) return kBadArgument;
-    const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "verse", err);
+    const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "номер стиха", err);
     if (!verse) return kBadArgument;
     if (!printJump(bible, *book, *chapter, *verse, out)) {
-        err << "lexaro-cli: the verse was not found in the text\n";
+        err << "lexaro-cli: стих не найден в тексте\n";
         return kNotFound;
     }
     return 0;
@@ -43,7 +43,7 @@ int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 || (args[0] != "next" && args[0] != "prev")) {
-        err << "usage: lexaro-cli step next|prev OFFSET\n";
+        err << "Использование: lexaro-cli step next|prev СМЕЩЕНИЕ\n";
         return kUsage;
     }
     const auto& bible = text::Scripture::bible();

@@ -14,12 +14,12 @@ bool refusedAsNoText(const std::string& module, const std::string& exportName, s
     const auto exports = commentary::textExportsOf(module);
     for (const auto& known : exports)
         if (known == exportName) return false;
-    err << "lexaro-cli: '" << exportName << "' is not a text of " << commentary::moduleFileName(module);
+    err << "lexaro-cli: «" << exportName << "» — не текст модуля " << commentary::moduleFileName(module);
     if (exports.empty()) {
-        err << " (it has none)\n";
+        err << " (в нем нет текстов)\n";
         return true;
     }
-    err << " (its texts:";
+    err << " (его тексты:";
     for (const auto& known : exports) err << ' ' << known;
     err << ")\n";
     return true;
@@ -29,7 +29,7 @@ bool refusedAsNoText(const std::string& module, const std::string& exportName, s
 
 int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
-        err << "usage: lexaro-cli module MODULE EXPORT   (e.g. lexaro-cli module Appendix _readDidahe)\n";
+        err << "Использование: lexaro-cli module МОДУЛЬ ТЕКСТ   (например, lexaro-cli module Appendix _readDidahe)\n";
         return kUsage;
     }
     const std::string& module = args[0];
@@ -47,7 +47,7 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
             return kNotFound;
         case commentary::ModuleText::Status::NoText: break;
     }
-    err << "lexaro-cli: " << text.moduleFile << " gives no text for " << args[1] << "\n";
+    err << "lexaro-cli: " << text.moduleFile << " не дает текста " << args[1] << "\n";
     return kNotFound;
 }
 

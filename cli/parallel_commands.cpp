@@ -10,16 +10,16 @@ namespace lexaro::cli {
 
 int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3) {
-        err << "usage: lexaro-cli parallels BOOK CHAPTER VERSE   (BOOK: number or abbreviation)\n";
+        err << "Использование: lexaro-cli parallels КНИГА ГЛАВА СТИХ   (КНИГА: номер или сокращение)\n";
         return kUsage;
     }
     const auto& bible = text::Scripture::bible();
     const go::GotoTables tables(bible);
     const auto book = parseBook(args[0], bible.books(), err);
     if (!book) return kBadArgument;
-    const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "chapter", err);
+    const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "номер главы", err);
     if (!chapter) return kBadArgument;
-    const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "verse", err);
+    const auto verse = parseNumber(args[2], 1, tables.verses(*book, *chapter), "номер стиха", err);
     if (!verse) return kBadArgument;
 
     const auto list = parallel::bibleParallels().lookup(bible.books(), std::to_string(*book), std::to_string(*chapter),

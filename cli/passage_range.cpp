@@ -89,29 +89,6 @@ std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Argume
     return navigation::VerseRange{book, chapter, first, lastChapter, last};
 }
 
-std::string englishMessage(const PassageProblem& problem) {
-    using Kind = PassageProblem::Kind;
-    const std::string said = [&]() -> std::string {
-        switch (problem.kind) {
-            case Kind::TooLong: return "a reference is at most " + std::to_string(kLongestReference) + " bytes long";
-            case Kind::NotAReference:
-                return "'" + problem.written + "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"";
-            case Kind::UnknownBook: return "no book is called '" + problem.written + "'";
-            case Kind::AmbiguousBook: return "'" + problem.written + "' starts the names of several books";
-            case Kind::NoChapterGiven:
-                return "name a chapter of " + problem.book + ", such as \"" + problem.book + " 1\"";
-            case Kind::NoChapter: return problem.book + " has no chapter " + problem.written;
-            case Kind::EndsBeforeBegins:
-                return "the range ends in chapter " + std::to_string(problem.chapter) + ", before it begins";
-            case Kind::NoSuchVerses:
-                return "chapter " + std::to_string(problem.chapter) + " has verses 1 to " +
-                       std::to_string(problem.verses);
-        }
-        return {};
-    }();
-    return "lexaro-cli: " + said + "\n";
-}
-
 std::string russianMessage(const PassageProblem& problem) {
     using Kind = PassageProblem::Kind;
     const std::string said = [&]() -> std::string {

@@ -41,9 +41,7 @@ std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Argume
                                                                     const text::Scripture& scripture,
                                                                     const go::GotoTables& tables);
 
-// "lexaro-cli: …" and a line break, as read tells it.
-std::string englishMessage(const PassageProblem& problem);
-// The same in Russian.
+// "lexaro-cli: …" and a line break, as read and pdf tell it.
 std::string russianMessage(const PassageProblem& problem);
 
 }  // namespace lexaro::cli

@@ -13,15 +13,15 @@ namespace lexaro::cli {
 
 int pdfCommand(const Arguments& args, std::ostream&, std::ostream& err) {
     constexpr const char* kUsageText =
-        "usage: lexaro-cli pdf REFERENCE OUT.pdf\n"
-        "       (например, \"Ин. 3\", \"Ин. 3:16-18\", \"Ин.3:36-4:2\")\n";
+        "Использование: lexaro-cli pdf ССЫЛКА ФАЙЛ.pdf\n"
+        "               (например, \"Ин. 3\", \"Ин. 3:16-18\", \"Ин.3:36-4:2\")\n";
     if (args.size() < 2) {
         err << kUsageText;
         return kUsage;
     }
     for (const auto& word : args)
         if (word.starts_with("--")) {
-            err << "lexaro-cli: неизвестный ключ '" << word << "'\n" << kUsageText;
+            err << "lexaro-cli: неизвестный ключ «" << word << "»\n" << kUsageText;
             return kUsage;
         }
     const auto& bible = text::Scripture::bible();

@@ -11,7 +11,7 @@
 namespace lexaro::cli {
 namespace {
 
-constexpr const char* kUsageLine = "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n";
+constexpr const char* kUsageLine = "Использование: lexaro-cli readings [--text] [ГГГГ-ММ-ДД]\n";
 
 // Today on the local calendar.
 std::chrono::year_month_day today() {
@@ -29,19 +29,19 @@ std::optional<std::chrono::year_month_day> parseDate(const std::string& word, st
     for (std::size_t at = 0; shaped && at < word.size(); ++at)
         shaped = at == 4 || at == 7 ? word[at] == '-' : word[at] >= '0' && word[at] <= '9';
     if (!shaped) {
-        err << "lexaro-cli: '" << word << "' is not a date such as 2026-04-12 (YYYY-MM-DD)\n";
+        err << "lexaro-cli: «" << word << "» — не дата вида 2026-04-12 (ГГГГ-ММ-ДД)\n";
         return std::nullopt;
     }
     const std::chrono::year_month_day date(std::chrono::year(std::stoi(word.substr(0, 4))),
                                            std::chrono::month(static_cast<unsigned>(std::stoi(word.substr(5, 2)))),
                                            std::chrono::day(static_cast<unsigned>(std::stoi(word.substr(8, 2)))));
     if (!date.ok()) {
-        err << "lexaro-cli: " << word << " is not a day of the calendar\n";
+        err << "lexaro-cli: дня " << word << " нет в календаре\n";
         return std::nullopt;
     }
     if (!lectionary::withinReach(date)) {
-        err << "lexaro-cli: readings are given for the years " << lectionary::kFirstYear << " to "
-            << lectionary::kLastYear << ", not for " << word << "\n";
+        err << "lexaro-cli: чтения даются на годы с " << lectionary::kFirstYear << " по " << lectionary::kLastYear
+            << ", а не на " << word << "\n";
         return std::nullopt;
     }
     return date;
@@ -77,8 +77,8 @@ int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err)
     }
     const auto readings = lectionary::readingsOf(*date);
     if (!readings) {
-        err << "lexaro-cli: today's date lies outside the years " << lectionary::kFirstYear << " to "
-            << lectionary::kLastYear << "; give a date\n";
+        err << "lexaro-cli: сегодняшняя дата вне лет с " << lectionary::kFirstYear << " по " << lectionary::kLastYear
+            << "; укажите дату\n";
         return kBadArgument;
     }
     printReading("Апостол", *readings->apostle, withText, out);

@@ -7,6 +7,7 @@
 #include "search/search_scope.h"
 #include "search/word_search.h"
 #include "text/cp1251.h"
+#include "text/russian_plural.h"
 #include "text/utf8.h"
 
 namespace lexaro::cli {
@@ -16,9 +17,9 @@ constexpr auto kStoreFullMessage = "Невозможно осуществить 
 
 const char* refusalMessage(search::Refusal refusal) {
     switch (refusal) {
-        case search::Refusal::TooShort: return "the search text needs at least 2 characters";
-        case search::Refusal::MarkerPrefix: return "a chapter or psalm prefix alone is not searched";
-        case search::Refusal::LeadingDigit: return "the search text may not begin with a digit";
+        case search::Refusal::TooShort: return "в тексте для поиска нужно не меньше 2 знаков";
+        case search::Refusal::MarkerPrefix: return "одно начало главы или псалма не ищется";
+        case search::Refusal::LeadingDigit: return "текст для поиска не может начинаться с цифры";
         case search::Refusal::None: break;
     }
     return "";
@@ -28,20 +29,20 @@ const char* refusalMessage(search::Refusal refusal) {
 // become a '?' and be searched for as one.
 std::optional<std::string> searchTextOf(const std::string& utf8, std::ostream& err) {
     if (!utf8::isValid(utf8)) {
-        err << "lexaro-cli: the search text is not valid UTF-8\n";
+        err << "lexaro-cli: в тексте для поиска неверная последовательность UTF-8\n";
         return std::nullopt;
     }
     std::string text = cp1251::fromUtf8(utf8);
     if (std::count(text.begin(), text.end(), '?') != std::count(utf8.begin(), utf8.end(), '?')) {
-        err << "lexaro-cli: the search text has characters the text of the Bible cannot hold\n";
+        err << "lexaro-cli: в тексте для поиска есть знаки, которых не может быть в тексте Библии\n";
         return std::nullopt;
     }
     return text;
 }
 
 constexpr auto kSearchUsage =
-    "usage: lexaro-cli search [--exact] [--scope NAME | --from BOOK --to BOOK] QUERY\n"
-    "       (lexaro-cli --help describes the query and names the scopes)\n";
+    "Использование: lexaro-cli search [--exact] [--scope ОБЛАСТЬ | --from КНИГА --to КНИГА] ЗАПРОС\n"
+    "               (lexaro-cli --help описывает запрос и называет области)\n";
 
 // The scope names as a list for a message: "Библия, ВЗ, ...".
 std::string scopeNames() {
@@ -72,7 +73,7 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         } else if (option == "--scope" && i + 1 < args.size()) {
             named = search::scopeOfShortName(cp1251::fromUtf8(args[++i]));
             if (!named) {
-                err << "lexaro-cli: no scope is named '" << args[i] << "'; the scopes: " << scopeNames() << "\n";
+                err << "lexaro-cli: нет области «" << args[i] << "»; области: " << scopeNames() << "\n";
                 return kBadArgument;
             }
         } else if ((option == "--from" || option == "--to") && i + 1 < args.size()) {
@@ -85,7 +86,7 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
     }
     if (named && (fromBook != 0 || toBook != 0)) {
-        err << "lexaro-cli: give a scope or a range of books, not both\n" << kSearchUsage;
+        err << "lexaro-cli: укажите область или книги с одной по другую, но не то и другое\n" << kSearchUsage;
         return kUsage;
     }
     if (i == args.size()) {
@@ -98,17 +99,17 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!queryText) return kBadArgument;
     search::WordQuery query = search::parseWordQuery(*queryText);
     if (query.empty()) {
-        err << "lexaro-cli: the query has no word to find\n";
+        err << "lexaro-cli: в запросе нет слова для поиска\n";
         return kBadArgument;
     }
     if (query.findsNothing()) {
-        err << "lexaro-cli: the query only excludes; name a word to find\n";
+        err << "lexaro-cli: запрос только исключает; назовите слово для поиска\n";
         return kBadArgument;
     }
     const int first = fromBook == 0 ? 1 : fromBook;
     const int last = toBook == 0 ? bible.books().count() : toBook;
     if (first > last) {
-        err << "lexaro-cli: the range of books ends before it begins\n";
+        err << "lexaro-cli: книги кончаются раньше, чем начинаются\n";
         return kBadArgument;
     }
     const search::SearchScope scope = named ? search::SearchScope(*named) : search::SearchScope::books(first, last);
@@ -118,7 +119,7 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto& verses = engine.verses();
     for (const search::VerseId verse : found.verses)
         out << cp1251::toUtf8(verses.reference(verse)) << '\t' << cp1251::toUtf8(verses.text(verse)) << '\n';
-    out << found.verses.size() << " стихов\n";
+    out << text::countedNoun(static_cast<long long>(found.verses.size()), "стих", "стиха", "стихов") << '\n';
     return 0;
 }
 
@@ -142,7 +143,7 @@ int findCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
     }
     if (!searchText) {
-        err << "usage: lexaro-cli find [--case] [--from BOOK] [--to BOOK] TEXT\n";
+        err << "Использование: lexaro-cli find [--case] [--from КНИГА] [--to КНИГА] ТЕКСТ\n";
         return kUsage;
     }
     const auto text = searchTextOf(*searchText, err);

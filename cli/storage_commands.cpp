@@ -9,6 +9,7 @@
 #include "storage/settings_file.h"
 #include "storage/xbel.h"
 #include "text/cp1251.h"
+#include "text/russian_plural.h"
 
 namespace lexaro::cli {
 namespace {
@@ -16,11 +17,11 @@ namespace {
 std::optional<std::string> complainUnlessRead(const std::string& path, const storage::ReadResult& read,
                                               std::ostream& err) {
     if (read.status == storage::ReadStatus::Missing) {
-        err << "lexaro-cli: " << path << ": no such file\n";
+        err << "lexaro-cli: нет файла " << path << "\n";
         return std::nullopt;
     }
     if (read.status == storage::ReadStatus::Unreadable) {
-        err << "lexaro-cli: " << path << ": cannot be read (" << read.problem << ")\n";
+        err << "lexaro-cli: не удается прочитать файл " << path << ": " << read.problem << "\n";
         return std::nullopt;
     }
     return read.bytes;
@@ -44,7 +45,7 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
             files.push_back(word);
     }
     if (files.size() != 1 || args.size() != files.size() + (xbel ? 1 : 0)) {
-        err << "usage: lexaro-cli bookmarks [--xbel] FILE\n";
+        err << "Использование: lexaro-cli bookmarks [--xbel] ФАЙЛ\n";
         return kUsage;
     }
     const std::string& file = files.front();
@@ -75,23 +76,24 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
 
 int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
-        err << "usage: lexaro-cli settings FILE\n";
+        err << "Использование: lexaro-cli settings ФАЙЛ\n";
         return kUsage;
     }
     const auto bytes = complainUnlessRead(args[0], storage::readFileStart(args[0], storage::kSettingsSize), err);
     if (!bytes) return kNotFound;
     const auto settings = storage::parseSettings(*bytes);
     if (!settings) {
-        err << "lexaro-cli: " << args[0] << ": " << bytes->size()
-            << " bytes, shorter than the 16 of a settings record; the program applies nothing from it\n";
+        err << "lexaro-cli: в файле " << args[0] << " "
+            << text::countedNoun(static_cast<long long>(bytes->size()), "байт", "байта", "байт")
+            << ", меньше 16 байт записи настроек; программа ничего из него не применяет\n";
         return kNotFound;
     }
-    out << "background\t" << hex(settings->background, 8) << '\n'
-        << "font size\t" << static_cast<int>(settings->fontSize) << '\n'
-        << "parallel panel\t" << static_cast<int>(settings->parallelPanel) << '\n'
-        << "gap\t" << hex(settings->gap[0], 2) << ' ' << hex(settings->gap[1], 2) << '\n'
-        << "text colour\t" << hex(settings->textColour, 8) << '\n'
-        << "caret\t" << settings->caret << '\n';
+    out << "фон\t" << hex(settings->background, 8) << '\n'
+        << "размер шрифта\t" << static_cast<int>(settings->fontSize) << '\n'
+        << "панель параллельных мест\t" << static_cast<int>(settings->parallelPanel) << '\n'
+        << "байты 6-7\t" << hex(settings->gap[0], 2) << ' ' << hex(settings->gap[1], 2) << '\n'
+        << "цвет текста\t" << hex(settings->textColour, 8) << '\n'
+        << "курсор\t" << settings->caret << '\n';
     return 0;
 }
 

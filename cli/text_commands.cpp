@@ -8,7 +8,7 @@ namespace lexaro::cli {
 
 int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
-        err << "usage: lexaro-cli where OFFSET\n";
+        err << "Использование: lexaro-cli where СМЕЩЕНИЕ\n";
         return kUsage;
     }
     const auto& bible = text::Scripture::bible();
@@ -25,7 +25,7 @@ int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 
 int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!args.empty()) {
-        err << "usage: lexaro-cli books\n";
+        err << "Использование: lexaro-cli books\n";
         return kUsage;
     }
     const auto& books = text::Scripture::bible().books();

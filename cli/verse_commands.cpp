@@ -23,8 +23,8 @@ std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offse
 }
 
 constexpr const char* kReadUsage =
-    "usage: lexaro-cli read [--format before|after] [--numbers] [--paragraph] REFERENCE\n"
-    "       (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+    "Использование: lexaro-cli read [--format before|after] [--numbers] [--paragraph] ССЫЛКА\n"
+    "               (например, \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
 
 // read's words: the reference's words, and the citation form when an option asks for one.
 struct ReadRequest {
@@ -43,7 +43,7 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
         if (word == "--format") {
             const std::string value = i + 1 < args.size() ? args[++i] : std::string();
             if (value != "before" && value != "after") {
-                err << "lexaro-cli: --format takes before or after\n" << kReadUsage;
+                err << "lexaro-cli: после --format нужно before или after\n" << kReadUsage;
                 return std::nullopt;
             }
             citation().reference = value == "before" ? navigation::CitationFormat::Reference::Before
@@ -53,7 +53,7 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
         } else if (word == "--paragraph") {
             citation().paragraph = true;
         } else if (word.starts_with("--")) {
-            err << "lexaro-cli: unknown option '" << word << "'\n" << kReadUsage;
+            err << "lexaro-cli: неизвестный ключ «" << word << "»\n" << kReadUsage;
             return std::nullopt;
         } else {
             request.reference.push_back(word);
@@ -70,7 +70,7 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
 
 int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
-        err << "usage: lexaro-cli verse OFFSET\n";
+        err << "Использование: lexaro-cli verse СМЕЩЕНИЕ\n";
         return kUsage;
     }
     const auto& bible = text::Scripture::bible();
@@ -87,7 +87,7 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const go::GotoTables tables(bible);
     const auto resolved = resolvePassage(request->reference, bible, tables);
     if (const auto* problem = std::get_if<PassageProblem>(&resolved)) {
-        err << englishMessage(*problem);
+        err << russianMessage(*problem);
         return problem->exitCode();
     }
     const auto& range = std::get<navigation::VerseRange>(resolved);

@@ -7,8 +7,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <cerrno>
 #include <memory>
 
+#include "text/system_error.h"
 #include "ui/qt_text.h"
 
 namespace lexaro::print {
@@ -204,8 +206,14 @@ bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& cha
         return false;
     };
     if (chapters.empty()) return fail(QStringLiteral("в отрывке нет ни одного стиха"));
+    // The system's reason in Russian words: QFileDevice's errorString is the C locale's English.
+    auto systemFailure = [&] {
+        const int number = errno;
+        return fail(number != 0 ? QString::fromUtf8(text::systemErrorText(number)) : QStringLiteral("Ошибка записи"));
+    };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return systemFailure();
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Lexaro"));
@@ -217,7 +225,8 @@ bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& cha
             return fail(QStringLiteral("не удалось нарисовать страницы"));
         }
     }
-    if (!file.commit()) return fail(file.errorString());
+    errno = 0;
+    if (!file.commit()) return systemFailure();
     return true;
 }
 

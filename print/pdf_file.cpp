@@ -1,10 +1,13 @@
 #include "print/pdf_file.h"
 
 #include <array>
+#include <cerrno>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "commentary/module_loader.h"
 #include "print/pdf_module_abi.h"
+#include "text/system_error.h"
 
 namespace lexaro::print {
 
@@ -17,7 +20,13 @@ bool writePdfThroughModule(const std::string& directory, const std::vector<Print
     };
     // Kept loaded for the rest of the run: Qt, once started, is not unloaded cleanly.
     void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) return fail("не удается загрузить модуль " + file + ": " + ::dlerror());
+    if (!module) {
+        // dlerror() says why in English: the reason, a missing file or one that is no module of
+        // ours, in Russian words instead.
+        const bool present = ::access(file.c_str(), F_OK) == 0;
+        return fail("не удается загрузить модуль " + file + ": " +
+                    (present ? std::string("Файл поврежден или не подходит") : text::systemErrorText(errno)));
+    }
     const auto entry = reinterpret_cast<LexaroWritePdf>(::dlsym(module, kPdfExport));
     if (!entry) return fail("в модуле " + file + " нет функции " + kPdfExport);
 

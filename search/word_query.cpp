@@ -30,7 +30,7 @@ public:
             } else if (c == '"') {
                 const auto close = text_.find('"', at_ + 1);
                 const auto end = close == std::string_view::npos ? text_.size() : close;
-                add(wordsOf(text_.substr(at_ + 1, end - at_ - 1)));
+                add(wordsOf(text_.substr(at_ + 1, end - at_ - 1)), true);
                 at_ = close == std::string_view::npos ? end : end + 1;
             } else if (c == '-' && at_ + 1 < text_.size() && (isWordLetter(text_[at_ + 1]) || text_[at_ + 1] == '"')) {
                 // A hyphen inside a word is read with the word, so this one stands in front of it.
@@ -40,7 +40,7 @@ public:
             } else if (isWordLetter(c)) {
                 const std::size_t end = wordEnd(text_, at_);
                 const bool star = end < text_.size() && text_[end] == '*';
-                add({{foldedWord(text_.substr(at_, end - at_)), star}});
+                add({{foldedWord(text_.substr(at_, end - at_)), star}}, false);
                 at_ = star ? end + 1 : end;
             } else {
                 ++at_;  // a blank, punctuation, a stray sign: only separates
@@ -51,9 +51,9 @@ public:
     }
 
 private:
-    void add(std::vector<QueryWord> words) {
+    void add(std::vector<QueryWord> words, bool quoted) {
         if (words.empty()) return;  // "" or a quote with no word: nothing, and "|" still waits for a term
-        QueryTerm term{std::move(words)};
+        QueryTerm term{std::move(words), quoted};
         if (joinNext_) {
             query_.groups.back().alternatives.push_back(std::move(term));
         } else {
@@ -72,7 +72,7 @@ private:
 std::string termText(const QueryTerm& term) {
     std::string text;
     for (const auto& word : term.words) text += (text.empty() ? "" : " ") + word.text + (word.prefix ? "*" : "");
-    return term.phrase() ? '"' + text + '"' : text;
+    return term.quoted ? '"' + text + '"' : text;
 }
 
 }  // namespace

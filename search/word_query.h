@@ -2,7 +2,8 @@
 // The query language of the word search, read by one parser:
 //
 //   слово слово     all of the words in one verse, in any order
-//   "слово слово"   the words one after another (punctuation and brackets between them do not count)
+//   "слово слово"   the words one after another, each in the form written (punctuation and
+//                   brackets between them do not count); "слово" is that one form
 //   -слово          no verse with the word; -"…" and -слово* too
 //   слово*          any word that begins so
 //   слово | слово   either of them; "-а | б" excludes both
@@ -26,7 +27,10 @@ struct QueryWord {
 
 // A word, or a phrase of words that must stand one after another.
 struct QueryTerm {
-    std::vector<QueryWord> words;  // one for a plain word; a phrase of one word is a plain word
+    std::vector<QueryWord> words;  // one for a plain word or a quoted one
+    // In quotes: a reader quoting words means them as written, so each stands for its own form
+    // only (case and "ё" aside), whatever the search's form matching says.
+    bool quoted = false;
     bool phrase() const { return words.size() > 1; }
     bool operator==(const QueryTerm&) const = default;
 };

@@ -135,7 +135,7 @@ PreparedQuery WordSearch::prepare(WordQuery query, FormMatching matching) const 
         for (const auto& term : group.alternatives) {
             auto& words = alternatives.emplace_back();
             for (const auto& word : term.words) {
-                auto forms = formsMatching(word, matching);
+                auto forms = formsMatching(word, term.quoted ? FormMatching::ExactForm : matching);
                 auto bits = bitsOf(forms, index_.formCount());
                 words.push_back({std::move(forms), std::move(bits)});
             }

@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "text/russian_plural.h"
+
 namespace lexaro::storage {
 namespace {
 
@@ -146,7 +148,9 @@ ReadResult readWholeFile(const std::string& path, std::size_t largest) {
     result.problem = file.problem();
     if (result.status == ReadStatus::Read && (file.size() > largest || result.bytes.size() > largest)) {
         result.status = ReadStatus::Unreadable;
-        result.problem = "longer than the " + std::to_string(largest) + " bytes read of such a file";
+        // "длиннее 1 байта", "длиннее 2 байт": the comparative takes the genitive.
+        result.problem = "Файл длиннее " + text::countedNoun(static_cast<long long>(largest), "байта", "байт", "байт") +
+                         ", предела для такого файла";
     }
     if (result.status != ReadStatus::Read) result.bytes.clear();
     return result;

@@ -14,7 +14,7 @@ namespace lexaro::storage {
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;
-    std::string problem;  // why a file that exists was not read, in English
+    std::string problem;  // why a file that exists was not read, in Russian (UTF-8)
 };
 
 // Both readers accept only a regular file and never block (see RegularFile): a FIFO, a device or

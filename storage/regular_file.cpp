@@ -1,33 +1,39 @@
 #include "storage/regular_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "text/system_error.h"
+
 namespace lexaro::storage {
+namespace {
+
+constexpr auto kNotRegular = "Это не обычный файл";
+
+}  // namespace
 
 RegularFile::RegularFile(const std::string& path) {
     // Looked at before opening: opening a device can have effects of its own (a tape rewinds).
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
-        refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, std::strerror(errno));
+        refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, text::systemErrorText(errno));
         return;
     }
     if (!S_ISREG(before.st_mode)) {
-        refuse(ReadStatus::Unreadable, "not a regular file");
+        refuse(ReadStatus::Unreadable, kNotRegular);
         return;
     }
     // O_NONBLOCK: the file may have been swapped for a FIFO since; a regular file reads the same.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-        refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, std::strerror(errno));
+        refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, text::systemErrorText(errno));
         return;
     }
     struct stat opened {};
     if (::fstat(fd_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        refuse(ReadStatus::Unreadable, "not a regular file");
+        refuse(ReadStatus::Unreadable, kNotRegular);
         return;
     }
     status_ = ReadStatus::Read;
@@ -48,7 +54,7 @@ bool RegularFile::readAt(std::uint64_t offset, std::size_t count, std::string& o
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.resize(start);
-            refuse(ReadStatus::Unreadable, std::strerror(errno));
+            refuse(ReadStatus::Unreadable, text::systemErrorText(errno));
             return false;
         }
         if (n == 0) break;

@@ -23,7 +23,7 @@ public:
 
     // Read here means open and ready: a regular file that could be opened for reading.
     ReadStatus status() const { return status_; }
-    // Why a file that exists is refused, in English, for the terminal.
+    // Why a file that exists is refused, in Russian (UTF-8), as the system words it.
     const std::string& problem() const { return problem_; }
     // The size when it was opened.
     std::uint64_t size() const { return size_; }

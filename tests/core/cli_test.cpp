@@ -1,6 +1,7 @@
 // End-to-end checks of lexaro-cli: the real binary, its output and exit codes.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -271,13 +272,14 @@ TEST(Cli, FindRefusesTextThatIsNotUtf8OrNotInTheAlphabetOfTheText) {
         std::string text;
         const char* problem;
     };
-    for (const Case& each : {Case{"\xFF\xFE", "is not valid UTF-8"}, Case{"на\xD0", "is not valid UTF-8"},
-                             Case{"\xC0\xAF\xC0\xAF", "is not valid UTF-8"},  // overlong forms of "/"
-                             Case{"日本", "has characters the text of the Bible cannot hold"},
-                             Case{"мир\xF0\x9F\x93\x96", "has characters the text of the Bible cannot hold"}}) {
+    const char* malformed = "в тексте для поиска неверная последовательность UTF-8";
+    const char* foreign = "в тексте для поиска есть знаки, которых не может быть в тексте Библии";
+    for (const Case& each : {Case{"\xFF\xFE", malformed}, Case{"на\xD0", malformed},
+                             Case{"\xC0\xAF\xC0\xAF", malformed},  // overlong forms of "/"
+                             Case{"日本", foreign}, Case{"мир\xF0\x9F\x93\x96", foreign}}) {
         const DirectRun run = runDirect({"find", each.text});
         EXPECT_EQ(run.exitCode, 2) << each.text;
-        EXPECT_EQ(run.out, std::string("lexaro-cli: the search text ") + each.problem + "\n") << each.text;
+        EXPECT_EQ(run.out, std::string("lexaro-cli: ") + each.problem + "\n") << each.text;
     }
     // A question mark is a character like any other.
     EXPECT_EQ(runCli("find 'Кто?'").exitCode, 0);
@@ -290,16 +292,23 @@ TEST(Cli, SearchListsTheVersesWithTheirTextThenTheCount) {
     EXPECT_EQ(john.out,
               "Ин.3:16\tИбо так возлюбил Бог мир, что отдал Сына Своего Единородного, дабы всякий верующий в Него, не "
               "погиб, но имел жизнь вечную.\n"
-              "1 стихов\n");
+              "1 стих\n");
     const CliRun revelation = runCli("search --scope откровение аллилуия");
     EXPECT_EQ(revelation.out.substr(0, revelation.out.find('\t')), "Откр.19:1");
-    EXPECT_EQ(revelation.out.substr(revelation.out.rfind('\n', revelation.out.size() - 2) + 1), "4 стихов\n");
+    EXPECT_EQ(revelation.out.substr(revelation.out.rfind('\n', revelation.out.size() - 2) + 1), "4 стиха\n");
     // The words of the query may come as several arguments; an exclusion may lead.
     EXPECT_EQ(runCli("search --from Быт. --to Быт. -земля \"в начале\"").out.find("Быт.1:1\t"), std::string::npos);
     EXPECT_EQ(runCli("search --from Быт. --to Быт. \"в начале\"").out.find("Быт.1:1\tВ начале сотворил"), 0u);
     EXPECT_EQ(runCli("search --from Откр. любовь").out, runCli("search --scope Откровение любви").out);
     EXPECT_EQ(runCli("search --to Быт. в начале").out, runCli("search --from 1 --to 1 -- в начале").out);
     EXPECT_EQ(runCli("search --scope НЗ абракадабра").out, "0 стихов\n");
+    // The count agrees with its noun.
+    auto countLine = [](const std::string& arguments) {
+        const std::string out = runCli(arguments).out;
+        return out.substr(out.rfind('\n', out.size() - 2) + 1);
+    };
+    EXPECT_EQ(countLine("search --scope Евангелия '\"Отче наш\"'"), "2 стиха\n");
+    EXPECT_EQ(countLine("search --scope НЗ '\"сын человеческий\"'"), "53 стиха\n");
 }
 
 TEST(Cli, SearchFindsWordFormsUnlessTheExactFormIsAsked) {
@@ -313,6 +322,13 @@ TEST(Cli, SearchFindsWordFormsUnlessTheExactFormIsAsked) {
     EXPECT_GT(forms, exact);
     EXPECT_EQ(count("search --exact ЛЮБОВЬ"), exact);
     EXPECT_EQ(count("search её"), count("search ее"));
+    // Words in quotes are the forms written, outside them every form.
+    const int prayer = count("search '\"Отче наш\"'");
+    EXPECT_GT(prayer, 0);
+    EXPECT_LT(prayer, 5);
+    EXPECT_EQ(count("search '\"отче НАШ\"'"), prayer);
+    EXPECT_GT(count("search отче наш"), 100);
+    EXPECT_EQ(count("search '\"любовь\"'"), exact);
 }
 
 TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
@@ -320,17 +336,17 @@ TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"search", "usage: lexaro-cli search"},
-        {"search --exact", "usage: lexaro-cli search"},
-        {"search --scope", "usage: lexaro-cli search"},
-        {"search --frobnicate мир", "usage: lexaro-cli search"},
-        {"search --scope Апокрифы мир", "no scope is named 'Апокрифы'; the scopes: Библия, ВЗ, ВЗ-кан, НЗ,"},
-        {"search --scope НЗ --from Мф. мир", "give a scope or a range of books, not both"},
-        {"search --from Нет мир", "no book has the number or abbreviation 'Нет'"},
-        {"search --from Ин. --to Мф. мир", "the range of books ends before it begins"},
-        {"search '  ,. 12'", "the query has no word to find"},
-        {"search -- -мир -вера", "the query only excludes; name a word to find"},
-        {"search 日本", "the search text has characters the text of the Bible cannot hold"},
+        {"search", "Использование: lexaro-cli search"},
+        {"search --exact", "Использование: lexaro-cli search"},
+        {"search --scope", "Использование: lexaro-cli search"},
+        {"search --frobnicate мир", "Использование: lexaro-cli search"},
+        {"search --scope Апокрифы мир", "нет области «Апокрифы»; области: Библия, ВЗ, ВЗ-кан, НЗ,"},
+        {"search --scope НЗ --from Мф. мир", "укажите область или книги с одной по другую, но не то и другое"},
+        {"search --from Нет мир", "нет книги с номером или сокращением «Нет»"},
+        {"search --from Ин. --to Мф. мир", "книги кончаются раньше, чем начинаются"},
+        {"search '  ,. 12'", "в запросе нет слова для поиска"},
+        {"search -- -мир -вера", "запрос только исключает; назовите слово для поиска"},
+        {"search 日本", "в тексте для поиска есть знаки, которых не может быть в тексте Библии"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.arguments, true);
@@ -342,7 +358,7 @@ TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
     }
     const DirectRun malformed = runDirect({"search", "на\xD0"});
     EXPECT_EQ(malformed.exitCode, 2);
-    EXPECT_EQ(malformed.out, "lexaro-cli: the search text is not valid UTF-8\n");
+    EXPECT_EQ(malformed.out, "lexaro-cli: в тексте для поиска неверная последовательность UTF-8\n");
 }
 
 }  // namespace
@@ -371,8 +387,8 @@ TEST(Cli, BookmarksAndSettingsShowWhatTheProgramWouldLoad) {
     EXPECT_EQ(runCli("bookmarks " + seeds + "bookmarks/two.dat").out,
               "1\t15\tБыт. 1  :1\tБыт. 1  :1\n2\t173578\tИсх. 1:\tИсх. 1:\n");
     EXPECT_EQ(runCli("settings " + seeds + "settings/record.dat").out,
-              "background\t0x80000016\nfont size\t14\nparallel panel\t1\ngap\t0xAB 0xCD\ntext colour\t0x00000000\n"
-              "caret\t12345\n");
+              "фон\t0x80000016\nразмер шрифта\t14\nпанель параллельных мест\t1\nбайты 6-7\t0xAB 0xCD\n"
+              "цвет текста\t0x00000000\nкурсор\t12345\n");
     const std::vector<std::string> refused = {"bookmarks /no/such/file", "settings /no/such/file",
                                               "settings " + seeds + "bookmarks",
                                               "settings " + seeds + "scripture/../../../../README.md/x", "bookmarks"};
@@ -416,7 +432,7 @@ TEST(Cli, AFifoOrADeviceInPlaceOfAFileIsRefusedWithoutWaiting) {
             const DirectRun run = runDirect({command, file});
             EXPECT_FALSE(run.hung) << command << " " << file;
             EXPECT_EQ(run.exitCode, 1) << command << " " << file;
-            EXPECT_EQ(run.out, "lexaro-cli: " + file + ": cannot be read (not a regular file)\n") << command;
+            EXPECT_EQ(run.out, "lexaro-cli: не удается прочитать файл " + file + ": Это не обычный файл\n") << command;
         }
     }
 }
@@ -454,7 +470,7 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 }  // namespace
 
 TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
-    const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
+    const std::string refusal = "lexaro-cli: ссылка длиннее 200 байт\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
     constexpr std::size_t kWord = 128000;
     const DirectRun huge =
@@ -476,12 +492,12 @@ TEST(Cli, ReadTakesNumbersWholeAndNamesTheOneGiven) {
     for (const std::string chapter : {"99999999", "30000", "0000000000000000000030"}) {
         const CliRun run = runCli("read 'Ин. " + chapter + ":1'", true);
         EXPECT_EQ(run.exitCode, 1) << chapter;
-        EXPECT_EQ(run.out, "lexaro-cli: Ин. has no chapter " + chapter + "\n");
+        EXPECT_EQ(run.out, "lexaro-cli: в книге Ин. нет главы " + chapter + "\n");
     }
     for (const std::string verses : {"16-99999999", "0", "00", "0-2"}) {
         const CliRun run = runCli("read 'Ин. 3:" + verses + "'", true);
         EXPECT_EQ(run.exitCode, 1) << verses;
-        EXPECT_EQ(run.out, "lexaro-cli: chapter 3 has verses 1 to 36\n") << verses;
+        EXPECT_EQ(run.out, "lexaro-cli: в главе 3 стихи с 1 по 36\n") << verses;
     }
 }
 
@@ -512,14 +528,15 @@ TEST(Cli, ModuleCallsOnlyTheTextsOfTheTable) {
         const char* exportName;
         const char* texts;
     };
-    for (const Case& each : {Case{"Atlas", "abort", " (it has none)"}, Case{"Atlas", "exit", " (it has none)"},
-                             Case{"Atlas", "pause", " (it has none)"}, Case{"Atlas", "_ShowMap", " (it has none)"},
-                             Case{"Appendix", "_readMatf", " (its texts: _readDidahe _readChteniya _readHronPavel)"},
-                             Case{"CommRevelation", "malloc", " (its texts: _readSorv _readTelm)"}}) {
+    const char* none = " (в нем нет текстов)";
+    for (const Case& each : {Case{"Atlas", "abort", none}, Case{"Atlas", "exit", none}, Case{"Atlas", "pause", none},
+                             Case{"Atlas", "_ShowMap", none},
+                             Case{"Appendix", "_readMatf", " (его тексты: _readDidahe _readChteniya _readHronPavel)"},
+                             Case{"CommRevelation", "malloc", " (его тексты: _readSorv _readTelm)"}}) {
         const DirectRun run = runDirect({"module", each.module, each.exportName});
         EXPECT_FALSE(run.hung) << each.exportName;
         EXPECT_EQ(run.exitCode, 2) << each.module << " " << each.exportName;
-        EXPECT_EQ(run.out, "lexaro-cli: '" + std::string(each.exportName) + "' is not a text of " + each.module +
+        EXPECT_EQ(run.out, "lexaro-cli: «" + std::string(each.exportName) + "» — не текст модуля " + each.module +
                                ".so" + each.texts + "\n");
     }
 }
@@ -580,16 +597,14 @@ TEST(Cli, ReadingsGivesTheApostleAndTheGospelOfADay) {
         const char* message;
     };
     for (const Case& each : {
-             Case{"readings 2026-02-29", "lexaro-cli: 2026-02-29 is not a day of the calendar\n"},
-             Case{"readings 2026-4-29", "lexaro-cli: '2026-4-29' is not a date such as 2026-04-12 (YYYY-MM-DD)\n"},
-             Case{"readings 29.04.2026", "lexaro-cli: '29.04.2026' is not a date such as 2026-04-12 (YYYY-MM-DD)\n"},
-             Case{"readings 1899-12-31",
-                  "lexaro-cli: readings are given for the years 1900 to 2099, not for 1899-12-31\n"},
-             Case{"readings 2100-01-01",
-                  "lexaro-cli: readings are given for the years 1900 to 2099, not for 2100-01-01\n"},
-             Case{"readings 2026-04-29 2026-04-30", "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n"},
-             Case{"readings --text --text", "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n"},
-             Case{"readings --texts 2026-04-29", "usage: lexaro-cli readings [--text] [YYYY-MM-DD]\n"},
+             Case{"readings 2026-02-29", "lexaro-cli: дня 2026-02-29 нет в календаре\n"},
+             Case{"readings 2026-4-29", "lexaro-cli: «2026-4-29» — не дата вида 2026-04-12 (ГГГГ-ММ-ДД)\n"},
+             Case{"readings 29.04.2026", "lexaro-cli: «29.04.2026» — не дата вида 2026-04-12 (ГГГГ-ММ-ДД)\n"},
+             Case{"readings 1899-12-31", "lexaro-cli: чтения даются на годы с 1900 по 2099, а не на 1899-12-31\n"},
+             Case{"readings 2100-01-01", "lexaro-cli: чтения даются на годы с 1900 по 2099, а не на 2100-01-01\n"},
+             Case{"readings 2026-04-29 2026-04-30", "Использование: lexaro-cli readings [--text] [ГГГГ-ММ-ДД]\n"},
+             Case{"readings --text --text", "Использование: lexaro-cli readings [--text] [ГГГГ-ММ-ДД]\n"},
+             Case{"readings --texts 2026-04-29", "Использование: lexaro-cli readings [--text] [ГГГГ-ММ-ДД]\n"},
          }) {
         const CliRun run = runCli(each.arguments, true);
         EXPECT_EQ(run.exitCode, 2) << each.arguments;
@@ -602,7 +617,7 @@ TEST(Cli, FollowsTheTerminalConventions) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "search",
                                 "parallels", "bookmarks", "settings", "module", "pdf"})
-        EXPECT_NE(help.out.find(std::string("e.g. lexaro-cli ") + command), std::string::npos) << command;
+        EXPECT_NE(help.out.find(std::string("например: lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "lexaro-cli " LEXARO_VERSION "\n");
@@ -623,6 +638,114 @@ TEST(Cli, FollowsTheTerminalConventions) {
     // Messages go to standard error only.
     EXPECT_EQ(runCli("where abc").out, "");
     EXPECT_NE(runCli("where abc", true).out, "");
+}
+
+// The English words of a message: letter runs that are neither an option ("--from") nor part of a
+// name ("_readDidahe", "Settings.dat").
+std::vector<std::string> englishWordsOf(const std::string& text) {
+    static const std::vector<std::string> english = {
+        "a",     "an",    "and",   "are",   "as",    "bad",    "be",       "book",   "cannot", "chapter",  "commands",
+        "date",  "e",     "each",  "exit",  "file",  "for",    "from",     "give",   "has",    "in",       "is",
+        "its",   "name",  "no",    "not",   "of",    "offset", "one",      "option", "or",     "query",    "range",
+        "scope", "such",  "takes", "text",  "the",   "to",     "unknown",  "usage",  "with",   "messages", "status",
+        "there", "found", "given", "years", "bytes", "long",   "directory"};
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        const char before = at > 0 ? text[at - 1] : ' ';
+        std::string word = text.substr(at, end - at);
+        std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (before != '-' && before != '_' && before != '.' &&
+            std::find(english.begin(), english.end(), word) != english.end())
+            found.push_back(word);
+        at = end;
+    }
+    return found;
+}
+
+// The help, the refusals and the system's reasons all in Russian; option names stay as they are.
+TEST(Cli, SpeaksRussian) {
+    TempDir dir;
+    {
+        FILE* file = std::fopen(dir.file("plain").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    const CliRun help = runCli("--help");
+    EXPECT_EQ(englishWordsOf(help.out), std::vector<std::string>()) << help.out;
+    EXPECT_NE(help.out.find("Использование: lexaro-cli КОМАНДА [АРГУМЕНТЫ]"), std::string::npos);
+    for (const std::string& arguments : std::vector<std::string>{"",
+                                                                 "frobnicate",
+                                                                 "where",
+                                                                 "where abc",
+                                                                 "where -1",
+                                                                 "where 99999999",
+                                                                 "books x",
+                                                                 "goto 1 51 1",
+                                                                 "goto Мт 1 1",
+                                                                 "goto 1 1 99",
+                                                                 "step up 5",
+                                                                 "verse",
+                                                                 "read",
+                                                                 "read Мт 5:3",
+                                                                 "read 'Ин. 3:99'",
+                                                                 "read --format",
+                                                                 "read --lines Ин",
+                                                                 "find",
+                                                                 "find а",
+                                                                 "find 1а",
+                                                                 "search",
+                                                                 "search --scope X мир",
+                                                                 "search -- -мир",
+                                                                 "parallels 1 1",
+                                                                 "bookmarks",
+                                                                 "settings",
+                                                                 "settings " + dir.file("none"),
+                                                                 "module x",
+                                                                 "module Appendix x",
+                                                                 "readings 2026-02-30",
+                                                                 "readings 1.1.2026",
+                                                                 "readings 1800-01-01",
+                                                                 "pdf Ин",
+                                                                 "pdf --x Ин a.pdf"}) {
+        const CliRun run = runCli(arguments, true);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_NE(run.out, "") << arguments;
+        EXPECT_EQ(englishWordsOf(run.out), std::vector<std::string>()) << arguments << ": " << run.out;
+    }
+    // The system's reasons in Russian words, never the C locale's English.
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    for (const Case& each : {
+             Case{"pdf 'Ин. 3:16' " + dir.file("no/such/out.pdf"), "lexaro-cli: Не удается записать файл " +
+                                                                       dir.file("no/such/out.pdf") +
+                                                                       ": Нет такого файла или каталога\n"},
+             Case{"settings " + dir.file("plain/x"),
+                  "lexaro-cli: не удается прочитать файл " + dir.file("plain/x") + ": Это не каталог\n"},
+             Case{"bookmarks " + dir.file(""),
+                  "lexaro-cli: не удается прочитать файл " + dir.file("") + ": Это не обычный файл\n"},
+             Case{"bookmarks " + dir.file("none"), "lexaro-cli: нет файла " + dir.file("none") + "\n"},
+         }) {
+        const CliRun run = runCli(each.arguments, true);
+        EXPECT_EQ(run.exitCode, 1) << each.arguments;
+        EXPECT_EQ(run.out, each.message) << each.arguments;
+    }
+    // The PDF writer module missing or broken beside a copy of the program: no word of dlerror's.
+    const std::string cli = dir.file("lexaro-cli");
+    std::filesystem::copy_file(LEXARO_CLI_PATH, cli);
+    const std::string module = dir.file("PdfWriter.so");
+    EXPECT_EQ(runDirect({"pdf", "Ин. 3:16", dir.file("a.pdf")}, cli).out,
+              "lexaro-cli: не удается загрузить модуль " + module + ": Нет такого файла или каталога\n");
+    std::filesystem::copy_file(dir.file("plain"), module);
+    EXPECT_EQ(runDirect({"pdf", "Ин. 3:16", dir.file("a.pdf")}, cli).out,
+              "lexaro-cli: не удается загрузить модуль " + module + ": Файл поврежден или не подходит\n");
 }
 
 // read writes a passage as one citation when asked for a form, and as before when not.
@@ -657,10 +780,10 @@ TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
     EXPECT_NE(cited.out.find(" 4:1 Когда же узнал Иисус"), std::string::npos) << cited.out;
     EXPECT_TRUE(cited.out.ends_with(" 2 хотя Сам Иисус не крестил, а ученики Его, — (Ин. 3:36–4:2)\n")) << cited.out;
     for (const auto& [arguments, expected] : {
-             Case{"read 'Ин.4:2-3:36'", "lexaro-cli: the range ends in chapter 3, before it begins\n"},
-             Case{"read 'Ин.21:1-22:1'", "lexaro-cli: Ин. has no chapter 22\n"},
-             Case{"read 'Ин.3:37-4:2'", "lexaro-cli: chapter 3 has verses 1 to 36\n"},
-             Case{"read 'Ин.3:36-4:99'", "lexaro-cli: chapter 4 has verses 1 to 54\n"},
+             Case{"read 'Ин.4:2-3:36'", "lexaro-cli: отрывок кончается в главе 3, раньше, чем начинается\n"},
+             Case{"read 'Ин.21:1-22:1'", "lexaro-cli: в книге Ин. нет главы 22\n"},
+             Case{"read 'Ин.3:37-4:2'", "lexaro-cli: в главе 3 стихи с 1 по 36\n"},
+             Case{"read 'Ин.3:36-4:99'", "lexaro-cli: в главе 4 стихи с 1 по 54\n"},
          }) {
         const CliRun run = runCli(arguments, true);
         EXPECT_EQ(run.exitCode, 1) << arguments;
@@ -670,12 +793,12 @@ TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
     EXPECT_TRUE(psalm.out.starts_with("Я был меньший между братьями моими")) << psalm.out;
     EXPECT_TRUE(psalm.out.ends_with(" (Пс. 151:1–7)\n")) << psalm.out;
     const std::string usage =
-        "usage: lexaro-cli read [--format before|after] [--numbers] [--paragraph] REFERENCE\n"
-        "       (e.g. \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
+        "Использование: lexaro-cli read [--format before|after] [--numbers] [--paragraph] ССЫЛКА\n"
+        "               (например, \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
     for (const auto& [arguments, expected] : {
-             Case{"read --format 'Ин. 3:16'", "lexaro-cli: --format takes before or after\n" + usage},
-             Case{"read --format", "lexaro-cli: --format takes before or after\n" + usage},
-             Case{"read --lines 'Ин. 3:16'", "lexaro-cli: unknown option '--lines'\n" + usage},
+             Case{"read --format 'Ин. 3:16'", "lexaro-cli: после --format нужно before или after\n" + usage},
+             Case{"read --format", "lexaro-cli: после --format нужно before или after\n" + usage},
+             Case{"read --lines 'Ин. 3:16'", "lexaro-cli: неизвестный ключ «--lines»\n" + usage},
              Case{"read --numbers", usage},
          }) {
         const CliRun run = runCli(arguments, true);
@@ -697,5 +820,5 @@ TEST(Cli, BookmarksWritesXbelWhenAsked) {
     }
     for (const std::string& arguments :
          {std::string("bookmarks --xbel"), "bookmarks --xbel --xbel " + two, "bookmarks --xml " + two})
-        EXPECT_EQ(runCli(arguments, true).out, "usage: lexaro-cli bookmarks [--xbel] FILE\n") << arguments;
+        EXPECT_EQ(runCli(arguments, true).out, "Использование: lexaro-cli bookmarks [--xbel] ФАЙЛ\n") << arguments;
 }

@@ -22,7 +22,7 @@ TEST(WordQuery, ReadsEveryOperator) {
         {"Ёлка ЁЖ ещё", "елка еж еще"},
         {"\"в начале\" бог", "\"в начале\" бог"},
         {"\"Сын, Человеческий!\"", "\"сын человеческий\""},
-        {"\"слово\"", "слово"},  // a phrase of one word is the word
+        {"\"слово\"", "\"слово\""},  // a quoted word is that form, not the plain word
         {"-бог любовь", "-бог любовь"},
         {"любовь -\"во веки\"", "любовь -\"во веки\""},
         {"благослов*", "благослов*"},
@@ -48,7 +48,8 @@ TEST(WordQuery, ReadsEveryOperator) {
 }
 
 TEST(WordQuery, ReadingTheWrittenFormGivesTheSameQuery) {
-    for (const char* utf8Query : {"вера -\"во веки\" | свят* мир", "\"в начале\" | бог* -мир", "-а | б в"}) {
+    for (const char* utf8Query :
+         {"вера -\"во веки\" | свят* мир", "\"в начале\" | бог* -мир", "-а | б в", "\"отче\" наш -\"отцы\""}) {
         const WordQuery query = parseWordQuery(cp1251::fromUtf8(utf8Query));
         EXPECT_EQ(parseWordQuery(queryText(query)), query) << utf8Query;
     }
@@ -61,10 +62,13 @@ TEST(WordQuery, StructureOfGroupsTermsAndWords) {
     ASSERT_EQ(query.groups[0].alternatives.size(), 2u);
     const QueryTerm& phrase = query.groups[0].alternatives[0];
     EXPECT_TRUE(phrase.phrase());
+    EXPECT_TRUE(phrase.quoted);
     EXPECT_EQ(phrase.words,
               (std::vector<QueryWord>{{cp1251::fromUtf8("святой"), false}, {cp1251::fromUtf8("дух"), true}}));
     EXPECT_FALSE(query.groups[0].alternatives[1].phrase());
+    EXPECT_FALSE(query.groups[0].alternatives[1].quoted);
     EXPECT_FALSE(query.groups[1].excluded);
+    EXPECT_TRUE(parseWordQuery(cp1251::fromUtf8("\"мир\"")).groups[0].alternatives[0].quoted);
 }
 
 TEST(WordQuery, OnlyExclusionsOrNoWordFindNothing) {

@@ -58,6 +58,8 @@ TEST(WordSearch, FindsVersesOfTheFixture) {
         {"ещё", FormMatching::ExactForm, {}, {"Перв.2:2"}},
         {"\"и было\"", FormMatching::AllForms, {}, {"Перв.1:2"}},
         {"\"было и\"", FormMatching::AllForms, {}, {}},
+        {"\"было\"", FormMatching::AllForms, {}, {"Перв.1:1", "Перв.1:2"}},  // quoted: this form, not "был"
+        {"\"Было\" | меньший", FormMatching::AllForms, {}, {"Перв.1:1", "Перв.1:2", "Пс.3:1"}},
         {"было -так", FormMatching::AllForms, {}, {"Перв.1:1", "Пс.3:1"}},
         {"м*", FormMatching::AllForms, {}, {"Пс.1:1", "Пс.2:1", "Пс.3:1", "Пс.3:2", "Тр.:1", "Тр.1:1", "Тр.1:2"}},
         {"многое | песок", FormMatching::AllForms, {}, {"Тр.:1", "Тр.1:2"}},  // the preface has no chapter
@@ -172,6 +174,37 @@ TEST(WordSearch, WordFormsOfTheBible) {
     }
 }
 
+// Quoted words are the forms written, case and "ё" aside; the same words unquoted are every form.
+TEST(WordSearch, QuotedWordsMeanTheFormsWritten) {
+    const WordSearch& search = bibleSearch();
+    struct Case {
+        const char* query;
+        std::size_t atMost;            // verses found
+        bool onlyThese;                // the marked words are these and no others; else among others
+        std::set<std::string> marked;  // folded
+    } cases[] = {
+        {"\"Отче наш\"", 3, true, {"отче", "наш"}},  // not «отцы наши»
+        {"\"отче НАШ\"", 3, true, {"отче", "наш"}},
+        {"\"Сын Человеческий\"", 200, true, {"сын", "человеческий"}},
+        {"\"Её\" \"Сына\"", 1000, true, {"ее", "сына"}},
+        {"отче наш", 1000, false, {"отче", "наш", "отцы", "наши", "отец", "нашего"}},
+    };
+    for (const auto& c : cases) {
+        const auto query = prepared(search, c.query);
+        const auto found = search.find(query, SearchScope());
+        EXPECT_FALSE(found.verses.empty()) << c.query;
+        EXPECT_LE(found.verses.size(), c.atMost) << c.query;
+        std::set<std::string> marked;
+        for (VerseId verse : found.verses)
+            for (const auto& word : markedWords(search, query, verse))
+                marked.insert(cp1251::toUtf8(testing::scanFolded(cp1251::fromUtf8(word))));
+        if (c.onlyThese) {
+            EXPECT_EQ(marked, c.marked) << c.query;
+        }
+        for (const auto& word : c.marked) EXPECT_TRUE(marked.count(word)) << c.query << " misses " << word;
+    }
+}
+
 // The index and the straightforward verse scan find the same verses: every operator, with and
 // without word forms, in every kind of scope.
 TEST(WordSearch, AgreesWithTheStraightforwardScan) {
@@ -191,6 +224,9 @@ TEST(WordSearch, AgreesWithTheStraightforwardScan) {
         {"вера надежда любовь", AllForms, SearchScope::books(55, 77)},
         {"\"Сын Человеческий\"", AllForms, SearchScope(NamedScope::Gospels)},
         {"\"сын человеческий\"", ExactForm, SearchScope::books(33, 33)},
+        {"\"Отче наш\" | \"отцы наши\"", AllForms, {}},
+        {"\"свят*\" \"духа\" -господь", AllForms, SearchScope(NamedScope::NewTestament)},
+        {"\"любовь\" вера", AllForms, {}},
         {"\"во веки веков\" аминь", AllForms, SearchScope(NamedScope::NewTestament)},
         {"бог -господь", AllForms, SearchScope(NamedScope::Pentateuch)},
         {"бог -\"и сказал\"", AllForms, SearchScope(NamedScope::OldTestament)},

@@ -39,7 +39,8 @@ dpkg_root --install "$deb" >/dev/null || fail "dpkg --install failed"
 installed=$(dpkg-query --root="$root" -W -f='${Status}' lexaro)
 [ "$installed" = "install ok installed" ] || fail "after the install, lexaro is '$installed'"
 for file in usr/bin/lexaro usr/bin/lexaro-cli usr/lib/lexaro/Lexaro.html usr/share/man/man1/lexaro.1.gz \
-            usr/share/man/man1/lexaro-cli.1.gz usr/share/doc/lexaro/copyright usr/share/doc/lexaro/changelog.gz \
+            usr/share/man/man1/lexaro-cli.1.gz usr/share/man/ru/man1/lexaro.1.gz usr/share/man/ru/man1/lexaro-cli.1.gz \
+            usr/share/doc/lexaro/copyright usr/share/doc/lexaro/changelog.gz \
             usr/share/applications/org.lexaro.Lexaro.desktop; do
   [ -e "$root/$file" ] || fail "/$file is not installed"
 done

@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix, moves the tree elsewhere and checks that the installed
 # programs still find their modules and help, from any current folder; validates the desktop
 # entry and the metainfo, that every installed file naming the version names the project's, and
-# that the manual pages are installed compressed and render.
+# that the manual pages, English and Russian, are installed compressed and render.
 # A headless build (-DLEXARO_GUI=OFF) is checked for lexaro-cli and what it uses.
 #   install_test.sh BUILD_DIR VERSION gui|headless
 set -euo pipefail
@@ -21,17 +21,18 @@ cd "$scratch/elsewhere"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt lib/lexaro/licenses/wordforms-NOTICE.txt
-       share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright share/doc/lexaro/changelog.gz)
+       share/man/man1/lexaro-cli.1.gz share/man/ru/man1/lexaro-cli.1.gz share/doc/lexaro/copyright
+       share/doc/lexaro/changelog.gz)
 modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix)
-versioned=(share/man/man1/lexaro-cli.1.gz share/doc/lexaro/copyright)
+versioned=(share/man/man1/lexaro-cli.1.gz share/man/ru/man1/lexaro-cli.1.gz share/doc/lexaro/copyright)
 manuals=(lexaro-cli)
 if [ "$mode" = gui ]; then
   files+=(bin/lexaro lib/lexaro/Lexaro.html lib/lexaro/licenses/LGPL-3 lib/lexaro/licenses/GPL-3
           lib/lexaro/licenses/maps/one.json share/applications/org.lexaro.Lexaro.desktop
           share/metainfo/org.lexaro.Lexaro.metainfo.xml share/icons/hicolor/scalable/apps/lexaro.svg
-          share/icons/hicolor/48x48/apps/lexaro.png share/man/man1/lexaro.1.gz)
+          share/icons/hicolor/48x48/apps/lexaro.png share/man/man1/lexaro.1.gz share/man/ru/man1/lexaro.1.gz)
   modules+=(Atlas)
-  versioned+=(lib/lexaro/Lexaro.html share/man/man1/lexaro.1.gz)
+  versioned+=(lib/lexaro/Lexaro.html share/man/man1/lexaro.1.gz share/man/ru/man1/lexaro.1.gz)
   manuals+=(lexaro)
 fi
 for file in "${files[@]}"; do
@@ -44,7 +45,7 @@ done
 verse=$("$prefix/bin/lexaro-cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read gave: $verse"
 found=$("$prefix/bin/lexaro-cli" search --scope Евангелия "Сын Человеческий" | tail -n 1)
-[[ $found =~ ^[0-9]+\ стихов$ ]] || fail "search gave: $found"
+[[ $found =~ ^[0-9]+\ стих(а|ов)?$ ]] || fail "search gave: $found"
 didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
 [ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"
@@ -59,6 +60,15 @@ for manual in "${manuals[@]}"; do
   rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
   for section in NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS"; do
     [[ $rendered == *"$section"* ]] || fail "$manual(1) does not render its $section"
+  done
+  # The Russian page: the same sections in Russian, rendered without a complaint from groff.
+  page=$prefix/share/man/ru/man1/$manual.1.gz
+  gzip -t "$page" || fail "ru/$manual.1.gz is not compressed"
+  warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -K utf8 -ww -z 2>&1) || fail "groff refuses ru/$manual.1"
+  [ -z "$warnings" ] || fail "groff warns on ru/$manual.1: $warnings"
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+  for section in ИМЯ ОБЗОР ОПИСАНИЕ ФАЙЛЫ "КОД ЗАВЕРШЕНИЯ" "СМОТРИТЕ ТАКЖЕ"; do
+    [[ $rendered == *"$section"* ]] || fail "ru/$manual(1) does not render its $section"
   done
 done
 

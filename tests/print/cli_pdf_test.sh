@@ -46,9 +46,10 @@ check 2 "укажите главу книги Ин." pdf "Иоанн" bad.pdf
 check 2 "нет книги с названием «Хх»" pdf "Хх. 3" bad.pdf
 check 1 "в книге Ин. нет главы 99" pdf "Ин. 99" bad.pdf
 check 1 "в главе 3 стихи с 1 по 36" pdf "Ин. 3:30-40" bad.pdf
-check 2 "usage: lexaro-cli pdf" pdf "Ин. 3"
+check 2 "Использование: lexaro-cli pdf" pdf "Ин. 3"
 [ ! -e bad.pdf ] || fail "a refused reference left a file"
-check 1 "Не удается записать файл" pdf "Ин. 3" "$scratch/no/such/folder/out.pdf"
+check 1 "Не удается записать файл $scratch/no/such/folder/out.pdf: Нет такого файла или каталога" \
+  pdf "Ин. 3" "$scratch/no/such/folder/out.pdf"
 # A failed write leaves the earlier file as it was.
 mkdir locked && cp out.pdf locked/kept.pdf && chmod a-w locked
 if [ ! -w locked ]; then  # root writes anywhere
@@ -62,5 +63,5 @@ chmod u+w locked
 if ldd "$cli" | grep -q libQt6; then fail "lexaro-cli is linked with Qt: $(ldd "$cli" | grep libQt6)"; fi
 verse=$(QT_QPA_PLATFORM=xcb "$cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "read with an unusable platform gave: $verse"
-"$cli" --help >help.txt && grep -q "pdf REFERENCE OUT.pdf" help.txt || fail "--help does not name pdf"
+"$cli" --help >help.txt && grep -q "pdf ССЫЛКА ФАЙЛ.pdf" help.txt || fail "--help does not name pdf"
 echo "lexaro-cli pdf test passed"

@@ -163,7 +163,8 @@ inline std::vector<int> scanWordSearch(const text::Scripture& scripture, const S
         auto& alternatives = tests.emplace_back();
         for (const auto& term : group.alternatives) {
             auto& words = alternatives.emplace_back();
-            for (const auto& word : term.words) words.emplace_back(word, matching, forms);
+            for (const auto& word : term.words)
+                words.emplace_back(word, term.quoted ? search::FormMatching::ExactForm : matching, forms);
         }
     }
     for (int line = 0; line < scripture.lineCount(); ++line) {

@@ -18,6 +18,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "ui/message_box.h"
 #include "widget_test_main.h"
 
 using lexaro::print::PassageOffer;
@@ -154,6 +155,17 @@ private slots:
             return std::optional<PassageSource>();
         };
         QVERIFY(!QFile::exists(savePdf("cancelled.pdf")));
+    }
+
+    // The message names the system's reason in Russian words, not Qt's English one.
+    void aFailedWriteSaysWhyInRussian() {
+        QStringList messages;
+        lexaro::ui::setMessageSink([&messages](const QString& text) { messages << text; });
+        const QString path = savePdf("no/such/folder/chapter.pdf");
+        lexaro::ui::setMessageSink({});
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(messages,
+                 QStringList(QStringLiteral("Не удается записать файл %1: Нет такого файла или каталога").arg(path)));
     }
 };
 
