@@ -103,6 +103,12 @@ std::vector<BookEntry> BookTable::bibleEntries() {
     return entries;
 }
 
+std::string bookReference(std::string_view abbreviation, std::string_view numbers) {
+    std::string reference(abbreviation);
+    if (!reference.empty() && reference.back() != '.' && !numbers.empty()) reference += ' ';
+    return reference.append(numbers);
+}
+
 BookTable::BookTable(std::vector<BookEntry> entries, Offset endEntry)
     : entries_(std::move(entries)), endEntry_(endEntry) {}
 

@@ -20,6 +20,10 @@ struct BookEntry {
     Offset start = 0;
 };
 
+// A reference from a book's abbreviation and the numbers after it: "Ин." runs on into "3:16"
+// ("Ин.3:16"), an abbreviation without a full stop is set off by a blank ("Иов 1:1").
+std::string bookReference(std::string_view abbreviation, std::string_view numbers);
+
 class BookTable {
 public:
     // The Bible's 77 books with their titles, abbreviations and chapter counts; starts left 0.

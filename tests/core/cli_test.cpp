@@ -453,6 +453,33 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 
 }  // namespace
 
+TEST(Cli, ABookWithoutAFullStopIsSetOffFromItsNumbersByABlank) {
+    enum class At { Start, End, Inside };
+    const struct {
+        std::string arguments;
+        At at;
+        std::string expected;
+    } cases[] = {
+        {"read Иов 1:1", At::Start, "[Иов 1:1] Был человек в земле Уц"},
+        {"read Наум 1:1", At::Start, "[Наум 1:1] "},
+        {"read --format after Иона 1:1", At::End, " (Иона 1:1)\n"},
+        {"read --format before Иудифь 1:1-2", At::Start, "[Иудифь 1:1-2]\n"},
+        // The parallel-passages list keeps its own compact form.
+        {"parallels Пс. 125 1", At::Inside, "\nИоил3:1\n"},
+        {"search --from Иоил --to Иоил излию Духа плоть", At::Start, "Иоил 2:28\t"},
+        // An abbreviation with its full stop runs on into the numbers.
+        {"read Ин. 3:16", At::Start, "[Ин.3:16] "},
+        {"read --format after Ин. 3:16", At::End, " (Ин. 3:16)\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = runCli(c.arguments).out;
+        const bool found = c.at == At::Start ? out.starts_with(c.expected)
+                           : c.at == At::End ? out.ends_with(c.expected)
+                                             : out.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << c.arguments << ":\n" << out;
+    }
+}
+
 TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
