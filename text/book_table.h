@@ -18,6 +18,9 @@ struct BookEntry {
     std::string abbreviation;  // cp1251; status bar and references
     int chapters = 0;
     Offset start = 0;
+    // cp1251; what else readers call the book ("Мт", "Екклесиаст", "Деяния апостолов"), for the
+    // typed references; the title and the abbreviation are not repeated here.
+    std::vector<std::string> otherNames;
 };
 
 // A reference from a book's abbreviation and the numbers after it: "Ин." runs on into "3:16"

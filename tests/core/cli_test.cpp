@@ -480,6 +480,42 @@ TEST(Cli, ABookWithoutAFullStopIsSetOffFromItsNumbersByABlank) {
     }
 }
 
+// The reference box's reader: common names, a book of one chapter, lists read range by range.
+TEST(Cli, ReadPrintsEveryRangeOfAListInOrder) {
+    const struct {
+        std::string arguments;
+        std::vector<std::string> references;  // of the lines printed, in order
+    } cases[] = {
+        {"read 'Мт 5:3'", {"Мф.5:3"}},
+        {"read 'Иуды 3'", {"Иуд.1:3"}},
+        {"read 'Филимону 4'", {"Флм.1:4"}},
+        {"read 3 Ин 4", {"3 Ин.1:4"}},
+        {"read 'Мф 5:3,5'", {"Мф.5:3", "Мф.5:5"}},
+        {"read 'Мф 5:3-5; 6:9'", {"Мф.5:3", "Мф.5:4", "Мф.5:5", "Мф.6:9"}},
+        {"read 'Мф 6:9; 5:3'", {"Мф.6:9", "Мф.5:3"}},
+        {"read --format after 'Мф 5:3,5'", {"(Мф. 5:3)", "(Мф. 5:5)"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments;
+        std::vector<std::string> references;
+        for (std::size_t start = 0; start < run.out.size();) {
+            const std::size_t end = run.out.find('\n', start);
+            const std::string line = run.out.substr(start, end - start);
+            if (line.starts_with("[")) references.push_back(line.substr(1, line.find(']') - 1));
+            if (const std::size_t open = line.rfind(" ("); open != std::string::npos && line.ends_with(")"))
+                references.push_back(line.substr(open + 1));
+            start = end == std::string::npos ? run.out.size() : end + 1;
+        }
+        EXPECT_EQ(references, c.references) << c.arguments << ":\n" << run.out;
+    }
+    // A book of one chapter named alone is the whole of it.
+    const CliRun jude = runCli("read Иуд");
+    EXPECT_EQ(std::count(jude.out.begin(), jude.out.end(), '\n'), 25);
+    for (const std::string refused : {"read 'Мф 5:3; 6:99'", "read 'Мф 5:3,'", "read 'Солунянам 5:17'"})
+        EXPECT_NE(runCli(refused).exitCode, 0) << refused;
+}
+
 TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
