@@ -24,47 +24,10 @@ PassageProblem problem(PassageProblem::Kind kind, std::string written = {}, std:
     return {kind, std::move(written), std::move(book), chapter, verses};
 }
 
-}  // namespace
-
-int PassageProblem::exitCode() const {
-    switch (kind) {
-        case Kind::TooLong:
-        case Kind::NotAReference:
-        case Kind::UnknownBook:
-        case Kind::AmbiguousBook:
-        case Kind::NoChapterGiven: return kBadArgument;
-        case Kind::NoChapter:
-        case Kind::EndsBeforeBegins:
-        case Kind::NoSuchVerses: return kNotFound;
-    }
-    return kBadArgument;
-}
-
-std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Arguments& words,
-                                                                    const text::Scripture& scripture,
-                                                                    const go::GotoTables& tables) {
+std::variant<navigation::VerseRange, PassageProblem> resolveRange(int book, const std::string& abbreviation,
+                                                                  const text::TypedRange& written,
+                                                                  const go::GotoTables& tables) {
     using Kind = PassageProblem::Kind;
-    std::string joined;
-    for (const auto& word : words) {
-        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
-        joined += (joined.empty() ? "" : " ") + word;
-    }
-    if (joined.size() > kLongestReference) return problem(Kind::TooLong);
-
-    const text::BookTable& books = scripture.books();
-    const auto written = text::readTypedReference(books, joined);
-    switch (written.problem) {
-        case text::ReferenceProblem::None: break;
-        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, written.bookAsTyped);
-        case text::ReferenceProblem::AmbiguousBook: return problem(Kind::AmbiguousBook, written.bookAsTyped);
-        case text::ReferenceProblem::TooLong: return problem(Kind::TooLong);
-        case text::ReferenceProblem::Empty:
-        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, joined);
-    }
-    const int book = written.book;
-    const std::string abbreviation = cp1251::toUtf8(books.book(book).abbreviation);
-    if (written.chapter.empty()) return problem(Kind::NoChapterGiven, {}, abbreviation);
-
     const int chapter = numberOf(written.chapter);
     const bool wholeChapter = written.firstVerse.empty();
     const int firstVerse = numberOf(written.firstVerse);
@@ -87,6 +50,58 @@ std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Argume
     if (lastChapter == chapter && (first < 1 || last < first || last > verses))
         return problem(Kind::NoSuchVerses, {}, {}, chapter, verses);
     return navigation::VerseRange{book, chapter, first, lastChapter, last};
+}
+
+}  // namespace
+
+int PassageProblem::exitCode() const {
+    switch (kind) {
+        case Kind::TooLong:
+        case Kind::NotAReference:
+        case Kind::UnknownBook:
+        case Kind::AmbiguousBook:
+        case Kind::NoChapterGiven: return kBadArgument;
+        case Kind::NoChapter:
+        case Kind::EndsBeforeBegins:
+        case Kind::NoSuchVerses: return kNotFound;
+    }
+    return kBadArgument;
+}
+
+std::variant<std::vector<navigation::VerseRange>, PassageProblem> resolvePassage(const Arguments& words,
+                                                                                 const text::Scripture& scripture,
+                                                                                 const go::GotoTables& tables) {
+    using Kind = PassageProblem::Kind;
+    std::string joined;
+    for (const auto& word : words) {
+        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
+        joined += (joined.empty() ? "" : " ") + word;
+    }
+    if (joined.size() > kLongestReference) return problem(Kind::TooLong);
+
+    const text::BookTable& books = scripture.books();
+    auto written = text::readTypedReference(books, joined);
+    switch (written.problem) {
+        case text::ReferenceProblem::None: break;
+        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, written.bookAsTyped);
+        case text::ReferenceProblem::AmbiguousBook: return problem(Kind::AmbiguousBook, written.bookAsTyped);
+        case text::ReferenceProblem::TooLong: return problem(Kind::TooLong);
+        case text::ReferenceProblem::Empty:
+        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, joined);
+    }
+    const int book = written.book;
+    const std::string abbreviation = cp1251::toUtf8(books.book(book).abbreviation);
+    if (written.ranges.empty()) {
+        if (books.book(book).chapters != 1) return problem(Kind::NoChapterGiven, {}, abbreviation);
+        written.ranges.push_back({"1", {}, {}, {}});  // a book of one chapter: all of it
+    }
+    std::vector<navigation::VerseRange> ranges;
+    for (const text::TypedRange& range : written.ranges) {
+        auto resolved = resolveRange(book, abbreviation, range, tables);
+        if (auto* refused = std::get_if<PassageProblem>(&resolved)) return std::move(*refused);
+        ranges.push_back(std::get<navigation::VerseRange>(resolved));
+    }
+    return ranges;
 }
 
 std::string russianMessage(const PassageProblem& problem) {

@@ -1,9 +1,10 @@
 #pragma once
-// A passage written in a terminal ("Ин. 3", "Ин.3:16-18", "Ин.3:36-4:2") resolved against the
+// A passage written in a terminal ("Ин. 3", "Ин.3:16-18", "Ин.3:36-4:2", "Мф 5:3-12; 6:9") resolved against the
 // text: the verses it names, or why it names none, for each command to tell in its own words.
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "cli/commands.h"
 #include "goto/goto_tables.h"
@@ -36,10 +37,11 @@ struct PassageProblem {
 
 inline constexpr std::size_t kLongestReference = text::kLongestTypedReference;
 
-// The words joined by blanks, as one reference; a whole chapter when no verse is written.
-std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Arguments& words,
-                                                                    const text::Scripture& scripture,
-                                                                    const go::GotoTables& tables);
+// The words joined by blanks, as one reference; a whole chapter when no verse is written, the
+// whole book when it has one chapter and none is written. A list gives its ranges in order.
+std::variant<std::vector<navigation::VerseRange>, PassageProblem> resolvePassage(const Arguments& words,
+                                                                                 const text::Scripture& scripture,
+                                                                                 const go::GotoTables& tables);
 
 // "lexaro-cli: …" and a line break, as read and pdf tell it.
 std::string russianMessage(const PassageProblem& problem);

@@ -33,7 +33,7 @@ int pdfCommand(const Arguments& args, std::ostream&, std::ostream& err) {
     }
     // The pages are laid out by a module of our own, so that Qt is loaded for this command alone.
     std::string error;
-    const auto chapters = print::printedChapters(bible, {std::get<navigation::VerseRange>(resolved)});
+    const auto chapters = print::printedChapters(bible, std::get<std::vector<navigation::VerseRange>>(resolved));
     if (!print::writePdfThroughModule(commentary::programDirectory(), chapters, args.back(), &error)) {
         err << "lexaro-cli: " << error << "\n";
         return kNotFound;

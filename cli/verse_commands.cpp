@@ -90,18 +90,20 @@ int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         err << russianMessage(*problem);
         return problem->exitCode();
     }
-    const auto& range = std::get<navigation::VerseRange>(resolved);
-    if (request->citation) {
-        if (const auto cited = navigation::citation(bible, range, *request->citation))
-            out << cp1251::toUtf8(*cited) << '\n';
-        return 0;
-    }
-    for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
-        const int from = chapter == range.firstChapter ? range.firstVerse : 1;
-        const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
-        for (int verse = from; verse <= to; ++verse)
-            if (const auto line = navigation::verseLine(bible, range.book, chapter, verse))
-                out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
+    // A list is read range after range, each as a reference alone would be.
+    for (const auto& range : std::get<std::vector<navigation::VerseRange>>(resolved)) {
+        if (request->citation) {
+            if (const auto cited = navigation::citation(bible, range, *request->citation))
+                out << cp1251::toUtf8(*cited) << '\n';
+            continue;
+        }
+        for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
+            const int from = chapter == range.firstChapter ? range.firstVerse : 1;
+            const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
+            for (int verse = from; verse <= to; ++verse)
+                if (const auto line = navigation::verseLine(bible, range.book, chapter, verse))
+                    out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
+        }
     }
     return 0;
 }

@@ -11,16 +11,30 @@
 namespace lexaro::go {
 namespace {
 
-// The names offered while typing: each book's abbreviation and its title (without the mark of the
-// deuterocanonical books).
+// The names offered while typing: each book's abbreviation, its title (without the mark of the
+// deuterocanonical books) and the other names it goes by.
 QStringList bookNames(const text::BookTable& books) {
     QStringList names;
     for (int book = 1; book <= books.count(); ++book) {
         std::string title = books.book(book).title;
         if (title.ends_with(" *")) title.resize(title.size() - 2);
         names << ui::toQString(books.book(book).abbreviation) << ui::toQString(title);
+        for (const std::string& other : books.book(book).otherNames) names << ui::toQString(other);
     }
     return names;
+}
+
+// Names the books a name may stand for, so that the reader sees how to tell them apart; a start
+// that many names share is only said to be one.
+QString ambiguityText(const text::BookTable& books, const text::TypedReference& reference) {
+    constexpr std::size_t kNamed = 6;
+    const QString typed = QString::fromUtf8(reference.bookAsTyped);
+    if (reference.candidates.size() > kNamed)
+        return QStringLiteral("С «%1» начинаются названия нескольких книг: уточните название.").arg(typed);
+    QStringList named;
+    for (const int book : reference.candidates) named << ui::toQString(books.book(book).abbreviation);
+    return QStringLiteral("«%1» подходит к нескольким книгам (%2): уточните название.")
+        .arg(typed, named.join(QStringLiteral(", ")));
 }
 
 QString number(int value) { return value >= 1'000'000 ? QStringLiteral("> 999999") : QString::number(value); }
@@ -67,8 +81,7 @@ QString ReferenceBox::problemText(const text::Scripture& scripture, const text::
         case ReferenceProblem::NotAReference:
             return QStringLiteral("Не удается прочитать ссылку. Пример: Ин 3:16 или 1 Кор 13:4-7.");
         case ReferenceProblem::UnknownBook: return QStringLiteral("Нет книги с названием «%1».").arg(book);
-        case ReferenceProblem::AmbiguousBook:
-            return QStringLiteral("С «%1» начинаются названия нескольких книг: уточните название.").arg(book);
+        case ReferenceProblem::AmbiguousBook: return ambiguityText(scripture.books(), reference);
     }
     const QString abbreviation = ui::toQString(scripture.books().book(reference.book).abbreviation);
     switch (place.problem) {

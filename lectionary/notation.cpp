@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/book_table.h"
 #include "text/cp1251.h"
 
 namespace lexaro::lectionary {
@@ -176,9 +177,9 @@ std::string missingVerses(const std::vector<Pericope>& pericopes, const VerseCou
 }
 
 std::string rangeReference(const VerseRange& range, const text::BookTable& books) {
-    std::string reference = books.book(range.book).abbreviation;
-    (reference += std::to_string(range.firstChapter)) += ':';
-    reference += std::to_string(range.firstVerse);
+    std::string reference =
+        text::bookReference(books.book(range.book).abbreviation,
+                            std::to_string(range.firstChapter) + ':' + std::to_string(range.firstVerse));
     if (range.lastChapter != range.firstChapter) {
         ((reference += '-') += std::to_string(range.lastChapter)) += ':';
         reference += std::to_string(range.lastVerse);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "navigation/verse_line.h"
+#include "text/book_table.h"
 #include "text/reference.h"
 
 namespace lexaro::navigation {
@@ -13,13 +14,14 @@ namespace {
 // cp1251 has the en dash the printed form of a range takes; literal() knows Russian letters only.
 constexpr std::string_view kEnDash = "\x96";
 
-// The book as the verse lookup names it: "Ин." of "Ин.3:16", "Пс." of "Пс.151:1".
+// The book as the verse lookup names it: "Ин." of "Ин.3:16", "Иов" of "Иов 1:1".
 std::string bookPart(const VerseLine& line) {
     const std::string chapterAndVerse = std::to_string(line.chapter) + ":" + std::to_string(line.verse);
-    const auto& reference = line.reference;
-    if (reference.size() > chapterAndVerse.size() && reference.ends_with(chapterAndVerse))
-        return reference.substr(0, reference.size() - chapterAndVerse.size());
-    return reference;
+    std::string book = line.reference;
+    if (book.size() > chapterAndVerse.size() && book.ends_with(chapterAndVerse))
+        book.resize(book.size() - chapterAndVerse.size());
+    while (!book.empty() && book.back() == ' ') book.pop_back();
+    return book;
 }
 
 // "3:16", "3:16-18", "3:36-4:2", with the dash given.
@@ -118,10 +120,11 @@ std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, c
     pieces.referenceFirst = format.reference == CitationFormat::Reference::Before;
     const bool referenceBefore = pieces.referenceFirst;
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
+    // Before the verses the reference is written as copying writes it, after them with a blank.
+    const std::string book = bookPart(first);
+    const std::string numbers = span(first, last, referenceBefore ? "-" : kEnDash);
     pieces.reference = referenceBefore ? "[" : "(";
-    pieces.reference.append(bookPart(first))
-        .append(referenceBefore ? "" : " ")
-        .append(span(first, last, referenceBefore ? "-" : kEnDash))
+    pieces.reference.append(referenceBefore ? text::bookReference(book, numbers) : book + ' ' + numbers)
         .append(referenceBefore ? "]" : ")");
 
     const char between = format.paragraph ? ' ' : '\n';

@@ -1,5 +1,6 @@
 #include "navigation/menu_preparation.h"
 
+#include "text/book_table.h"
 #include "text/cp1251.h"
 
 namespace lexaro::navigation {
@@ -57,7 +58,7 @@ MenuPreparation prepareMenu(const text::Scripture& scripture, text::Offset caret
     const bool verseShown = trimmed(place.panel(Panel::VersePanel)) != kVerseLabel.view();
     if (!preparation.verseBody.empty() && chapterShown && verseShown) {
         const auto& shown = place.shown();
-        std::string reference = shown.book + trimmed(shown.chapter) + ":" + trimmed(shown.verse);
+        std::string reference = text::bookReference(shown.book, trimmed(shown.chapter) + ":" + trimmed(shown.verse));
         if (reference.size() > kMaxReference) reference.resize(kMaxReference);
         preparation.verseReference = std::move(reference);
     }

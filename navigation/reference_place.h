@@ -21,7 +21,8 @@ struct ReferencePlace {
     bool ok() const { return problem == PlaceProblem::None; }
 };
 
-// reference must have been read without a problem.
+// reference must have been read without a problem. A list leads to its first range; a range of it
+// the text lacks is the problem named.
 ReferencePlace locateReference(const text::Scripture& scripture, const text::TypedReference& reference);
 
 }  // namespace lexaro::navigation

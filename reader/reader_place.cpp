@@ -1,7 +1,5 @@
 #include "reader/reader_place.h"
 
-#include "text/cp1251.h"
-
 namespace lexaro::reader {
 
 ReaderPlace::ReaderPlace(const text::Scripture& scripture, QObject* parent) : QObject(parent), scripture_(scripture) {}
@@ -13,9 +11,7 @@ void ReaderPlace::showCaret(text::Offset caretLine) {
 }
 
 void ReaderPlace::showPassage(int book, int chapter, int verse, std::string note) {
-    reference_.showPanels(scripture_.books().book(book).abbreviation,
-                          cp1251::literal("Гл.").str() + std::to_string(chapter),
-                          cp1251::literal("Ст.").str() + std::to_string(verse), std::move(note));
+    reference_.showPassage(scripture_.books(), book, chapter, verse, std::move(note));
     announce(PlaceChange::Source::VisitedPassage, book, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "text/book_table.h"
 #include "text/reference.h"
 
 namespace lexaro::search {
@@ -41,8 +42,9 @@ std::string IndexedVerses::reference(VerseId verse) const {
     // As the verse's copy names it: the book's abbreviation, the chapter shown for the verse
     // (none for the preface of Sirach) and the verse number.
     const text::CaretReference place = text::referenceAt(scripture_, textStart(verse));
-    return scripture_.books().book(place.book).abbreviation + std::string(withoutBlanks(place.chapter)) + ":" +
-           std::string(withoutBlanks(place.verse));
+    return text::bookReference(
+        scripture_.books().book(place.book).abbreviation,
+        std::string(withoutBlanks(place.chapter)) + ":" + std::string(withoutBlanks(place.verse)));
 }
 
 }  // namespace lexaro::search

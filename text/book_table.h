@@ -18,7 +18,14 @@ struct BookEntry {
     std::string abbreviation;  // cp1251; status bar and references
     int chapters = 0;
     Offset start = 0;
+    // cp1251; what else readers call the book ("Мт", "Екклесиаст", "Деяния апостолов"), for the
+    // typed references; the title and the abbreviation are not repeated here.
+    std::vector<std::string> otherNames;
 };
+
+// A reference from a book's abbreviation and the numbers after it: "Ин." runs on into "3:16"
+// ("Ин.3:16"), an abbreviation without a full stop is set off by a blank ("Иов 1:1").
+std::string bookReference(std::string_view abbreviation, std::string_view numbers);
 
 class BookTable {
 public:

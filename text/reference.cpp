@@ -28,6 +28,11 @@ bool inPrefaceOf(const Scripture& scripture, int book, int lineIndex) {
     return opensWithPreface && scripture.chapterLineAtOrAbove(lineIndex) < heading;
 }
 
+// "Пс." before a psalm's number, "Гл." before any other chapter's.
+std::string_view chapterLabel(std::string_view bookAbbreviation) {
+    return bookAbbreviation == kPsalmsAbbreviation.view() ? kPsalmLabel.view() : kChapterLabel.view();
+}
+
 }  // namespace
 
 CaretReference referenceAt(const Scripture& scripture, Offset caret) {
@@ -72,11 +77,16 @@ bool ReferenceState::show(const CaretReference& reference, const BookTable& book
     current_.verse = reference.verse;
     shown_ = current_;
     panels_[BookPanel] = current_.book;
-    const auto label = current_.book == kPsalmsAbbreviation.view() ? kPsalmLabel.view() : kChapterLabel.view();
-    panels_[ChapterPanel] = std::string(label) + current_.chapter;
+    panels_[ChapterPanel] = std::string(chapterLabel(current_.book)) + current_.chapter;
     panels_[VersePanel] = std::string(kVerseLabel.view()) + current_.verse;
     panels_[NotePanel].clear();
     return true;
+}
+
+void ReferenceState::showPassage(const BookTable& books, int book, int chapter, int verse, std::string note) {
+    const std::string& abbreviation = books.book(book).abbreviation;
+    panels_ = {abbreviation, std::string(chapterLabel(abbreviation)) + std::to_string(chapter),
+               std::string(kVerseLabel.view()) + std::to_string(verse), std::move(note)};
 }
 
 }  // namespace lexaro::text

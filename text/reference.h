@@ -46,10 +46,9 @@ public:
     void setNote(std::string note) { panels_[NotePanel] = std::move(note); }
     // A bookmark set on a heading takes no verse, and the current verse is forgotten too.
     void clearVerse() { current_.verse.clear(); }
-    // Shows a place without making it the current reference (a visited parallel passage).
-    void showPanels(std::string book, std::string chapter, std::string verse, std::string note) {
-        panels_ = {std::move(book), std::move(chapter), std::move(verse), std::move(note)};
-    }
+    // Shows a place without making it the current reference (a visited parallel passage), its
+    // chapter labelled as the caret's would be ("Пс.118" in the Psalms, "Гл.5" elsewhere).
+    void showPassage(const BookTable& books, int book, int chapter, int verse, std::string note);
 
 private:
     Reference current_;

@@ -72,25 +72,39 @@ std::vector<std::string> words(std::string_view text) {
     return found;
 }
 
-// "Первое послание к Коринфянам" → "1коринфянам": the ordinal as a digit, the generic words gone.
+// The digit an ordinal stands for ("первое", "1-е", "II" → '1', '1', '2'); 0 for any other word.
+char ordinalOf(const std::string& key) {
+    static const std::array<std::pair<std::string, char>, 22> words = {{
+        {keyOf("первая"), '1'},    {keyOf("первое"), '1'},    {keyOf("первой"), '1'}, {keyOf("первый"), '1'},
+        {keyOf("вторая"), '2'},    {keyOf("второе"), '2'},    {keyOf("второй"), '2'}, {keyOf("третья"), '3'},
+        {keyOf("третье"), '3'},    {keyOf("третьей"), '3'},   {keyOf("третий"), '3'}, {keyOf("четвертая"), '4'},
+        {keyOf("четвертое"), '4'}, {keyOf("четвертой"), '4'}, {keyOf("i"), '1'},      {keyOf("ii"), '2'},
+        {keyOf("iii"), '3'},       {keyOf("iv"), '4'},        {keyOf("1"), '1'},      {keyOf("2"), '2'},
+        {keyOf("3"), '3'},         {keyOf("4"), '4'},
+    }};
+    // "1-е", "2-я", "3-ей": a digit with the ending of an ordinal (the hyphen is gone in a key).
+    static const std::array<std::string, 9> endings = {keyOf("е"),  keyOf("я"),  keyOf("ое"), keyOf("ая"), keyOf("й"),
+                                                       keyOf("ой"), keyOf("ей"), keyOf("ья"), keyOf("ье")};
+    const auto word = std::find_if(words.begin(), words.end(), [&](const auto& entry) { return entry.first == key; });
+    if (word != words.end()) return word->second;
+    if (key.size() >= 2 && key[0] >= '1' && key[0] <= '4' &&
+        std::find(endings.begin(), endings.end(), key.substr(1)) != endings.end())
+        return key[0];
+    return 0;
+}
+
+// "Первое послание к Коринфянам", "1-е Коринфянам", "От Матфея" → "1коринфянам", "1коринфянам",
+// "матфея": the ordinal as a digit in front, the generic words gone.
 std::string shortTitleKey(std::string_view cp1251Title) {
-    static const std::array<std::pair<std::string, char>, 7> ordinals = {{{keyOf("первая"), '1'},
-                                                                          {keyOf("первое"), '1'},
-                                                                          {keyOf("вторая"), '2'},
-                                                                          {keyOf("второе"), '2'},
-                                                                          {keyOf("третья"), '3'},
-                                                                          {keyOf("третье"), '3'},
-                                                                          {keyOf("четвертая"), '4'}}};
-    static const std::array<std::string, 6> generic = {keyOf("книга"), keyOf("пророка"),  keyOf("евангелие"),
-                                                       keyOf("от"),    keyOf("послание"), keyOf("к")};
+    static const std::array<std::string, 10> generic = {
+        keyOf("книга"), keyOf("пророка"), keyOf("евангелие"), keyOf("от"),    keyOf("послание"),
+        keyOf("к"),     keyOf("святого"), keyOf("апостола"),  keyOf("павла"), keyOf("соборное")};
     std::string ordinal;
     std::string rest;
     for (const std::string& word : words(cp1251Title)) {
         const std::string key = nameKey(word);
-        const auto numbered =
-            std::find_if(ordinals.begin(), ordinals.end(), [&](const auto& entry) { return entry.first == key; });
-        if (numbered != ordinals.end()) {
-            ordinal = numbered->second;
+        if (const char digit = ordinalOf(key); digit != 0 && ordinal.empty() && rest.empty()) {
+            ordinal = digit;
         } else if (std::find(generic.begin(), generic.end(), key) == generic.end()) {
             rest += key;
         }
@@ -105,13 +119,16 @@ std::string stem(const std::string& key) {
     return key;
 }
 
-enum class Match { Exact, Stem, Prefix };
+// WithoutOrdinal: a numbered book's name without its number ("солунянам" of "1солунянам"), so
+// that such a name is known to stand for several books.
+enum class Match { Exact, Stem, Prefix, WithoutOrdinal };
 
 bool matches(Match kind, const std::string& typed, const std::string& key) {
     switch (kind) {
         case Match::Exact: return typed == key;
         case Match::Stem: return stem(typed) == stem(key);
         case Match::Prefix: return key.starts_with(typed);
+        case Match::WithoutOrdinal: return key.size() > 1 && isDigit(key[0]) && key.substr(1).starts_with(typed);
     }
     return false;
 }
@@ -119,55 +136,111 @@ bool matches(Match kind, const std::string& typed, const std::string& key) {
 struct BookMatch {
     ReferenceProblem problem = ReferenceProblem::UnknownBook;
     int book = 0;
+    std::vector<int> candidates;
 };
 
-BookMatch bookOfKey(const BookTable& books, const std::string& typed) {
-    if (typed.empty()) return {ReferenceProblem::NotAReference, 0};
+// typedName: cp1251. Tried as typed and then without its generic words, with its ordinal as a
+// digit ("От Матфея", "Первое Коринфянам"), the closer kind of match first.
+BookMatch bookOfName(const BookTable& books, const std::string& typedName) {
+    const std::string typed = nameKey(typedName);
+    if (typed.empty()) return {ReferenceProblem::NotAReference, 0, {}};
+    const std::string shortened = shortTitleKey(typedName);
     std::vector<std::vector<std::string>> keysOfBooks;
     for (int number = 1; number <= books.count(); ++number) keysOfBooks.push_back(bookNameKeys(books.book(number)));
-    for (const Match kind : {Match::Exact, Match::Stem, Match::Prefix}) {
-        std::vector<int> found;
-        for (int number = 1; number <= books.count(); ++number) {
-            const auto& keys = keysOfBooks[static_cast<std::size_t>(number - 1)];
-            if (std::any_of(keys.begin(), keys.end(), [&](const auto& key) { return matches(kind, typed, key); }))
-                found.push_back(number);
+    for (const Match kind : {Match::Exact, Match::Stem, Match::Prefix, Match::WithoutOrdinal}) {
+        for (const std::string& form : {typed, shortened}) {
+            if (form.empty()) continue;
+            std::vector<int> found;
+            for (int number = 1; number <= books.count(); ++number) {
+                const auto& keys = keysOfBooks[static_cast<std::size_t>(number - 1)];
+                if (std::any_of(keys.begin(), keys.end(), [&](const auto& key) { return matches(kind, form, key); }))
+                    found.push_back(number);
+            }
+            if (found.size() == 1) return {ReferenceProblem::None, found.front(), {}};
+            if (found.size() > 1) return {ReferenceProblem::AmbiguousBook, 0, std::move(found)};
         }
-        if (found.size() == 1) return {ReferenceProblem::None, found.front()};
-        if (found.size() > 1) return {ReferenceProblem::AmbiguousBook, 0};
     }
     return {};
 }
 
-// The numbers after the book: chapter[sep verse[dash [chapter sep] verse]], where sep is ':', ','
-// '.' or blanks and dash is '-', '–' or '—' with blanks around it or not.
+// The numbers after the book: ranges chapter[sep verse[dash [chapter sep] verse]], where sep is
+// ':', '.', blanks or (between the first chapter and verse only) ',' and dash is '-', '–' or '—'
+// with blanks around it or not; ',' or ';' between ranges. In a book of one chapter a range may
+// also be verse[dash verse].
 class NumberReader {
 public:
-    explicit NumberReader(std::string_view text) : text_(text) {}
+    NumberReader(std::string_view text, bool oneChapter) : text_(text), oneChapter_(oneChapter) {}
 
-    bool read(TypedReference& reference) {
+    bool read(std::vector<TypedRange>& ranges) {
         skip([](char c) { return isBlank(c) || c == '.' || c == '/' || c == ')'; });
         if (atEnd()) return true;  // the book alone
-        reference.chapter = digits();
-        if (reference.chapter.empty()) return false;
-        if (finished()) return true;
-        if (!separator()) return false;
-        reference.firstVerse = digits();
-        if (reference.firstVerse.empty()) return false;
-        if (finished()) return true;
-        if (!dash()) return false;
-        std::string number = digits();
-        if (number.empty()) return false;
-        if (finished()) {
-            reference.lastVerse = number;
-            return true;
+        TypedRange first;
+        if (!readRange(first, !oneChapter_)) return false;
+        ranges.push_back(std::move(first));
+        while (!finished()) {
+            skip(isBlank);
+            const char mark = text_[at_];
+            if (mark != ',' && mark != ';') return false;
+            ++at_;
+            skip(isBlank);
+            const TypedRange& before = ranges.back();
+            TypedRange next;
+            const bool verseOfChapterBefore = mark == ',' && !before.firstVerse.empty();
+            const std::string chapterBefore = before.lastChapter.empty() ? before.chapter : before.lastChapter;
+            if (!(verseOfChapterBefore ? readVerses(next, chapterBefore) : readRange(next, false))) return false;
+            ranges.push_back(std::move(next));
         }
-        if (!separator()) return false;
-        reference.lastChapter = number;
-        reference.lastVerse = digits();
-        return !reference.lastVerse.empty() && finished();
+        return true;
     }
 
 private:
+    bool readRange(TypedRange& range, bool commaSeparates) {
+        std::string number = digits();
+        if (number.empty()) return false;
+        if (chapterVerseSeparator(commaSeparates)) {
+            range.chapter = std::move(number);
+            range.firstVerse = digits();
+            return readEnd(range);
+        }
+        if (!oneChapter_) {
+            range.chapter = std::move(number);
+            return true;
+        }
+        range.chapter.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict) about that
+        range.firstVerse = std::move(number);
+        return readEnd(range);
+    }
+    // After a ',' that follows verses: a verse of that chapter, or chapter sep verse ("Мф 5:3, 6:9").
+    bool readVerses(TypedRange& range, const std::string& chapter) {
+        std::string number = digits();
+        if (number.empty()) return false;
+        if (chapterVerseSeparator(false)) {
+            range.chapter = std::move(number);
+            range.firstVerse = digits();
+        } else {
+            range.chapter = chapter;
+            range.firstVerse = std::move(number);
+        }
+        return readEnd(range);
+    }
+    // What may follow a first verse: dash [chapter sep] verse.
+    bool readEnd(TypedRange& range) {
+        const std::size_t mark = at_;
+        if (!dash()) {
+            at_ = mark;
+            return true;
+        }
+        std::string number = digits();
+        if (number.empty()) return false;
+        if (chapterVerseSeparator(false)) {
+            range.lastChapter = std::move(number);
+            range.lastVerse = digits();
+        } else {
+            range.lastVerse = std::move(number);
+        }
+        return true;
+    }
+
     template <typename Kind>
     std::size_t skip(Kind kind) {
         const std::size_t start = at_;
@@ -180,8 +253,14 @@ private:
         skip(isDigit);
         return std::string(text_.substr(start, at_ - start));
     }
-    bool separator() {
-        return skip([](char c) { return isBlank(c) || c == ':' || c == ',' || c == '.'; }) > 0;
+    // Taken only when a number follows, so that "3:" is refused and "12, 14" stays a list.
+    bool chapterVerseSeparator(bool commaSeparates) {
+        const std::size_t mark = at_;
+        const std::size_t skipped = skip(
+            [commaSeparates](char c) { return isBlank(c) || c == ':' || c == '.' || (commaSeparates && c == ','); });
+        if (skipped > 0 && !atEnd() && isDigit(text_[at_])) return true;
+        at_ = mark;
+        return false;
     }
     bool dash() {
         skip(isBlank);
@@ -211,6 +290,7 @@ private:
     }
 
     std::string_view text_;
+    bool oneChapter_;
     std::size_t at_ = 0;
 };
 
@@ -232,8 +312,10 @@ std::vector<std::string> bookNameKeys(const BookEntry& book) {
     }
     keys.push_back(nameKey(main));
     keys.push_back(shortTitleKey(main));
-    if (keys.back() == keyOf("псалтырь"))
-        for (const char* other : {"псалтирь", "псалмы", "псалом"}) keys.push_back(keyOf(other));
+    for (const std::string& name : book.otherNames) {
+        keys.push_back(nameKey(name));
+        keys.push_back(shortTitleKey(name));
+    }
     return keys;
 }
 
@@ -258,20 +340,24 @@ TypedReference readTypedReference(const BookTable& books, std::string_view utf8)
         if ((byte == 0xD0 || byte == 0xD1) && at + 1 < typed.size()) bookEnd = at + 2;  // a Cyrillic letter
     }
     const std::string_view book = typed.substr(0, bookEnd);
-    reference.bookAsTyped = std::string(book);
+    const bool typedInLatin = latinLayout && std::any_of(book.begin(), book.end(), isAsciiLetter);
+    BookMatch match = bookOfName(books, cp1251::fromUtf8(book));
+    if (match.problem == ReferenceProblem::UnknownBook && typedInLatin)
+        match = bookOfName(books, cp1251::fromUtf8(fromLatinLayout(book)));
+    // The numbers are read the same for any book but one of a single chapter, where they may be
+    // verses alone; numbers in no form refuse the reference whatever the book.
+    const bool oneChapter = match.problem == ReferenceProblem::None && books.book(match.book).chapters == 1;
     if (book.empty() || book.find_first_of("\n\r") != std::string_view::npos ||
-        !NumberReader(typed.substr(bookEnd)).read(reference)) {
+        !NumberReader(typed.substr(bookEnd), oneChapter).read(reference.ranges)) {
         TypedReference refused;
         refused.problem = ReferenceProblem::NotAReference;
         refused.bookAsTyped = std::string(book);
         return refused;
     }
-    const bool typedInLatin = latinLayout && std::any_of(book.begin(), book.end(), isAsciiLetter);
-    BookMatch match = bookOfKey(books, keyOf(book));
-    if (match.problem == ReferenceProblem::UnknownBook && typedInLatin)
-        match = bookOfKey(books, keyOf(fromLatinLayout(book)));
+    reference.bookAsTyped = std::string(book);
     reference.problem = match.problem;
     reference.book = match.book;
+    reference.candidates = std::move(match.candidates);
     return reference;
 }
 

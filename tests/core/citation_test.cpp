@@ -79,6 +79,34 @@ TEST(Citation, WritesEachFormOfTheReferenceAndLayout) {
     for (const auto& test : cases) EXPECT_EQ(cite(test.range, test.format), test.expected) << test.name;
 }
 
+TEST(Citation, ABookWithoutAFullStopIsSetOffFromItsNumbersByABlank) {
+    const struct {
+        const char* abbreviation;
+        int chapter, verse;
+        const char* copied;  // the verse's reference as copying names it
+        const char* after;   // the reference of a citation written after the verses
+    } cases[] = {
+        {"Иов", 1, 1, "Иов 1:1", "(Иов 1:1)"},       {"Иона", 1, 1, "Иона 1:1", "(Иона 1:1)"},
+        {"Наум", 1, 1, "Наум 1:1", "(Наум 1:1)"},    {"Иудифь", 1, 1, "Иудифь 1:1", "(Иудифь 1:1)"},
+        {"Иоил", 2, 28, "Иоил 2:28", "(Иоил 2:28)"}, {"Ин.", 3, 16, "Ин.3:16", "(Ин. 3:16)"},
+    };
+    const auto& bible = lexaro::text::Scripture::bible();
+    for (const auto& c : cases) {
+        const int book = bookOf(c.abbreviation);
+        const auto line = lexaro::navigation::verseLine(bible, book, c.chapter, c.verse);
+        ASSERT_TRUE(line) << c.abbreviation;
+        EXPECT_EQ(cp1251::toUtf8(line->reference), c.copied);
+        // Appended: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
+        std::string before(1, '[');
+        before.append(c.copied).append("] ");
+        EXPECT_TRUE(cp1251::toUtf8(lexaro::navigation::verseLineCopy(*line)).starts_with(before)) << c.abbreviation;
+        const VerseRange range{book, c.chapter, c.verse, c.chapter, c.verse};
+        EXPECT_TRUE(cite(range, {})->starts_with(before)) << c.abbreviation;
+        std::string after(1, ' ');
+        EXPECT_TRUE(cite(range, {Reference::After})->ends_with(after.append(c.after))) << c.abbreviation;
+    }
+}
+
 TEST(Citation, NamesThePsalmUnderTheInnerHeading151) {
     const int psalms = bookOf("Пс.");
     const auto before = cite({psalms, 151, 1, 151, 2}, {Reference::Before, false, true});

@@ -469,6 +469,69 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 
 }  // namespace
 
+TEST(Cli, ABookWithoutAFullStopIsSetOffFromItsNumbersByABlank) {
+    enum class At { Start, End, Inside };
+    const struct {
+        std::string arguments;
+        At at;
+        std::string expected;
+    } cases[] = {
+        {"read Иов 1:1", At::Start, "[Иов 1:1] Был человек в земле Уц"},
+        {"read Наум 1:1", At::Start, "[Наум 1:1] "},
+        {"read --format after Иона 1:1", At::End, " (Иона 1:1)\n"},
+        {"read --format before Иудифь 1:1-2", At::Start, "[Иудифь 1:1-2]\n"},
+        // The parallel-passages list keeps its own compact form.
+        {"parallels Пс. 125 1", At::Inside, "\nИоил3:1\n"},
+        {"search --from Иоил --to Иоил излию Духа плоть", At::Start, "Иоил 2:28\t"},
+        // An abbreviation with its full stop runs on into the numbers.
+        {"read Ин. 3:16", At::Start, "[Ин.3:16] "},
+        {"read --format after Ин. 3:16", At::End, " (Ин. 3:16)\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = runCli(c.arguments).out;
+        const bool found = c.at == At::Start ? out.starts_with(c.expected)
+                           : c.at == At::End ? out.ends_with(c.expected)
+                                             : out.find(c.expected) != std::string::npos;
+        EXPECT_TRUE(found) << c.arguments << ":\n" << out;
+    }
+}
+
+// The reference box's reader: common names, a book of one chapter, lists read range by range.
+TEST(Cli, ReadPrintsEveryRangeOfAListInOrder) {
+    const struct {
+        std::string arguments;
+        std::vector<std::string> references;  // of the lines printed, in order
+    } cases[] = {
+        {"read 'Мт 5:3'", {"Мф.5:3"}},
+        {"read 'Иуды 3'", {"Иуд.1:3"}},
+        {"read 'Филимону 4'", {"Флм.1:4"}},
+        {"read 3 Ин 4", {"3 Ин.1:4"}},
+        {"read 'Мф 5:3,5'", {"Мф.5:3", "Мф.5:5"}},
+        {"read 'Мф 5:3-5; 6:9'", {"Мф.5:3", "Мф.5:4", "Мф.5:5", "Мф.6:9"}},
+        {"read 'Мф 6:9; 5:3'", {"Мф.6:9", "Мф.5:3"}},
+        {"read --format after 'Мф 5:3,5'", {"(Мф. 5:3)", "(Мф. 5:5)"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments;
+        std::vector<std::string> references;
+        for (std::size_t start = 0; start < run.out.size();) {
+            const std::size_t end = run.out.find('\n', start);
+            const std::string line = run.out.substr(start, end - start);
+            if (line.starts_with("[")) references.push_back(line.substr(1, line.find(']') - 1));
+            if (const std::size_t open = line.rfind(" ("); open != std::string::npos && line.ends_with(")"))
+                references.push_back(line.substr(open + 1));
+            start = end == std::string::npos ? run.out.size() : end + 1;
+        }
+        EXPECT_EQ(references, c.references) << c.arguments << ":\n" << run.out;
+    }
+    // A book of one chapter named alone is the whole of it.
+    const CliRun jude = runCli("read Иуд");
+    EXPECT_EQ(std::count(jude.out.begin(), jude.out.end(), '\n'), 25);
+    for (const std::string refused : {"read 'Мф 5:3; 6:99'", "read 'Мф 5:3,'", "read 'Солунянам 5:17'"})
+        EXPECT_NE(runCli(refused).exitCode, 0) << refused;
+}
+
 TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     const std::string refusal = "lexaro-cli: ссылка длиннее 200 байт\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
@@ -692,7 +755,7 @@ TEST(Cli, SpeaksRussian) {
                                                                  "step up 5",
                                                                  "verse",
                                                                  "read",
-                                                                 "read Мт 5:3",
+                                                                 "read Книжка 5:3",
                                                                  "read 'Ин. 3:99'",
                                                                  "read --format",
                                                                  "read --lines Ин",

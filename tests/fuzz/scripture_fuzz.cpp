@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rules.prefaceBook = 3;
     auto result = text::checkScripture(textCopy, rules);
     if (!result.ok()) return 0;
-    std::vector<text::BookEntry> books = {{"A", "A.", 2, 0}, {"B", "\xCF\xF1.", 3, 0}, {"C", "C.", 1, 0}};
+    std::vector<text::BookEntry> books = {{"A", "A.", 2, 0, {}}, {"B", "\xCF\xF1.", 3, 0, {}}, {"C", "C.", 1, 0, {}}};
     const text::Scripture scripture(textCopy, std::move(result.layout), std::move(books));
     text::ReferenceState state;
     for (text::Offset offset = 0; offset < scripture.size(); ++offset) {

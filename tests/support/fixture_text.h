@@ -61,9 +61,9 @@ inline text::GrammarRules fixtureRules() {
 
 inline std::vector<text::BookEntry> fixtureBooks() {
     return {
-        {cp1251::fromUtf8("Первая"), cp1251::fromUtf8("Перв."), 2, 0},
-        {cp1251::fromUtf8("Псалмы"), cp1251::fromUtf8("Пс."), 3, 0},
-        {cp1251::fromUtf8("Третья *"), cp1251::fromUtf8("Тр."), 1, 0},
+        {cp1251::fromUtf8("Первая"), cp1251::fromUtf8("Перв."), 2, 0, {}},
+        {cp1251::fromUtf8("Псалмы"), cp1251::fromUtf8("Пс."), 3, 0, {}},
+        {cp1251::fromUtf8("Третья *"), cp1251::fromUtf8("Тр."), 1, 0, {}},
     };
 }
 

@@ -44,6 +44,11 @@ const QString kJohn3v36 = QStringLiteral(
 const QString kJohn4v1 = QStringLiteral(
     "Когда же узнал Иисус о дошедшем до фарисеев слухе, что Он более приобретает учеников и крестит, нежели Иоанн, —");
 const QString kJohn4v2 = QStringLiteral("хотя Сам Иисус не крестил, а ученики Его, —");
+const QString kJob1v1 = QStringLiteral(
+    "Был человек в земле Уц, имя его Иов; и был человек этот непорочен, справедлив и богобоязнен и удалялся от зла.");
+const QString kJoel2v28 = QStringLiteral(
+    "И будет после того, излию от Духа Моего на всякую плоть, и будут пророчествовать сыны ваши и дочери ваши; "
+    "старцам вашим будут сниться сны, и юноши ваши будут видеть видения.");
 
 const Scripture& bible() { return Scripture::bible(); }
 
@@ -131,6 +136,19 @@ private slots:
              {Reference::Before, true, true},
              "[Ин.3:36-4:2] 36 " + kJohn3v36 + " 4:1 " + kJohn4v1 + " 2 " + kJohn4v2,
              "<p><b>[Ин.3:36-4:2]</b> 36 " + kJohn3v36 + " 4:1 " + kJohn4v1 + " 2 " + kJohn4v2 + "</p>"},
+            // An abbreviation without a full stop is set off from the numbers.
+            {"a verse of Job",
+             verseStart("Иов", 1, 1),
+             verseStart("Иов", 1, 1),
+             {},
+             "[Иов 1:1] " + kJob1v1,
+             "<p><b>[Иов 1:1]</b> " + kJob1v1 + "</p>"},
+            {"a verse of Joel, after",
+             verseStart("Иоил", 2, 28),
+             verseStart("Иоил", 2, 28),
+             {Reference::After},
+             kJoel2v28 + " (Иоил 2:28)",
+             "<p>" + kJoel2v28 + " <b>(Иоил 2:28)</b></p>"},
         };
         for (const Case& test : cases) {
             lexaro::preferences::chooseCitationFormat(test.format);

@@ -94,6 +94,22 @@ private slots:
         QCOMPARE(parts(*form).history().newest(), jumps + 2);
     }
 
+    void aPsalmVisitedFromThePanelIsShownAsAPsalm() {
+        auto form = atGenesisWithPanel();
+        parts(*form).navigator()->GoToChapterVerse(".127", "\t1",
+                                                   Scripture::bible().books().start(lexaro::text::kPsalmsBook));
+        const int psalm = items(*form).indexOf("Пс.118:1");
+        QVERIFY(psalm >= 0);
+        clickItem(*form, psalm);
+        QCOMPARE(panels(*form), (QStringList{"Пс.", "Пс.118", "Ст.1", "Просмотр параллельных мест для Пс.127:1"}));
+        // The arrow keys visit the others: a psalm by "Пс.", a chapter of another book by "Гл.".
+        for (int row = psalm + 1; row < parts(*form).Prl()->count() - 1; ++row) {
+            QTest::keyClick(parts(*form).Prl(), Qt::Key_Down);
+            const QStringList shown = panels(*form);
+            QCOMPARE(shown[1].left(3), QString(shown[0] == "Пс." ? "Пс." : "Гл."));
+        }
+    }
+
     void arrowKeysVisitEachPassageAndAKeyInTheViewRefills() {
         auto form = atGenesisWithPanel();
         clickItem(*form, 0);

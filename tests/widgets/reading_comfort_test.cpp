@@ -92,6 +92,27 @@ private slots:
             {"Сир 1", 27, 1, 1},
             {"Пс 151:1", 22, 151, 1},
             {"BY 3:16", 54, 3, 16},
+            // The common names and abbreviations.
+            {"Мт 5:3", 51, 5, 3},
+            {"Екклесиаст 1:2", 24, 1, 2},
+            {"Экклесиаст 1:2", 24, 1, 2},
+            {"Проповедник 1:2", 24, 1, 2},
+            {"Судьи 1:1", 7, 1, 1},
+            {"Песня песней 2:1", 25, 2, 1},
+            {"Сирах 1:1", 27, 1, 1},
+            {"Деяния апостолов 2:1", 55, 2, 1},
+            {"От Матфея 5:3", 51, 5, 3},
+            {"Первое Коринфянам 13:4", 64, 13, 4},
+            {"1-е Кор 13:4", 64, 13, 4},
+            {"2-е Солунянам 3:1", 71, 3, 1},
+            {"Иисус Навин 1:1", 6, 1, 1},
+            // A book of one chapter: the number is the verse.
+            {"Иуды 3", 62, 1, 3},
+            {"Филимону 4", 75, 1, 4},
+            {"3 Ин 4", 61, 1, 4},
+            // A list: its first range.
+            {"Мф 5:3,5", 51, 5, 3},
+            {"Мф 5:3-12; 6:9", 51, 5, 3},
         };
         for (const auto& c : cases) {
             view->setFocus();
@@ -112,6 +133,13 @@ private slots:
         QVERIFY2(selected.startsWith(QStringLiteral("Любовь долготерпит")), qPrintable(selected.left(40)));
         QVERIFY2(selected.endsWith(QStringLiteral("все переносит.")), qPrintable(selected.right(40)));
         QCOMPARE(parts(*form).SB()->panelText(2).trimmed(), QStringLiteral("Ст.4"));
+        // A list selects its first range: Matthew 5:3-12, "Блаженны нищие духом" to "… прежде вас".
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        type(box, QStringLiteral("Мф 5:3-12; 6:9"));
+        QTest::keyClick(box, Qt::Key_Return);
+        const QString beatitudes = view->textCursor().selectedText();
+        QVERIFY2(beatitudes.startsWith(QStringLiteral("Блаженны нищие духом")), qPrintable(beatitudes.left(40)));
+        QVERIFY2(beatitudes.endsWith(QStringLiteral("прежде вас.")), qPrintable(beatitudes.right(40)));
 
         QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
         type(box, QStringLiteral("Быт"));
@@ -134,6 +162,11 @@ private slots:
             {QStringLiteral("Ин 3:99"), QStringLiteral("В главе 3 книги Ин. нет стиха 99.")},
             {QStringLiteral("Ин 3:18-16"), QStringLiteral("Конец отрывка стоит раньше его начала.")},
             {QStringLiteral("Е 1:1"), QStringLiteral("С «Е» начинаются названия нескольких книг: уточните название.")},
+            {QStringLiteral("Солунянам 5:17"),
+             QStringLiteral("«Солунянам» подходит к нескольким книгам (1 Фес., 2 Фес.): уточните название.")},
+            {QStringLiteral("Иуды 30"), QStringLiteral("В главе 1 книги Иуд. нет стиха 30.")},
+            {QStringLiteral("Мф 5:3; 6:99"), QStringLiteral("В главе 6 книги Мф. нет стиха 99.")},
+            {QStringLiteral("Мф 5:3,"), {}},
             {QStringLiteral("Пс 152"), QStringLiteral("В книге Пс. нет главы 152.")},
             {QStringLiteral("3:16"), {}},
             {QStringLiteral("Ин 3:"), {}},
