@@ -57,6 +57,28 @@ if [ ! -w locked ]; then  # root writes anywhere
 fi
 chmod u+w locked
 
+# Only a new file or a regular one is written: a FIFO, a device or a link to one stays what it
+# was, refused with status 1 (a timeout would mean the write blocked on the FIFO).
+mkfifo f.pdf && ln -s f.pdf link.pdf
+refused=(f.pdf link.pdf)
+if [ "$(id -u)" = 0 ]; then mknod null.pdf c 1 3 && refused+=(null.pdf); fi
+for name in "${refused[@]}"; do
+  got=0; timeout 30 "$cli" pdf "Ин. 3" "$name" 2>err.txt >/dev/null || got=$?
+  [ "$got" -eq 1 ] || fail "pdf to $name ended with $got instead of 1"
+  grep -q "не обычный файл" err.txt || fail "pdf to $name said: $(cat err.txt)"
+done
+[ -p f.pdf ] && [ -L link.pdf ] || fail "the FIFO or the link to it was replaced"
+if [ "$(id -u)" = 0 ]; then [ -c null.pdf ] || fail "the device became $(stat -c %F null.pdf)"; fi
+# Over a regular file, through a link to it: the target is replaced, keeping mode, owner and group.
+cp out.pdf kept.pdf && chmod 640 kept.pdf && ln -s kept.pdf kept-link.pdf
+if [ "$(id -u)" = 0 ]; then chown nobody:nogroup kept.pdf; fi
+before=$(stat -c '%a %U %G' kept.pdf)
+"$cli" pdf "Ин. 3:16" kept-link.pdf || fail "pdf over a regular file through a link ended with $?"
+[ -L kept-link.pdf ] || fail "the link to the PDF was replaced by a file"
+[ "$(stat -c '%a %U %G' kept.pdf)" = "$before" ] || fail "mode, owner, group $before became $(stat -c '%a %U %G' kept.pdf)"
+pdftotext kept.pdf - | grep -q "Ибо так возлюбил" || fail "the PDF over a regular file lacks the verse"
+rm -f f.pdf link.pdf null.pdf kept.pdf kept-link.pdf
+
 # The other commands start no Qt: lexaro-cli is not linked with it (the PDF writer module is), and
 # a platform that cannot start does them no harm.
 if ldd "$cli" | grep -q libQt6; then fail "lexaro-cli is linked with Qt: $(ldd "$cli" | grep libQt6)"; fi

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
 
 #include "navigation/verse_line.h"
 #include "print/passage_printer.h"
@@ -18,6 +19,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "ui/message_box.h"
 
 using lexaro::print::PassageOffer;
 using lexaro::print::PassagePrinter;
@@ -145,6 +147,20 @@ private slots:
         QCOMPARE(inkOnWhite(QColor(0, 0, 0)), QColor(0, 0, 0));
         QCOMPARE(inkOnWhite(QColor(255, 255, 255)), QColor(Qt::black));
         QCOMPARE(inkOnWhite(QColor(230, 230, 200)), QColor(Qt::black));  // a dark theme's text
+    }
+
+    void aPdfIsNeverWrittenOverAFifo() {
+        const QString fifo = QDir(workDir.path()).filePath(QStringLiteral("f.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QStringList told;
+        lexaro::ui::setMessageSink([&told](const QString& text) { told << text; });
+        savePdf("f.pdf");
+        lexaro::ui::setMessageSink({});
+        struct stat found {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &found), 0);
+        QVERIFY(S_ISFIFO(found.st_mode));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.front().contains(QStringLiteral("не обычный файл")), qPrintable(told.front()));
     }
 
     void aCancelledQuestionWritesNothing() {
