@@ -10,16 +10,26 @@ namespace lexaro::print {
 
 bool writePdfThroughModule(const std::string& directory, const std::vector<PrintedChapter>& chapters,
                            const std::string& utf8Path, std::string* utf8Error) {
-    const std::string file = directory + "/" + commentary::moduleFileName(kPdfModule);
     auto fail = [&](const std::string& reason) {
         if (utf8Error) *utf8Error = reason;
         return false;
     };
-    // Kept loaded for the rest of the run: Qt, once started, is not unloaded cleanly.
-    void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) return fail("не удается загрузить модуль " + file + ": " + ::dlerror());
-    const auto entry = reinterpret_cast<LexaroWritePdf>(::dlsym(module, kPdfExport));
-    if (!entry) return fail("в модуле " + file + " нет функции " + kPdfExport);
+    // Checked as the text modules are: a module cut short would kill the loader with SIGBUS, a
+    // FIFO in its place would stall it. Kept loaded for the rest of the run: Qt, once started, is
+    // not unloaded cleanly.
+    std::string fileName;
+    void* module = commentary::loadCheckedModule(directory, kPdfModule, fileName);
+    const std::string file = directory + "/" + fileName;
+    if (!module) {
+        std::string reason = "не удается загрузить модуль " + file +
+                             ": его нет, он не обычный файл, обрезан или не подходит к этой системе";
+        if (const char* loader = ::dlerror()) reason += std::string(" (") + loader + ")";
+        return fail(reason);
+    }
+    void* function = nullptr;
+    if (commentary::findOwnFunction(module, kPdfExport, function) != commentary::Export::Function)
+        return fail("в модуле " + file + " нет функции " + kPdfExport);
+    const auto entry = reinterpret_cast<LexaroWritePdf>(function);
 
     std::vector<std::vector<LexaroPdfVerse>> verses;
     std::vector<LexaroPdfChapter> passed;

@@ -79,6 +79,21 @@ before=$(stat -c '%a %U %G' kept.pdf)
 pdftotext kept.pdf - | grep -q "Ибо так возлюбил" || fail "the PDF over a regular file lacks the verse"
 rm -f f.pdf link.pdf null.pdf kept.pdf kept-link.pdf
 
+# A broken PdfWriter.so is refused before it is loaded: cut short (the loader would touch pages
+# past the end of the file and die of SIGBUS) or a link to a FIFO (the loader would wait forever).
+module="$(dirname "$cli")/PdfWriter.so"
+mkdir program && cp "$cli" program/
+for cut in 1000 20000 40000 fifo; do
+  rm -f program/PdfWriter.so
+  if [ "$cut" = fifo ]; then mkfifo program/pipe && ln -s pipe program/PdfWriter.so
+  else head -c "$cut" "$module" >program/PdfWriter.so; fi
+  got=0; timeout 30 program/lexaro-cli pdf "Ин. 3" cut.pdf 2>err.txt >/dev/null || got=$?
+  [ "$got" -eq 1 ] || fail "with PdfWriter.so $cut, pdf ended with $got instead of 1"
+  grep -q "не удается загрузить модуль" err.txt || fail "with PdfWriter.so $cut, pdf said: $(cat err.txt)"
+  [ ! -e cut.pdf ] || fail "with PdfWriter.so $cut, a PDF was written"
+done
+rm -rf program
+
 # The other commands start no Qt: lexaro-cli is not linked with it (the PDF writer module is), and
 # a platform that cannot start does them no harm.
 if ldd "$cli" | grep -q libQt6; then fail "lexaro-cli is linked with Qt: $(ldd "$cli" | grep libQt6)"; fi
