@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -330,6 +331,12 @@ void MainForm::reportFileProblems() {
     // Told once the window is up, not from inside its creation.
     if (!problems.isEmpty())
         QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });
+    // A choice that cannot be saved is told once, while the reader goes on; at the close only the
+    // log hears of it.
+    ui::preferences().onSaveFailure([window = QPointer<MainForm>(this)](const QString& notice) {
+        qCWarning(ui::logStorage).noquote() << notice;
+        if (window && !window->closed_) ui::showNotice(window, notice);
+    });
 }
 
 void MainForm::saveBeforeExit() {

@@ -59,7 +59,7 @@ RememberedPlace::RememberedPlace(QWidget* window, QString key)
 }
 
 void RememberedPlace::store() {
-    if (shown_ && !window_->geometry().isEmpty()) preferences().setValue(key_, window_->geometry());
+    if (shown_ && !window_->geometry().isEmpty()) preferences().remember(key_, window_->geometry());
 }
 
 void RememberedPlace::restore() {
