@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
@@ -272,7 +273,7 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::closeEvent(QCloseEvent* event) {
     if (!closed_) {  // every way of closing comes here; the files are written once
         closed_ = true;
-        saveAll();
+        saveAll(signalled_ ? Telling::Notification : Telling::Message);
         switcher_->hideTrayIcon();
         emit windowClosed();
     }
@@ -342,19 +343,32 @@ void MainForm::reportFileProblems() {
 void MainForm::saveBeforeExit() {
     if (closed_) return;
     closed_ = true;
-    saveAll(true);
+    saveAll(Telling::LogOnly);
 }
 
-void MainForm::saveAll(bool quiet) {
-    const auto tell = [this, quiet](const QString& text) {
-        if (!quiet) ui::showMessage(this, text);
-    };
+void MainForm::closeOnSignal() {
+    if (closed_) {  // still running after the close: nothing more is waited for
+        QCoreApplication::quit();
+        return;
+    }
+    signalled_ = true;
+    close();
+}
+
+void MainForm::saveAll(Telling telling) {
+    QStringList problems;
     if (!readingMode_->isOn()) layout_->save();  // full-screen reading is no layout to come back to
-    if (!bookmarks_->saveBookmarks()) tell(QStringLiteral("Не удается записать информацию о закладках"));
+    if (!bookmarks_->saveBookmarks()) problems << QStringLiteral("Не удается записать информацию о закладках");
     bool isNumber = false;
     const int size = ToolBar1_->FontSize->currentText().toInt(&isNumber);
     if (!isNumber || !settings_->save(size, ToolBar1_->ParalBut->isChecked(), r_->selectionStartOffset()))
-        tell(QStringLiteral("Не удается записать информацию о настройках"));
+        problems << QStringLiteral("Не удается записать информацию о настройках");
+    for (const QString& problem : problems) qCWarning(ui::logStorage).noquote() << problem;
+    if (problems.isEmpty() || telling == Telling::LogOnly) return;
+    if (telling == Telling::Notification)
+        switcher_->notify(problems.join(u'\n'));
+    else
+        for (const QString& problem : problems) ui::showMessage(this, problem);
 }
 
 void MainForm::rMouseDown() {

@@ -224,6 +224,32 @@ private slots:
         lexaro::ui::usePreferencesFile(directory.path() + QStringLiteral("/preferences.ini"));
     }
 
+    // Data files that cannot be written at the close must not hold a termination signal up with
+    // message boxes nobody may be there to answer: the problem goes to the log, and the window
+    // closes; a further signal ends the program at once.
+    void aTerminationSignalNeverWaitsForAPerson() {
+        for (int signalNumber : {SIGTERM, SIGHUP}) {
+            lexaro::reader::ReaderWindows windows;
+            windows.closeOnTerminationSignals();
+            MainForm& form = windows.mainForm();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // Now no regular file can take their place.
+            for (const char* name : {lexaro::storage::kSettingsFileName, lexaro::storage::kBookmarksFileName}) {
+                QFile::remove(name);
+                QVERIFY(QDir().mkdir(QString::fromLatin1(name)));
+            }
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Не удается записать информацию о закладках"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Не удается записать информацию о настройках"));
+            QSignalSpy closed(&form, &MainForm::windowClosed);
+            std::raise(signalNumber);
+            QTRY_COMPARE(closed.count(), 1);
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
+            for (const char* name : {lexaro::storage::kSettingsFileName, lexaro::storage::kBookmarksFileName})
+                QDir().rmdir(QString::fromLatin1(name));
+        }
+    }
+
     void terminationSignalsCloseTheWindowAndKeepTheNewBookmark() {
         for (int signalNumber : {SIGTERM, SIGHUP}) {
             QFile::remove(lexaro::storage::kBookmarksFileName);
