@@ -54,7 +54,9 @@ bool inside(const std::vector<Range>& ranges, const void* pointer, std::uint64_t
     return false;
 }
 
-void* openModule(const std::string& directory, std::string_view module, std::string& fileName) {
+}  // namespace
+
+void* loadCheckedModule(const std::string& directory, std::string_view module, std::string& fileName) {
     fileName = moduleFileName(module);
     // An absolute path: the program's folder only, never the search path.
     if (directory.empty() || directory.front() != '/' || module.find('/') != std::string_view::npos) return nullptr;
@@ -63,11 +65,7 @@ void* openModule(const std::string& directory, std::string_view module, std::str
     return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-enum class Export { Missing, Function, Unsound };
-
-// An export is called only when it is a function defined in the module itself: dlsym also finds
-// what the libraries a module uses define ("abort"), and an export may be data.
-Export findFunction(void* handle, const std::string& name, void*& function) {
+Export findOwnFunction(void* handle, const std::string& name, void*& function) {
     function = ::dlsym(handle, name.c_str());
     if (!function) return Export::Missing;
     link_map* module = nullptr;
@@ -85,8 +83,6 @@ Export findFunction(void* handle, const std::string& name, void*& function) {
     return own && isFunction ? Export::Function : Export::Unsound;
 }
 
-}  // namespace
-
 std::string moduleFileName(std::string_view module) { return std::string(module) + ".so"; }
 
 std::string programDirectory() {
@@ -99,7 +95,7 @@ std::string programDirectory() {
 
 ModuleText readModuleText(const std::string& directory, std::string_view module, std::string_view exportName) {
     ModuleText result;
-    void* handle = openModule(directory, module, result.moduleFile);
+    void* handle = loadCheckedModule(directory, module, result.moduleFile);
     if (!handle) {
         result.status = ModuleText::Status::NoModule;
         return result;
@@ -111,7 +107,7 @@ ModuleText readModuleText(const std::string& directory, std::string_view module,
     } release{handle};
 
     void* function = nullptr;
-    switch (findFunction(handle, std::string(exportName), function)) {
+    switch (findOwnFunction(handle, std::string(exportName), function)) {
         case Export::Missing: return result;
         case Export::Unsound: result.status = ModuleText::Status::NoModule; return result;
         case Export::Function: break;
@@ -131,10 +127,10 @@ ModuleText readModuleText(const std::string& directory, std::string_view module,
 }
 
 bool showMap(const std::string& directory, const std::string& name, void* owner, std::string& moduleFile) {
-    void* handle = openModule(directory, kAtlasModule, moduleFile);  // never released: its windows live on
+    void* handle = loadCheckedModule(directory, kAtlasModule, moduleFile);  // never released: its windows live on
     if (!handle) return false;
     void* function = nullptr;
-    const Export show = findFunction(handle, "_ShowMap", function);
+    const Export show = findOwnFunction(handle, "_ShowMap", function);
     if (show == Export::Function) reinterpret_cast<LexaroShowMap>(function)(name.c_str(), owner);
     return show != Export::Unsound;
 }

@@ -31,6 +31,16 @@ struct ModuleText {
 // must lie inside the module's own memory, be of a sane size and hold valid UTF-8.
 ModuleText readModuleText(const std::string& directory, std::string_view module, std::string_view exportName);
 
+// The checks every module passes, for a caller that keeps the module loaded (the PDF writer).
+// A module from directory (absolute) that is a whole ELF file of this platform, opened by the
+// loader; null when it is missing, not sound or cannot be loaded. fileName names its file.
+void* loadCheckedModule(const std::string& directory, std::string_view module, std::string& fileName);
+
+enum class Export { Missing, Function, Unsound };
+// An export of a loaded module, given only when it is a function the module itself defines:
+// dlsym also finds what the libraries a module uses define ("abort"), and an export may be data.
+Export findOwnFunction(void* handle, const std::string& name, void*& function);
+
 // Loads the atlas (kept loaded for the rest of the run) and calls its map export.
 // False when the module cannot be loaded or its export is no function of its own; a missing
 // export does nothing.

@@ -1,15 +1,17 @@
 #include "print/passage_pages.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <cerrno>
 #include <memory>
 
+#include "storage/file_io.h"
 #include "text/system_error.h"
 #include "ui/qt_text.h"
 
@@ -206,27 +208,25 @@ bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& cha
         return false;
     };
     if (chapters.empty()) return fail(QStringLiteral("в отрывке нет ни одного стиха"));
-    // The system's reason in Russian words: QFileDevice's errorString is the C locale's English.
-    auto systemFailure = [&] {
-        const int number = errno;
-        return fail(number != 0 ? QString::fromUtf8(text::systemErrorText(number)) : QStringLiteral("Ошибка записи"));
-    };
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return systemFailure();
+    // A device or a FIFO at the name (/dev/null, say) would otherwise be replaced by a file.
+    const std::string file = QFile::encodeName(path).toStdString();
+    const QString notRegular = QStringLiteral("это не обычный файл; PDF записывается только в новый или обычный файл");
+    if (!storage::isReplaceable(file)) return fail(notRegular);
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Lexaro"));
         writer.setTitle(ui::toQString(chapters.front().heading));
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm, QPageLayout::Millimeter));
-        if (paintPassage(writer, chapters, style) == 0) {
-            file.cancelWriting();
-            return fail(QStringLiteral("не удалось нарисовать страницы"));
-        }
+        if (paintPassage(writer, chapters, style) == 0) return fail(QStringLiteral("не удалось нарисовать страницы"));
     }
-    errno = 0;
-    if (!file.commit()) return systemFailure();
+    // The same save as the program's data files: whole or not at all, with the old file's mode,
+    // owner and group, through links to their target.
+    if (!storage::replaceFile(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return fail(errno == ENOTSUP ? notRegular : QString::fromUtf8(text::systemErrorText(errno)));
     return true;
 }
 

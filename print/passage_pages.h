@@ -29,8 +29,9 @@ QColor inkOnWhite(const QColor& textColour);
 // device cannot be painted on or there is nothing to paint.
 int paintPassage(QPagedPaintDevice& device, const std::vector<PrintedChapter>& chapters, const PageStyle& style);
 
-// Writes the passage to an A4 PDF file, whole under a temporary name and then renamed, so that a
-// failure leaves an earlier file at path as it was. False with the reason in Russian otherwise.
+// Writes the passage to an A4 PDF file by storage::replaceFile: a new file or one over a regular
+// file (its mode, owner and group kept), never over a device or a FIFO; a failure leaves an
+// earlier file at path as it was. False with the reason in Russian otherwise.
 bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& chapters, const PageStyle& style,
                      QString* error);
 

@@ -13,22 +13,27 @@ namespace lexaro::print {
 
 bool writePdfThroughModule(const std::string& directory, const std::vector<PrintedChapter>& chapters,
                            const std::string& utf8Path, std::string* utf8Error) {
-    const std::string file = directory + "/" + commentary::moduleFileName(kPdfModule);
     auto fail = [&](const std::string& reason) {
         if (utf8Error) *utf8Error = reason;
         return false;
     };
-    // Kept loaded for the rest of the run: Qt, once started, is not unloaded cleanly.
-    void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Checked as the text modules are: a module cut short would kill the loader with SIGBUS, a
+    // FIFO in its place would stall it. Kept loaded for the rest of the run: Qt, once started, is
+    // not unloaded cleanly.
+    std::string fileName;
+    void* module = commentary::loadCheckedModule(directory, kPdfModule, fileName);
+    const std::string file = directory + "/" + fileName;
     if (!module) {
-        // dlerror() says why in English: the reason, a missing file or one that is no module of
-        // ours, in Russian words instead.
+        // dlerror() would say why in English: a missing file gets the system's reason in Russian
+        // words, anything else (not a regular file, cut short, not ours) one sentence.
         const bool present = ::access(file.c_str(), F_OK) == 0;
         return fail("не удается загрузить модуль " + file + ": " +
-                    (present ? std::string("Файл поврежден или не подходит") : text::systemErrorText(errno)));
+                    (present ? std::string("Файл поврежден или не подходит") : text::systemErrorText(ENOENT)));
     }
-    const auto entry = reinterpret_cast<LexaroWritePdf>(::dlsym(module, kPdfExport));
-    if (!entry) return fail("в модуле " + file + " нет функции " + kPdfExport);
+    void* function = nullptr;
+    if (commentary::findOwnFunction(module, kPdfExport, function) != commentary::Export::Function)
+        return fail("в модуле " + file + " нет функции " + kPdfExport);
+    const auto entry = reinterpret_cast<LexaroWritePdf>(function);
 
     std::vector<std::vector<LexaroPdfVerse>> verses;
     std::vector<LexaroPdfChapter> passed;

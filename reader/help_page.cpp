@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QUrl>
 
+#include "storage/file_io.h"
 #include "ui/message_box.h"
 
 namespace lexaro::reader {
@@ -18,6 +21,19 @@ constexpr int kWidthInEm = 50;
 constexpr int kHeightInLines = 36;
 
 }  // namespace
+
+QByteArray helpResource(const QString& folder, const QUrl& url) {
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty()) return {};
+    const QUrl resolved = url.isRelative() ? QUrl::fromLocalFile(root + u'/').resolved(url) : url;
+    if (!resolved.isLocalFile()) return {};
+    // Links resolved, so that one inside the folder to /dev/zero is outside it.
+    const QString file = QFileInfo(resolved.toLocalFile()).canonicalFilePath();
+    if (file.isEmpty() || !file.startsWith(root + u'/')) return {};
+    const auto read = storage::readWholeFile(QFile::encodeName(file).toStdString(), kLargestHelpResource);
+    if (read.status != storage::ReadStatus::Read) return {};
+    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+}
 
 HelpPage::HelpPage(QWidget* owner) : QTextBrowser(owner) {
     setObjectName(QStringLiteral("HelpPage"));
@@ -35,10 +51,24 @@ HelpPage::HelpPage(QWidget* owner) : QTextBrowser(owner) {
 }
 
 void HelpPage::showPage(const QString& path) {
+    folder_ = QFileInfo(path).absolutePath();
     setSource(QUrl::fromLocalFile(path));
     show();
     raise();
     activateWindow();
+}
+
+QVariant HelpPage::loadResource(int type, const QUrl& name) {
+    const QByteArray bytes = helpResource(folder_, name);
+    if (type != QTextDocument::ImageResource) return bytes;  // never an empty QVariant: see below
+    // Qt reads a picture's file itself, unchecked, when it is given none it can decode: a refused
+    // or undecodable one is a blank point instead.
+    QImage picture = QImage::fromData(bytes);
+    if (picture.isNull()) {
+        picture = QImage(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
 }
 
 void showInHelpWindow(QWidget* owner, const QString& path) {

@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -271,7 +273,7 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::closeEvent(QCloseEvent* event) {
     if (!closed_) {  // every way of closing comes here; the files are written once
         closed_ = true;
-        saveAll();
+        saveAll(signalled_ ? Telling::Notification : Telling::Message);
         switcher_->hideTrayIcon();
         emit windowClosed();
     }
@@ -330,24 +332,43 @@ void MainForm::reportFileProblems() {
     // Told once the window is up, not from inside its creation.
     if (!problems.isEmpty())
         QTimer::singleShot(0, this, [this, text = problems.join(u'\n')] { ui::showMessage(this, text); });
+    // A choice that cannot be saved is told once, while the reader goes on; at the close only the
+    // log hears of it.
+    ui::preferences().onSaveFailure([window = QPointer<MainForm>(this)](const QString& notice) {
+        qCWarning(ui::logStorage).noquote() << notice;
+        if (window && !window->closed_) ui::showNotice(window, notice);
+    });
 }
 
 void MainForm::saveBeforeExit() {
     if (closed_) return;
     closed_ = true;
-    saveAll(true);
+    saveAll(Telling::LogOnly);
 }
 
-void MainForm::saveAll(bool quiet) {
-    const auto tell = [this, quiet](const QString& text) {
-        if (!quiet) ui::showMessage(this, text);
-    };
+void MainForm::closeOnSignal() {
+    if (closed_) {  // still running after the close: nothing more is waited for
+        QCoreApplication::quit();
+        return;
+    }
+    signalled_ = true;
+    close();
+}
+
+void MainForm::saveAll(Telling telling) {
+    QStringList problems;
     if (!readingMode_->isOn()) layout_->save();  // full-screen reading is no layout to come back to
-    if (!bookmarks_->saveBookmarks()) tell(QStringLiteral("Не удается записать информацию о закладках"));
+    if (!bookmarks_->saveBookmarks()) problems << QStringLiteral("Не удается записать информацию о закладках");
     bool isNumber = false;
     const int size = ToolBar1_->FontSize->currentText().toInt(&isNumber);
     if (!isNumber || !settings_->save(size, ToolBar1_->ParalBut->isChecked(), r_->selectionStartOffset()))
-        tell(QStringLiteral("Не удается записать информацию о настройках"));
+        problems << QStringLiteral("Не удается записать информацию о настройках");
+    for (const QString& problem : problems) qCWarning(ui::logStorage).noquote() << problem;
+    if (problems.isEmpty() || telling == Telling::LogOnly) return;
+    if (telling == Telling::Notification)
+        switcher_->notify(problems.join(u'\n'));
+    else
+        for (const QString& problem : problems) ui::showMessage(this, problem);
 }
 
 void MainForm::rMouseDown() {

@@ -64,6 +64,10 @@ public:
     // Writes both files as closing does, but silently and only if the window has not closed:
     // for a program that ends without its display, where no message can be shown.
     void saveBeforeExit();
+    // A termination signal (SIGTERM, SIGHUP): closes as the reader would, but what cannot be
+    // saved goes to the log and once to the notification area, never to a box that waits for
+    // someone; a second signal ends the program at once.
+    void closeOnSignal();
     // The text view's place on the screen: room for a tool window that covers neither the
     // tool bar, the bookmarks nor the status bar.
     QRect textArea() const;
@@ -127,14 +131,16 @@ private:
     void addPreferencesItems();
     void loadSettings();
     void reportFileProblems();
-    // Writes both files; failures are told in a message unless quiet.
-    void saveAll(bool quiet = false);
+    enum class Telling { Message, LogOnly, Notification };
+    // Writes both files; failures are always logged, and told in a message or a notification.
+    void saveAll(Telling telling = Telling::Message);
     void rMouseDown();
     void attachPrinting();
 
     const text::Scripture& scripture_;
     text::Offset ClickOffset_ = 0;
     bool closed_ = false;
+    bool signalled_ = false;  // the close comes from a termination signal
     bool shown_ = false;
 
     ReaderPlace* place_ = nullptr;

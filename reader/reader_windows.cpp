@@ -123,7 +123,7 @@ void ReaderWindows::showStartWindows() {
 void ReaderWindows::closeOnTerminationSignals() {
     terminationSignals_ = std::make_unique<platform::TerminationSignals>();
     QObject::connect(terminationSignals_.get(), &platform::TerminationSignals::received, mainForm_.get(),
-                     &QWidget::close);
+                     &MainForm::closeOnSignal);
 }
 
 }  // namespace lexaro::reader

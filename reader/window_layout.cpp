@@ -47,11 +47,11 @@ void WindowLayout::firstShow() {
 
 void WindowLayout::save() const {
     ui::Preferences& stored = ui::preferences();
-    stored.setValue(kMaximisedKey, window_->isMaximized());
-    stored.setValue(kGeometryKey, window_->normalGeometry());
+    stored.remember(kMaximisedKey, window_->isMaximized());
+    stored.remember(kGeometryKey, window_->normalGeometry());
     const int treeWidth = splitter_->sizes().value(0);
-    if (treeWidth > 0) stored.setValue(kTreeWidthKey, treeWidth);  // none while reading full-screen
-    stored.setValue(kStripKey, strip_->isVisibleTo(window_));
+    if (treeWidth > 0) stored.remember(kTreeWidthKey, treeWidth);  // none while reading full-screen
+    stored.remember(kStripKey, strip_->isVisibleTo(window_));
 }
 
 }  // namespace lexaro::reader

@@ -62,6 +62,11 @@ void WindowSwitcher::hideTrayIcon() {
     if (trayIcon_) trayIcon_->hide();
 }
 
+void WindowSwitcher::notify(const QString& text) {
+    if (trayIcon_ && trayIcon_->isVisible() && QSystemTrayIcon::supportsMessages())
+        trayIcon_->showMessage(QString::fromUtf8(kProgramTitle), text, QSystemTrayIcon::Warning);
+}
+
 bool WindowSwitcher::windowShown() const { return window_->isVisible() && !window_->isMinimized(); }
 
 void WindowSwitcher::onHotKey(platform::HotKey key) {

@@ -30,6 +30,8 @@ public:
     void registerHotKeys();
     bool hotKeysSystemWide() const { return hotKeys_ && hotKeys_->systemWide(); }
     void hideTrayIcon();
+    // Tells text in the notification area's balloon, where there is one; nobody need answer it.
+    void notify(const QString& text);
 
     QMenu* PopupMenu3() const { return PopupMenu3_; }
 

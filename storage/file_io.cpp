@@ -158,33 +158,49 @@ ReadResult readWholeFile(const std::string& path, std::size_t largest) {
 
 bool replaceFile(const std::string& path, std::string_view bytes, const std::function<void()>& beforeRename) {
     const auto target = finalTarget(path);
-    if (!target) return false;
+    if (!target) {
+        errno = ELOOP;
+        return false;
+    }
     struct stat old {};
     const bool exists = ::stat(target->c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return false;
-    if (exists && !S_ISREG(old.st_mode)) return false;  // a FIFO, a device or a folder is never replaced
+    if (exists && !S_ISREG(old.st_mode)) {  // a FIFO, a device or a folder is never replaced
+        errno = ENOTSUP;
+        return false;
+    }
 
     std::string temporary;
     const int fd = createTemporary(*target, exists ? 0600 : 0666, temporary);
     if (fd < 0) return false;
     if (exists) takeOwnerAndModeOf(fd, old);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    // The cleanup must not hide why the save failed.
+    const auto failWithCleanup = [&] {
+        const int reason = errno;
         ::unlink(temporary.c_str());
         ::close(fd);
+        errno = reason;
         return false;
-    }
+    };
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) return failWithCleanup();
     if (beforeRename) beforeRename();
     // Still open, so still locked: the rename happens before anyone may take it for stale.
-    const bool renamed = ::rename(temporary.c_str(), target->c_str()) == 0;
-    if (!renamed) ::unlink(temporary.c_str());
+    if (::rename(temporary.c_str(), target->c_str()) != 0) return failWithCleanup();
     ::close(fd);
-    if (!renamed) return false;
     // Make the rename itself durable.
     if (const int dir = ::open(directoryOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool isReplaceable(const std::string& path) {
+    const auto target = finalTarget(path);
+    if (!target) return false;
+    struct stat found {};
+    if (::stat(target->c_str(), &found) != 0) return errno == ENOENT;
+    return S_ISREG(found.st_mode);
 }
 
 void removeStaleTemporaries(const std::string& path) {

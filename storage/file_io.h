@@ -34,7 +34,12 @@ ReadResult readWholeFile(const std::string& path, std::size_t largest);
 // beside it. The new file takes the old one's mode, and its owner where the system allows; a
 // file that did not exist gets what the umask gives. Only a regular file is ever replaced: a
 // FIFO, a device or a folder at the path makes it fail.
+// On failure errno tells why (ENOTSUP: what lies at path is no regular file).
 bool replaceFile(const std::string& path, std::string_view bytes, const std::function<void()>& beforeRename = {});
+
+// Whether replaceFile may write at path: nothing there yet, or a regular file at the end of its
+// links. For a caller that asks before the work of making the bytes.
+bool isReplaceable(const std::string& path);
 
 // Removes the temporaries that a save of path killed before its rename left behind, beside path
 // and beside its link's target: only names of the pattern above, only regular files, and none

@@ -18,7 +18,9 @@ RegularFile::RegularFile(const std::string& path) {
     // Looked at before opening: opening a device can have effects of its own (a tape rewinds).
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
-        refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, text::systemErrorText(errno));
+        // A path through a file that is no folder names nothing, as a missing folder does.
+        refuse(errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
+               text::systemErrorText(errno));
         return;
     }
     if (!S_ISREG(before.st_mode)) {

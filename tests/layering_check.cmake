@@ -1,7 +1,8 @@
 # Fails when an include runs the wrong way between the layers (see CONTRIBUTING.md):
 #   core folders and cli -> no Qt, no ui/, no reader/
 #   subsystem folders    -> no reader/
-#   ui/                  -> no subsystem but the text core
+#   ui/                  -> no subsystem but the text core and the storage's safe file functions
+#                           (storage/file_io.h), through which every file the program writes goes
 # Run as: cmake -DSOURCE_DIR=<repository> -P layering_check.cmake
 set(rules
   "text|<Q|\"ui/|\"reader/"
@@ -29,6 +30,9 @@ foreach(rule IN LISTS rules)
     foreach(line IN LISTS includes)
       foreach(forbidden IN LISTS parts)
         string(FIND "${line}" "${forbidden}" at)
+        if(folder STREQUAL "ui" AND line MATCHES "\"storage/file_io\\.h\"")
+          set(at -1)
+        endif()
         if(at GREATER -1)
           file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
           list(APPEND failures "${name}: ${line}")

@@ -22,6 +22,19 @@ void showMessage(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QString::fromUtf8(kProgramTitle), text);
 }
 
+void showNotice(QWidget* parent, const QString& text) {
+    if (sink()) {
+        sink()(text);
+        return;
+    }
+    auto* box =
+        new QMessageBox(QMessageBox::Information, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setAccessibleName(text);
+    box->show();
+}
+
 void setMessageSink(std::function<void(const QString&)> newSink) { sink() = std::move(newSink); }
 
 }  // namespace lexaro::ui

@@ -9,6 +9,8 @@ class QWidget;
 namespace lexaro::ui {
 
 void showMessage(QWidget* parent, const QString& text);
+// The same box, but the program goes on while it shows: for a notice nobody need answer.
+void showNotice(QWidget* parent, const QString& text);
 
 // While a sink is set, messages go to it instead of a modal box (for tests).
 void setMessageSink(std::function<void(const QString&)> sink);

@@ -44,8 +44,13 @@ QRect clampToScreensNow(const QRect& frame) {
 }
 
 QRect geometryOnScreensNow(const QWidget* window, const QRect& geometry) {
+    // A stored place is read from a file anyone may have edited: cut to what a widget can be
+    // before the frame is added, which would overflow at the ends of int.
+    const int far = QWIDGETSIZE_MAX;
+    const QRect bounded(std::clamp(geometry.left(), -far, far), std::clamp(geometry.top(), -far, far),
+                        std::clamp(geometry.width(), 0, far), std::clamp(geometry.height(), 0, far));
     const QMargins frame = frameMargins(window);
-    return clampToScreensNow(geometry.marginsAdded(frame)).marginsRemoved(frame);
+    return clampToScreensNow(bounded.marginsAdded(frame)).marginsRemoved(frame);
 }
 
 RememberedPlace::RememberedPlace(QWidget* window, QString key)
@@ -54,7 +59,7 @@ RememberedPlace::RememberedPlace(QWidget* window, QString key)
 }
 
 void RememberedPlace::store() {
-    if (shown_ && !window_->geometry().isEmpty()) preferences().setValue(key_, window_->geometry());
+    if (shown_ && !window_->geometry().isEmpty()) preferences().remember(key_, window_->geometry());
 }
 
 void RememberedPlace::restore() {

@@ -790,8 +790,8 @@ TEST(Cli, SpeaksRussian) {
              Case{"pdf 'Ин. 3:16' " + dir.file("no/such/out.pdf"), "lexaro-cli: Не удается записать файл " +
                                                                        dir.file("no/such/out.pdf") +
                                                                        ": Нет такого файла или каталога\n"},
-             Case{"settings " + dir.file("plain/x"),
-                  "lexaro-cli: не удается прочитать файл " + dir.file("plain/x") + ": Это не каталог\n"},
+             // A path through a file that is no folder names no file, as a missing folder does.
+             Case{"settings " + dir.file("plain/x"), "lexaro-cli: нет файла " + dir.file("plain/x") + "\n"},
              Case{"bookmarks " + dir.file(""),
                   "lexaro-cli: не удается прочитать файл " + dir.file("") + ": Это не обычный файл\n"},
              Case{"bookmarks " + dir.file("none"), "lexaro-cli: нет файла " + dir.file("none") + "\n"},

@@ -58,6 +58,43 @@ if [ ! -w locked ]; then  # root writes anywhere
 fi
 chmod u+w locked
 
+# Only a new file or a regular one is written: a FIFO, a device or a link to one stays what it
+# was, refused with status 1 (a timeout would mean the write blocked on the FIFO).
+mkfifo f.pdf && ln -s f.pdf link.pdf
+refused=(f.pdf link.pdf)
+if [ "$(id -u)" = 0 ]; then mknod null.pdf c 1 3 && refused+=(null.pdf); fi
+for name in "${refused[@]}"; do
+  got=0; timeout 30 "$cli" pdf "Ин. 3" "$name" 2>err.txt >/dev/null || got=$?
+  [ "$got" -eq 1 ] || fail "pdf to $name ended with $got instead of 1"
+  grep -q "не обычный файл" err.txt || fail "pdf to $name said: $(cat err.txt)"
+done
+[ -p f.pdf ] && [ -L link.pdf ] || fail "the FIFO or the link to it was replaced"
+if [ "$(id -u)" = 0 ]; then [ -c null.pdf ] || fail "the device became $(stat -c %F null.pdf)"; fi
+# Over a regular file, through a link to it: the target is replaced, keeping mode, owner and group.
+cp out.pdf kept.pdf && chmod 640 kept.pdf && ln -s kept.pdf kept-link.pdf
+if [ "$(id -u)" = 0 ]; then chown nobody:nogroup kept.pdf; fi
+before=$(stat -c '%a %U %G' kept.pdf)
+"$cli" pdf "Ин. 3:16" kept-link.pdf || fail "pdf over a regular file through a link ended with $?"
+[ -L kept-link.pdf ] || fail "the link to the PDF was replaced by a file"
+[ "$(stat -c '%a %U %G' kept.pdf)" = "$before" ] || fail "mode, owner, group $before became $(stat -c '%a %U %G' kept.pdf)"
+pdftotext kept.pdf - | grep -q "Ибо так возлюбил" || fail "the PDF over a regular file lacks the verse"
+rm -f f.pdf link.pdf null.pdf kept.pdf kept-link.pdf
+
+# A broken PdfWriter.so is refused before it is loaded: cut short (the loader would touch pages
+# past the end of the file and die of SIGBUS) or a link to a FIFO (the loader would wait forever).
+module="$(dirname "$cli")/PdfWriter.so"
+mkdir program && cp "$cli" program/
+for cut in 1000 20000 40000 fifo; do
+  rm -f program/PdfWriter.so
+  if [ "$cut" = fifo ]; then mkfifo program/pipe && ln -s pipe program/PdfWriter.so
+  else head -c "$cut" "$module" >program/PdfWriter.so; fi
+  got=0; timeout 30 program/lexaro-cli pdf "Ин. 3" cut.pdf 2>err.txt >/dev/null || got=$?
+  [ "$got" -eq 1 ] || fail "with PdfWriter.so $cut, pdf ended with $got instead of 1"
+  grep -q "не удается загрузить модуль" err.txt || fail "with PdfWriter.so $cut, pdf said: $(cat err.txt)"
+  [ ! -e cut.pdf ] || fail "with PdfWriter.so $cut, a PDF was written"
+done
+rm -rf program
+
 # The other commands start no Qt: lexaro-cli is not linked with it (the PDF writer module is), and
 # a platform that cannot start does them no harm.
 if ldd "$cli" | grep -q libQt6; then fail "lexaro-cli is linked with Qt: $(ldd "$cli" | grep libQt6)"; fi

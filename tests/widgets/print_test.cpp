@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
 
 #include "navigation/verse_line.h"
 #include "print/passage_printer.h"
@@ -147,6 +148,20 @@ private slots:
         QCOMPARE(inkOnWhite(QColor(0, 0, 0)), QColor(0, 0, 0));
         QCOMPARE(inkOnWhite(QColor(255, 255, 255)), QColor(Qt::black));
         QCOMPARE(inkOnWhite(QColor(230, 230, 200)), QColor(Qt::black));  // a dark theme's text
+    }
+
+    void aPdfIsNeverWrittenOverAFifo() {
+        const QString fifo = QDir(workDir.path()).filePath(QStringLiteral("f.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QStringList told;
+        lexaro::ui::setMessageSink([&told](const QString& text) { told << text; });
+        savePdf("f.pdf");
+        lexaro::ui::setMessageSink({});
+        struct stat found {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &found), 0);
+        QVERIFY(S_ISFIFO(found.st_mode));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.front().contains(QStringLiteral("не обычный файл")), qPrintable(told.front()));
     }
 
     void aCancelledQuestionWritesNothing() {

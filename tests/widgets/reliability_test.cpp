@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
@@ -148,6 +149,106 @@ private slots:
         }
         lexaro::ui::usePreferencesFile(directory.path() + QStringLiteral("/preferences.ini"));
         QDir().rmdir(folder);
+    }
+
+    // The start message promises a damaged file stays until a choice changes: a start and a
+    // SIGTERM must not rewrite it. A choice then writes through the link to its target, which
+    // keeps its mode, owner and group.
+    void aDamagedPreferencesFileStaysAndIsWrittenThroughItsLink() {
+        const QString target = directory.path() + QStringLiteral("/kept-preferences.ini");
+        const QString link = directory.path() + QStringLiteral("/linked-preferences.ini");
+        const QByteArray damaged("[layout\nx=1\n\xff\xfe");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+        if (::geteuid() == 0) QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &before) == 0);
+        lexaro::ui::usePreferencesFile(link);
+        {
+            lexaro::reader::ReaderWindows windows;
+            windows.closeOnTerminationSignals();
+            MainForm& form = windows.mainForm();
+            form.show();
+            QTRY_COMPARE(messages.size(), 1);  // the promise
+            QSignalSpy closed(&form, &MainForm::windowClosed);
+            std::raise(SIGTERM);
+            QTRY_COMPARE(closed.count(), 1);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(fileBytes(QFile::encodeName(link).constData()), damaged);
+        lexaro::ui::preferences().setValue(QStringLiteral("test/size"), 17);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(lexaro::ui::Preferences(target).value(QStringLiteral("test/size")).toInt(), 17);
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        lexaro::ui::usePreferencesFile(directory.path() + QStringLiteral("/preferences.ini"));
+    }
+
+    // Where the folder cannot be made (or, for anyone but root, is read-only), the window says
+    // once that the choices are not saved, and where.
+    void preferencesThatCannotBeSavedAreToldOnce_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("under a file") << QStringLiteral("a-file/config");
+        if (::geteuid() != 0) QTest::newRow("read-only") << QStringLiteral("read-only");
+    }
+    void preferencesThatCannotBeSavedAreToldOnce() {
+        QFETCH(QString, folder);
+        QFile file(directory.path() + QStringLiteral("/a-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QDir(directory.path()).mkdir(QStringLiteral("read-only"));
+        QFile::setPermissions(directory.path() + QStringLiteral("/read-only"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QString path = directory.path() + u'/' + folder + QStringLiteral("/preferences.ini");
+        lexaro::ui::usePreferencesFile(path);
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(messages.isEmpty());
+            lexaro::ui::preferences().setValue(QStringLiteral("test/size"), 12);
+            lexaro::ui::preferences().setValue(QStringLiteral("test/size"), 13);
+            QTRY_COMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains(path), qPrintable(messages[0]));
+            QCOMPARE(lexaro::ui::preferences().value(QStringLiteral("test/size")).toInt(), 13);  // for the session
+            form.close();
+        }
+        QCOMPARE(messages.size(), 1);
+        lexaro::ui::usePreferencesFile(directory.path() + QStringLiteral("/preferences.ini"));
+    }
+
+    // Data files that cannot be written at the close must not hold a termination signal up with
+    // message boxes nobody may be there to answer: the problem goes to the log, and the window
+    // closes; a further signal ends the program at once.
+    void aTerminationSignalNeverWaitsForAPerson() {
+        for (int signalNumber : {SIGTERM, SIGHUP}) {
+            lexaro::reader::ReaderWindows windows;
+            windows.closeOnTerminationSignals();
+            MainForm& form = windows.mainForm();
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // Now no regular file can take their place.
+            for (const char* name : {lexaro::storage::kSettingsFileName, lexaro::storage::kBookmarksFileName}) {
+                QFile::remove(name);
+                QVERIFY(QDir().mkdir(QString::fromLatin1(name)));
+            }
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Не удается записать информацию о закладках"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Не удается записать информацию о настройках"));
+            QSignalSpy closed(&form, &MainForm::windowClosed);
+            std::raise(signalNumber);
+            QTRY_COMPARE(closed.count(), 1);
+            QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'|')));
+            for (const char* name : {lexaro::storage::kSettingsFileName, lexaro::storage::kBookmarksFileName})
+                QDir().rmdir(QString::fromLatin1(name));
+        }
     }
 
     void terminationSignalsCloseTheWindowAndKeepTheNewBookmark() {

@@ -172,6 +172,11 @@ private slots:
         QTest::newRow("larger than its screen") << QRect(-50, 0, 1500, 900) << QRect(0, 0, 1280, 800);
         QTest::newRow("where a third screen was") << QRect(3000, 100, 300, 200) << QRect(490, 300, 300, 200);
         QTest::newRow("far above") << QRect(100, -5000, 300, 200) << QRect(490, 300, 300, 200);
+        // A damaged or hostile preferences file: the largest numbers, which overflow on the way.
+        QTest::newRow("the most negative")
+            << QRect(-2147483647, -2147483647, 2147483647, 2147483647) << QRect(0, 0, 1280, 800);
+        QTest::newRow("the largest size") << QRect(0, 0, 2147483647, 2147483647) << QRect(0, 0, 1280, 800);
+        QTest::newRow("the largest place") << QRect(2147483000, 2147483000, 600, 600) << QRect(340, 100, 600, 600);
     }
 
     void aPlaceOffEveryScreenComesBackOnTheScreens() {
@@ -197,6 +202,26 @@ private slots:
         window.move(available.topLeft() + QPoint(20, 25));
         window.hide();  // where the reader left it is kept
         QCOMPARE(lexaro::ui::preferences().value(key).toRect(), window.geometry());
+    }
+
+    // Clamped before the first show, so that no giant window is made, nor saved back.
+    void aGiantStoredWindowOpensOnTheScreen() {
+        forgetLayout();
+        lexaro::ui::Preferences& stored = lexaro::ui::preferences();
+        stored.setValue(QStringLiteral("layout/maximised"), false);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QRect& giant : {QRect(-2147483647, -2147483647, 2147483647, 2147483647),
+                                   QRect(0, 0, 2147483647, 2147483647), QRect(-40000, 5, 90000, 90000)}) {
+            stored.setValue(QStringLiteral("layout/mainWindow"), giant);
+            auto form = std::make_unique<MainForm>(Scripture::bible());
+            QVERIFY2(available.contains(form->geometry()), qPrintable(QDebug::toString(form->geometry())));
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            QVERIFY2(available.contains(form->geometry()), qPrintable(QDebug::toString(form->geometry())));
+            form->close();
+            QVERIFY(available.contains(stored.value(QStringLiteral("layout/mainWindow")).toRect()));
+        }
+        forgetLayout();
     }
 
     void theFirstTreeShowsWholeTitlesUpToAQuarterOfTheWindow() {

@@ -11,10 +11,12 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "goto/goto_form.h"
 #include "reader/bookmark_strip.h"
 #include "reader/contents_tree.h"
+#include "reader/help_page.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/text_view.h"
@@ -425,6 +427,44 @@ private slots:
         parts(form).menuItem("About")->trigger();  // the same window comes back
         QVERIFY(help->isVisible());
         QCOMPARE(form.findChildren<QTextBrowser*>("HelpPage").size(), 1);
+    }
+
+    // A page in the current folder is anyone's: what it names is read only as a bounded regular
+    // file of the page's own folder, never blocking (the FIFO would stall the window for good,
+    // /dev/zero would exhaust the memory).
+    void helpReadsOnlyBoundedRegularFilesOfItsFolder() {
+        QTemporaryDir elsewhere;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save("own.png") && picture.save(elsewhere.filePath("outside.png")));
+        QVERIFY(::mkfifo("pipe.png", 0600) == 0);
+        QFile big("big.png");
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(lexaro::reader::kLargestHelpResource + 1));
+        big.close();
+        QVERIFY(QFile::link("/dev/zero", "zero-link.png"));
+        QVERIFY(QFile::link(elsewhere.filePath("outside.png"), "outside-link.png"));
+        const QStringList refused{"/dev/zero",     "pipe.png",         "big.png",
+                                  "zero-link.png", "outside-link.png", elsewhere.filePath("outside.png")};
+        QString html = "<html><head><title>Справка</title></head><body>";
+        for (const QString& name : refused + QStringList{"own.png"}) html += "<p><img src=\"" + name + "\"></p>";
+        QFile page("Lexaro.html");
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write((html + "<p>Конец</p></body></html>").toUtf8());
+        page.close();
+
+        MainForm form(lexaro::text::Scripture::bible());
+        form.show();
+        parts(form).action("ToolButton3")->trigger();
+        auto* help = form.findChild<QTextBrowser*>("HelpPage");
+        QVERIFY(help);
+        QVERIFY(help->toPlainText().contains("Конец"));
+        const auto shown = [help](const QString& name) {
+            return help->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size();
+        };
+        for (const QString& name : refused) QVERIFY2(shown(name) != picture.size(), qPrintable(name));
+        QCOMPARE(shown("own.png"), picture.size());
+        for (const char* name : {"own.png", "pipe.png", "big.png", "zero-link.png", "outside-link.png", "Lexaro.html"})
+            QFile::remove(name);
     }
 
 private:
