@@ -65,30 +65,17 @@ std::vector<CalendarDay> calendar() {
 std::string utf8(const lectionary::Reading& reading) { return cp1251::toUtf8(reading.notation); }
 
 TEST(Lectionary, AgreesWithTheCalendarOfSevenYears) {
-    const auto& table = lectionary::embedded::readingTable();
     const auto days = calendar();
     ASSERT_EQ(days.size(), 2557u);
     int lentDays = 0;
     for (const auto& day : days) {
         const auto readings = lectionary::readingsOf(day.date);
         ASSERT_TRUE(readings) << iso(day.date);
-        std::string apostle = utf8(*readings->apostle);
-        std::string gospel = utf8(*readings->gospel);
-        const auto keys = lectionary::keysOf(sys_days(day.date));
-        if (keys.season == Season::Lent) {
-            // The calendar prints every reading of Great Lent and Holy Week four days late: the first
-            // Saturday's on the Wednesday after it, Palm Sunday's on Holy Thursday, Holy Saturday's
-            // never. Those days are held to that lag, so that a corrected calendar fails here.
-            const int late = keys.daysToNextPascha - 4;
-            const bool read = late >= -48 && table.contains(ReadingKey::lent(late));
-            apostle = read ? utf8(table.apostle(ReadingKey::lent(late))) : "—";
-            gospel = read ? utf8(table.gospel(ReadingKey::lent(late))) : "—";
-            ++lentDays;
-        }
-        EXPECT_EQ(apostle, day.apostle) << iso(day.date) << " " << readings->apostleKey.text();
-        EXPECT_EQ(gospel, day.gospel) << iso(day.date) << " " << readings->gospelKey.text();
+        if (lectionary::keysOf(sys_days(day.date)).season == Season::Lent) ++lentDays;
+        EXPECT_EQ(utf8(*readings->apostle), day.apostle) << iso(day.date) << " " << readings->apostleKey.text();
+        EXPECT_EQ(utf8(*readings->gospel), day.gospel) << iso(day.date) << " " << readings->gospelKey.text();
     }
-    EXPECT_EQ(lentDays, 7 * 48);
+    EXPECT_EQ(lentDays, 7 * 48);  // every day of Great Lent and Holy Week is among those compared
 }
 
 TEST(Lectionary, FindsThePaschaOfKnownYears) {
