@@ -10,8 +10,7 @@ namespace {
 
 // The heading, reason and notation line, then the verses of each range of each pericope.
 void appendReading(std::string& out, const ServiceReading& reading, const text::Scripture& scripture) {
-    out.append("\n").append(readingHeading(reading)).append(" (").append(reading.reason).append("): ");
-    out.append(reading.reading->notation);
+    out.append("\n").append(readingLine(reading));
     const navigation::CitationFormat format{navigation::CitationFormat::Reference::Before, true, false};
     for (const auto& pericope : reading.reading->pericopes)
         for (const auto& range : pericope.ranges) {
@@ -64,6 +63,10 @@ std::string readingHeading(const ServiceReading& reading) {
     std::string heading(partName(reading.part));
     if (reading.service == Service::Vespers && reading.part != ReadingPart::Paremia) heading += kAtVespers.view();
     return heading;
+}
+
+std::string readingLine(const ServiceReading& reading) {
+    return readingHeading(reading).append(" (").append(reading.reason).append("): ").append(reading.reading->notation);
 }
 
 std::string dayTitle(const DayReadings& day) { return day.greatFeast ? day.feasts.front() : day.name; }

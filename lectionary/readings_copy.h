@@ -36,6 +36,9 @@ std::string_view partName(ReadingPart part);
 // "Евангелие на вечерне" (cp1251).
 std::string readingHeading(const ServiceReading& reading);
 
+// "Апостол (рядовое): Рим., 103 зач., X, 1–10." (cp1251).
+std::string readingLine(const ServiceReading& reading);
+
 // The day's title: its great feast, else its liturgical name (cp1251).
 std::string dayTitle(const DayReadings& day);
 // The day's other names under the title: its liturgical name below a great feast, and the feasts
