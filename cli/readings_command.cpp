@@ -6,6 +6,7 @@
 #include "lectionary/church_calendar.h"
 #include "lectionary/reading_text.h"
 #include "lectionary/readings.h"
+#include "lectionary/readings_copy.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -47,11 +48,25 @@ std::optional<std::chrono::year_month_day> parseDate(const std::string& word, st
     return date;
 }
 
-// "Апостол TAB reading", then with the text each verse as `read` prints it.
-void printReading(const char* label, const lectionary::Reading& reading, bool withText, std::ostream& out) {
-    out << label << '\t' << cp1251::toUtf8(reading.notation) << '\n';
+// The first word of a reading's line: the Liturgy's Apostle and Gospel by their names, the rest
+// by their service.
+const char* labelOf(const lectionary::ServiceReading& reading) {
+    switch (reading.service) {
+        case lectionary::Service::Liturgy:
+            return reading.part == lectionary::ReadingPart::Apostle ? "Апостол" : "Евангелие";
+        case lectionary::Service::Matins: return "Утреня";
+        case lectionary::Service::Vespers:
+            return reading.part == lectionary::ReadingPart::Paremia ? "Паремия" : "Вечерня";
+    }
+    return "";
+}
+
+// "LABEL TAB reading TAB reason", then with the text each verse as `read` prints it.
+void printReading(const lectionary::ServiceReading& reading, bool withText, std::ostream& out) {
+    out << labelOf(reading) << '\t' << cp1251::toUtf8(reading.reading->notation) << '\t'
+        << cp1251::toUtf8(reading.reason) << '\n';
     if (!withText) return;
-    for (const auto& verse : lectionary::versesOf(text::Scripture::bible(), reading))
+    for (const auto& verse : lectionary::versesOf(text::Scripture::bible(), *reading.reading))
         out << cp1251::toUtf8(navigation::verseLineCopy(verse)) << '\n';
 }
 
@@ -81,8 +96,9 @@ int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err)
             << "; укажите дату\n";
         return kBadArgument;
     }
-    printReading("Апостол", *readings->apostle, withText, out);
-    printReading("Евангелие", *readings->gospel, withText, out);
+    // A day whose Liturgy reads nothing says so in the Apostle's and the Gospel's place.
+    if (lectionary::readsNothing(*readings)) out << "Апостол\t—\nЕвангелие\t—\n";
+    for (const auto& reading : readings->readings) printReading(reading, withText, out);
     return 0;
 }
 

@@ -21,6 +21,15 @@ std::chrono::sys_days julianDate(int year, int month, int day) {
     return std::chrono::sys_days(std::chrono::days(julianDay - kJulianDayOfEpoch));
 }
 
+JulianDay julianOf(std::chrono::sys_days day) {
+    // The inverse of julianDate: the Julian day number back to a March-based Julian year.
+    const int c = static_cast<int>(day.time_since_epoch().count()) + kJulianDayOfEpoch + 32082;
+    const int d = (4 * c + 3) / 1461;
+    const int e = c - 1461 * d / 4;
+    const int m = (5 * e + 2) / 153;
+    return {d - 4800 + m / 10, m + 3 - 12 * (m / 10), e - (153 * m + 2) / 5 + 1};
+}
+
 std::chrono::sys_days paschaOf(int year) {
     // The Julian computus (Gauss's form): the Sunday after the Paschal full moon of the
     // 19-year lunar cycle.

@@ -16,6 +16,15 @@ bool withinReach(std::chrono::year_month_day date);
 // The civil day of a date of the Julian calendar.
 std::chrono::sys_days julianDate(int year, int month, int day);
 
+struct JulianDay {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The date of the Julian calendar that a civil day is.
+JulianDay julianOf(std::chrono::sys_days day);
+
 // Pascha of a year: the Julian computus, on the civil calendar.
 std::chrono::sys_days paschaOf(int year);
 

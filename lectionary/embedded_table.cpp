@@ -11,4 +11,12 @@ const ReadingTable& readingTable() {
     return table;
 }
 
+const FeastTable& feastTable() {
+    static const FeastTable table = [] {
+        std::vector<std::string> faults;
+        return FeastTable::parse(feastsText(), text::BookTable(text::BookTable::bibleEntries(), 0), faults);
+    }();
+    return table;
+}
+
 }  // namespace lexaro::lectionary::embedded

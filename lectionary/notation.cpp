@@ -58,10 +58,13 @@ private:
         pericope.book = books_.bookOfAbbreviation(abbreviation);
         if (pericope.book == 0) return fail("no book has the abbreviation \"" + cp1251::toUtf8(abbreviation) + '"');
         at_ = comma;
-        if (!take(", ") || !number(pericope.number) || !take(kPericope.view()))
-            return fail("\", N зач.\" expected after the book");
-        pericope.fromMiddle = take(kFromMiddle.view());
-        if (!take(", ")) return fail("\", \" expected before the chapter");
+        if (!take(", ")) return fail("\", \" expected after the book");
+        // A paremia of the Old Testament has no pericope number: "Быт., XXVIII, 10–17."
+        if (at_ < text_.size() && isDigit(text_[at_])) {
+            if (!number(pericope.number) || !take(kPericope.view())) return fail("\"N зач.\" expected after the book");
+            pericope.fromMiddle = take(kFromMiddle.view());
+            if (!take(", ")) return fail("\", \" expected before the chapter");
+        }
         do {
             if (!chapterInto(pericope)) return false;
         } while (take("; "));

@@ -7,6 +7,7 @@
 //   "2 Кор., 182 зач., VI, 16 – VII, 1."       a run across chapters (spaced dash)
 //   "Ин., 27 зач., VII, 37–52; VIII, 12."      the reading goes on in another chapter
 //   "Мф., 107 зач., XXVI, 1–20. Ин., 44 ..."  a composite reading: pericopes one after another
+//   "Быт., XXVIII, 10–17."                    a paremia: no pericope number
 //   "—"                                       nothing is read
 //
 // Texts are cp1251, dashes included (0x96 "–", 0x97 "—").
@@ -26,7 +27,7 @@ using text::VerseRange;
 struct Pericope {
     std::string notation;     // the pericope as written, its final "." included
     int book = 0;             // in the order of the book table
-    int number = 0;           // the pericope's number (зачало)
+    int number = 0;           // the pericope's number (зачало); 0 for a paremia, which has none
     bool fromMiddle = false;  // "(от полу)": read from the middle of the pericope
     std::vector<VerseRange> ranges;
 };

@@ -10,8 +10,9 @@ constexpr std::string_view kNothing = "\x97";  // "—" in cp1251
 
 Reading nothingRead() { return {std::string(kNothing), {}}; }
 
-// The fields of a line split at its tabs.
-std::vector<std::string_view> fieldsOf(std::string_view line) {
+}  // namespace
+
+std::vector<std::string_view> tabFields(std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const std::size_t tab = line.find('\t', start);
@@ -21,16 +22,13 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     }
 }
 
-// A UTF-8 reading turned into cp1251 and read; empty message when sound.
-std::string readingOf(std::string_view utf8, const text::BookTable& books, Reading& reading) {
+std::string readReading(std::string_view utf8, const text::BookTable& books, Reading& reading) {
     reading.notation = cp1251::fromUtf8(utf8);
     if (cp1251::toUtf8(reading.notation) != utf8) return "a reading holds a character cp1251 lacks";
     ParsedNotation parsed = parseNotation(reading.notation, books);
     reading.pericopes = std::move(parsed.pericopes);
     return parsed.error;
 }
-
-}  // namespace
 
 ReadingTable::ReadingTable() : slots_(kReadingSlots, Slot{false, nothingRead(), nothingRead()}) {}
 
@@ -51,7 +49,7 @@ ReadingTable ReadingTable::parse(std::string_view utf8Text, const text::BookTabl
             if (line != kHeader) faults.push_back(where + "the header must read \"key TAB apostle TAB gospel\"");
             continue;
         }
-        const auto fields = fieldsOf(line);
+        const auto fields = tabFields(line);
         if (fields.size() != 3) {
             faults.push_back(where + "a row has three tab-separated fields");
             continue;
@@ -67,8 +65,8 @@ ReadingTable ReadingTable::parse(std::string_view utf8Text, const text::BookTabl
             continue;
         }
         Slot row{true, {}, {}};
-        std::string fault = readingOf(fields[1], books, row.apostle);
-        if (fault.empty()) fault = readingOf(fields[2], books, row.gospel);
+        std::string fault = readReading(fields[1], books, row.apostle);
+        if (fault.empty()) fault = readReading(fields[2], books, row.gospel);
         if (!fault.empty()) {
             faults.push_back(where + fault);
             continue;

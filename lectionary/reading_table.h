@@ -18,6 +18,12 @@ struct Reading {
     bool none() const { return pericopes.empty(); }
 };
 
+// The fields of a table's line, split at its tabs.
+std::vector<std::string_view> tabFields(std::string_view line);
+
+// A UTF-8 reading turned into cp1251 and read into reading; what is wrong, empty when sound.
+std::string readReading(std::string_view utf8, const text::BookTable& books, Reading& reading);
+
 class ReadingTable {
 public:
     // A table without rows: every key reads nothing.

@@ -3,6 +3,7 @@
 #include "lectionary/church_calendar.h"
 #include "lectionary/day_keys.h"
 #include "lectionary/day_name.h"
+#include "lectionary/day_order.h"
 #include "lectionary/embedded_lectionary.h"
 
 namespace lexaro::lectionary {
@@ -22,6 +23,10 @@ std::optional<DayReadings> readingsOf(std::chrono::year_month_day date) {
     readings.gospel = &table.gospel(keys.gospel);
     readings.matinsKey = keys.matins;
     if (keys.matins) readings.matinsGospel = &table.gospel(*keys.matins);
+    DayOrder order = dayOrder(day, keys, table, embedded::feastTable());
+    readings.readings = std::move(order.readings);
+    readings.feasts = std::move(order.feasts);
+    readings.greatFeast = order.greatFeast;
     return readings;
 }
 

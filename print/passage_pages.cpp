@@ -21,6 +21,7 @@ namespace {
 constexpr qreal kScreenDpi = 96;
 constexpr qreal kPointsPerInch = 72;
 constexpr qreal kHeadingScale = 1.2;   // a chapter's heading in the text, against the text's size
+constexpr qreal kTitleScale = 1.4;     // a document's title
 constexpr qreal kMarginalScale = 0.8;  // the running head and the page number
 constexpr qreal kVerseGap = 0.25;      // between verses, in lines of the text
 constexpr qreal kHeadingGap = 1.0;     // above a chapter's heading after the first, in lines
@@ -37,7 +38,8 @@ QFont scaled(QFont font, qreal factor) {
     return font;
 }
 
-// A paragraph of the page's text: a chapter's heading or a verse, laid out to the page's width.
+// A paragraph of the page's text: the document's title or a note under it, a chapter's heading or
+// a verse, laid out to the page's width.
 struct Paragraph {
     std::unique_ptr<QTextLayout> layout;
     int chapter = 0;  // index into the chapters
@@ -57,13 +59,18 @@ struct Page {
 
 class PassageLayout {
 public:
-    PassageLayout(const QPaintDevice& device, const std::vector<PrintedChapter>& chapters, const PageStyle& style)
+    PassageLayout(const QPaintDevice& device, const PrintedDocument& document, const PageStyle& style)
         : device_(device),
           body_(inPoints(style.font)),
           heading_(scaled(body_, kHeadingScale)),
+          title_(scaled(body_, kTitleScale)),
+          note_(body_),
           marginal_(scaled(body_, kMarginalScale)),
           width_(device.width()) {
+        const auto& chapters = document.sections;
         heading_.setBold(true);
+        title_.setBold(true);
+        note_.setItalic(true);
         marginal_.setBold(false);
         marginal_.setItalic(true);
         const QFontMetricsF marginal(marginal_, &device);
@@ -71,11 +78,16 @@ public:
         footBand_ = marginal.lineSpacing() * 2;
         textHeight_ = device.height() - headBand_ - footBand_;
         lineSpacing_ = QFontMetricsF(body_, &device).lineSpacing();
+        if (!document.title.empty()) {
+            addParagraph(ui::toQString(document.title), 0, title_, 0);
+            for (const auto& note : document.notes) addParagraph(ui::toQString(note), 0, note_, 0);
+        }
         for (std::size_t c = 0; c < chapters.size(); ++c) {
-            addParagraph(ui::toQString(chapters[c].heading), static_cast<int>(c), true, 0);
+            addParagraph(ui::toQString(chapters[c].heading), static_cast<int>(c), heading_, 0, true);
             for (const PrintedVerse& verse : chapters[c].verses) {
-                const QString number = QString::number(verse.number);
-                addParagraph(number + QChar(u'\u00A0') + ui::toQString(verse.body), static_cast<int>(c), false,
+                const QString number = verse.chapter > 0 ? QStringLiteral("%1:%2").arg(verse.chapter).arg(verse.number)
+                                                         : QString::number(verse.number);
+                addParagraph(number + QChar(u'\u00A0') + ui::toQString(verse.body), static_cast<int>(c), body_,
                              static_cast<int>(number.size()));
             }
         }
@@ -88,8 +100,8 @@ public:
     qreal footBand() const { return footBand_; }
 
 private:
-    void addParagraph(const QString& text, int chapter, bool heading, int numberLength) {
-        auto layout = std::make_unique<QTextLayout>(text, heading ? heading_ : body_, &device_);
+    void addParagraph(const QString& text, int chapter, const QFont& font, int numberLength, bool heading = false) {
+        auto layout = std::make_unique<QTextLayout>(text, font, &device_);
         if (numberLength > 0) {
             QTextLayout::FormatRange number;
             number.start = 0;
@@ -143,6 +155,8 @@ private:
     const QPaintDevice& device_;
     QFont body_;
     QFont heading_;
+    QFont title_;
+    QFont note_;
     QFont marginal_;
     qreal width_ = 0;
     qreal headBand_ = 0;
@@ -168,8 +182,13 @@ QColor inkOnWhite(const QColor& textColour) {
 }
 
 int paintPassage(QPagedPaintDevice& device, const std::vector<PrintedChapter>& chapters, const PageStyle& style) {
+    return paintDocument(device, PrintedDocument{{}, {}, chapters}, style);
+}
+
+int paintDocument(QPagedPaintDevice& device, const PrintedDocument& document, const PageStyle& style) {
+    const auto& chapters = document.sections;
     if (chapters.empty()) return 0;
-    const PassageLayout layout(device, chapters, style);
+    const PassageLayout layout(device, document, style);
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -183,8 +202,8 @@ int paintPassage(QPagedPaintDevice& device, const std::vector<PrintedChapter>& c
         painter.setPen(ink);
         painter.setFont(layout.marginalFont());
         const qreal marginalLine = QFontMetricsF(layout.marginalFont(), &device).lineSpacing();
-        painter.drawText(QRectF(0, 0, width, marginalLine), Qt::AlignHCenter | Qt::AlignTop,
-                         ui::toQString(chapters[page.chapter].heading));
+        const std::string& head = document.title.empty() ? chapters[page.chapter].heading : document.title;
+        painter.drawText(QRectF(0, 0, width, marginalLine), Qt::AlignHCenter | Qt::AlignTop, ui::toQString(head));
         QPen rule(ink);
         rule.setWidthF(marginalLine / 24);
         painter.setPen(rule);
@@ -203,6 +222,11 @@ int paintPassage(QPagedPaintDevice& device, const std::vector<PrintedChapter>& c
 
 bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& chapters, const PageStyle& style,
                      QString* error) {
+    return writeDocumentPdf(path, PrintedDocument{{}, {}, chapters}, style, error);
+}
+
+bool writeDocumentPdf(const QString& path, const PrintedDocument& document, const PageStyle& style, QString* error) {
+    const auto& chapters = document.sections;
     auto fail = [&](const QString& reason) {
         if (error) *error = QStringLiteral("Не удается записать файл %1: %2").arg(path, reason);
         return false;
@@ -218,10 +242,10 @@ bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& cha
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Lexaro"));
-        writer.setTitle(ui::toQString(chapters.front().heading));
+        writer.setTitle(ui::toQString(document.title.empty() ? chapters.front().heading : document.title));
         writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kPageMarginsMm, QPageLayout::Millimeter));
-        if (paintPassage(writer, chapters, style) == 0) return fail(QStringLiteral("не удалось нарисовать страницы"));
+        if (paintDocument(writer, document, style) == 0) return fail(QStringLiteral("не удалось нарисовать страницы"));
     }
     // The same save as the program's data files: whole or not at all, with the old file's mode,
     // owner and group, through links to their target.

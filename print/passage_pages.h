@@ -28,11 +28,14 @@ QColor inkOnWhite(const QColor& textColour);
 // Paints every page, starting new pages on the device as it goes; the number of pages, 0 when the
 // device cannot be painted on or there is nothing to paint.
 int paintPassage(QPagedPaintDevice& device, const std::vector<PrintedChapter>& chapters, const PageStyle& style);
+// A document: its title runs at the top of every page, its title and notes open the first page.
+int paintDocument(QPagedPaintDevice& device, const PrintedDocument& document, const PageStyle& style);
 
 // Writes the passage to an A4 PDF file by storage::replaceFile: a new file or one over a regular
 // file (its mode, owner and group kept), never over a device or a FIFO; a failure leaves an
 // earlier file at path as it was. False with the reason in Russian otherwise.
 bool writePassagePdf(const QString& path, const std::vector<PrintedChapter>& chapters, const PageStyle& style,
                      QString* error);
+bool writeDocumentPdf(const QString& path, const PrintedDocument& document, const PageStyle& style, QString* error);
 
 }  // namespace lexaro::print

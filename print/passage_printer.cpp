@@ -43,6 +43,11 @@ QString referenceOf(const text::BookTable& books, const navigation::VerseRange& 
     return written;
 }
 
+// The document's title, or the heading of its first chapter.
+const std::string& documentName(const PrintedDocument& document) {
+    return document.title.empty() ? document.sections.front().heading : document.title;
+}
+
 std::vector<navigation::VerseRange> from(const PassagePrinter::Verses& source) {
     return source ? source() : std::vector<navigation::VerseRange>{};
 }
@@ -93,32 +98,46 @@ std::optional<std::vector<PrintedChapter>> PassagePrinter::chooseChapters(const 
     return chapters;
 }
 
+std::optional<PrintedDocument> PassagePrinter::chooseDocument(const QString& title, const QString& question) {
+    if (sources_.document) {
+        PrintedDocument document = sources_.document();
+        if (document.sections.empty()) return std::nullopt;
+        return document;
+    }
+    auto chapters = chooseChapters(title, question);
+    if (!chapters) return std::nullopt;
+    return PrintedDocument{{}, {}, std::move(*chapters)};
+}
+
 void PassagePrinter::print() {
-    const auto chapters = chooseChapters(QStringLiteral("Печать"), QStringLiteral("Что напечатать:"));
-    if (!chapters) return;
+    const auto document = chooseDocument(QStringLiteral("Печать"), QStringLiteral("Что напечатать:"));
+    if (!document) return;
     const PageStyle style = sources_.style ? sources_.style() : defaultPageStyle();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(ui::toQString(chapters->front().heading));
+    printer.setDocName(ui::toQString(documentName(*document)));
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     // Its own size shows a page too small to read; most of the reader's window shows it well.
     if (window_->isVisible()) preview.resize(window_->size() * 0.85);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&](QPrinter* target) { paintPassage(*target, *chapters, style); });
+            [&](QPrinter* target) { paintDocument(*target, *document, style); });
     preview.exec();
 }
 
 void PassagePrinter::saveAsPdf() {
-    const auto chapters = chooseChapters(QStringLiteral("Сохранить в PDF"), QStringLiteral("Что сохранить в PDF:"));
-    if (!chapters) return;
+    const auto document = chooseDocument(QStringLiteral("Сохранить в PDF"), QStringLiteral("Что сохранить в PDF:"));
+    if (!document) return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(ui::toQString(chapters->front().heading) + QStringLiteral(".pdf"));
+    // A name never holds a folder separator, whatever the title says.
+    QString name = ui::toQString(documentName(*document));
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString suggested = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     QString path = askPdfPath(suggested);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     QString error;
-    if (!writePassagePdf(path, *chapters, sources_.style ? sources_.style() : defaultPageStyle(), &error)) {
+    if (!writeDocumentPdf(path, *document, sources_.style ? sources_.style() : defaultPageStyle(), &error)) {
         qCWarning(ui::logStorage) << "Writing a PDF failed:" << error;
         ui::showMessage(window_, error);
         return;

@@ -29,6 +29,9 @@ public:
         Verses selection;      // the verses the selection touches; none without a selection
         Verses searchResults;  // the verses of the search results on screen; none without any
         std::function<PageStyle()> style;
+        // A window that prints a document of its own (the readings of a day) gives it here; then
+        // nothing is asked and the verse sources are not used.
+        std::function<PrintedDocument()> document;
     };
 
     // window: what the dialogs belong to and where the actions work.
@@ -56,6 +59,8 @@ signals:
 private:
     // The chapters to print after asking, when there is a choice; nothing when cancelled or empty.
     std::optional<std::vector<PrintedChapter>> chooseChapters(const QString& title, const QString& question);
+    // The document to print: the window's own, or the chapters chosen; nothing when cancelled or empty.
+    std::optional<PrintedDocument> chooseDocument(const QString& title, const QString& question);
 
     const text::Scripture& scripture_;
     QWidget* window_;

@@ -14,6 +14,7 @@ namespace lexaro::print {
 struct PrintedVerse {
     int number = 0;
     std::string body;  // cp1251, on one line
+    int chapter = 0;   // when set, the verse is numbered "chapter:number" (a section across chapters)
 };
 
 struct PrintedChapter {
@@ -21,6 +22,14 @@ struct PrintedChapter {
     int chapter = 0;
     std::string heading;  // cp1251: the book's title and the chapter
     std::vector<PrintedVerse> verses;
+};
+
+// A document of several passages, such as the readings of a day: a title and notes at the top of
+// its first page, then its sections, each under its heading.
+struct PrintedDocument {
+    std::string title;               // cp1251: the running head of every page and the document's name
+    std::vector<std::string> notes;  // cp1251: lines under the title
+    std::vector<PrintedChapter> sections;
 };
 
 // "Евангелие от Иоанна, глава 3"; a psalm is "Псалтырь, псалом 22" (cp1251).

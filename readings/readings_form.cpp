@@ -67,11 +67,53 @@ QString pericopeHtml(const text::Scripture& scripture, const lectionary::Pericop
     return QStringLiteral("<p style=\"margin:0.4em 0 0.3em 0\">%1</p>").arg(reference) + verses;
 }
 
-QString readingHtml(const text::Scripture& scripture, std::string_view heading, const lectionary::Reading& reading) {
-    QString out = QStringLiteral("<h3 style=\"margin:0.8em 0 0.2em 0\">%1</h3>").arg(html(heading));
-    if (reading.none()) return out + QStringLiteral("<p>%1</p>").arg(html(reading.notation));
-    for (const auto& pericope : reading.pericopes) out += pericopeHtml(scripture, pericope);
+// A reading under its part and the reason it is read: "Апостол · рядовое", then its pericopes.
+QString readingHtml(const text::Scripture& scripture, const lectionary::ServiceReading& reading) {
+    QString out = QStringLiteral("<p style=\"margin:0.6em 0 0.1em 0\"><b>%1</b> &middot; <i>%2</i></p>")
+                      .arg(html(lectionary::partName(reading.part)), html(reading.reason));
+    for (const auto& pericope : reading.reading->pericopes) out += pericopeHtml(scripture, pericope);
     return out;
+}
+
+// The day's readings grouped by service, each service under its name.
+QString dayHtml(const text::Scripture& scripture, const lectionary::DayReadings& day) {
+    QString page;
+    if (lectionary::readsNothing(day)) page = QStringLiteral("<p>%1</p>").arg(html(lectionary::kNoReadings.view()));
+    std::optional<lectionary::Service> service;
+    for (const auto& reading : day.readings) {
+        if (reading.service != service) {
+            service = reading.service;
+            page += QStringLiteral("<h3 style=\"margin:0.8em 0 0.2em 0\">%1</h3>")
+                        .arg(html(lectionary::serviceName(reading.service)));
+        }
+        page += readingHtml(scripture, reading);
+    }
+    return page;
+}
+
+// The day as printed: its date and title at the head, its other names under it, then each reading
+// under its service, part, reason and notation, with its verses.
+print::PrintedDocument printedDay(const text::Scripture& scripture, const lectionary::DayReadings& day) {
+    print::PrintedDocument document;
+    document.title = lectionary::dateText(day.date);
+    if (const std::string title = lectionary::dayTitle(day); !title.empty()) document.title.append(". ").append(title);
+    document.notes = lectionary::dayNotes(day);
+    if (lectionary::readsNothing(day)) document.notes.emplace_back(lectionary::kNoReadings.view());
+    for (const auto& reading : day.readings) {
+        print::PrintedChapter section;
+        section.heading =
+            std::string(lectionary::serviceName(reading.service)) + ". " + lectionary::readingLine(reading);
+        section.book = reading.reading->pericopes.front().book;
+        int chapter = 0;
+        for (const auto& line : lectionary::versesOf(scripture, *reading.reading)) {
+            const bool chapterStarts = chapter != 0 && line.chapter != chapter;
+            if (chapter == 0) section.chapter = line.chapter;
+            chapter = line.chapter;
+            section.verses.push_back({line.verse, line.body, chapterStarts ? line.chapter : 0});
+        }
+        document.sections.push_back(std::move(section));
+    }
+    return document;
 }
 
 }  // namespace
@@ -131,11 +173,20 @@ void ReadingsForm::buildControls() {
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.2);
     dayName_->setFont(nameFont);
+    dayName_->setAccessibleName(QStringLiteral("День"));
     layout->addWidget(dayName_);
+
+    dayNotes_ = new QLabel(this);
+    dayNotes_->setObjectName(QStringLiteral("DayNotes"));
+    dayNotes_->setAccessibleName(QStringLiteral("Праздники и память дня"));
+    dayNotes_->setWordWrap(true);
+    dayNotes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(dayNotes_);
 
     readings_ = new QTextBrowser(this);
     readings_->setObjectName(QStringLiteral("Readings"));
     readings_->setOpenLinks(false);  // a reference opens in the reader, not here
+    readings_->setAccessibleName(QStringLiteral("Чтения"));
     QFont textFont = readings_->font();
     textFont.setPointSizeF(textFont.pointSizeF() * 1.15);
     readings_->setFont(textFont);
@@ -148,9 +199,12 @@ void ReadingsForm::buildControls() {
     showAtStart_ = new QCheckBox(QStringLiteral("Показывать при запуске"), this);
     showAtStart_->setObjectName(QStringLiteral("ShowAtStart"));
     showAtStart_->setChecked(showsAtStart());
-    // Printing and PDF take the day's readings, in their order, as one passage.
+    // Printing and PDF take the day as the window shows it: its names, then its readings in order.
     print::PassagePrinter::Sources sources;
-    sources.chapter = [this] { return readingRanges(); };
+    sources.document = [this] {
+        const auto day = lectionary::readingsOf(civilDay(date_->date()));
+        return day ? printedDay(scripture_, *day) : print::PrintedDocument{};
+    };
     sources.style = [this] { return print::PageStyle{readings_->font(), Qt::black}; };
     printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
     print_ = new QPushButton(QStringLiteral("Печать…"), this);
@@ -201,18 +255,15 @@ void ReadingsForm::showReadings() {
     readings_->clear();
     if (!day) {
         dayName_->clear();
+        dayNotes_->clear();
         return;
     }
-    dayName_->setText(ui::toQString(day->name));
-    QString page;
-    if (lectionary::readsNothing(*day)) {
-        page = QStringLiteral("<p>%1</p>").arg(html(lectionary::kNoReadings.view()));
-    } else {
-        page = readingHtml(scripture_, lectionary::kApostleHeading.view(), *day->apostle) +
-               readingHtml(scripture_, lectionary::kGospelHeading.view(), *day->gospel);
-        if (day->matinsGospel) page += readingHtml(scripture_, lectionary::kMatinsHeading.view(), *day->matinsGospel);
-    }
-    readings_->setHtml(page);
+    dayName_->setText(ui::toQString(lectionary::dayTitle(*day)));
+    QStringList notes;
+    for (const auto& note : lectionary::dayNotes(*day)) notes << ui::toQString(note);
+    dayNotes_->setText(notes.join(QLatin1Char('\n')));
+    dayNotes_->setVisible(!notes.isEmpty());
+    readings_->setHtml(dayHtml(scripture_, *day));
 }
 
 void ReadingsForm::openReference(const QUrl& link) {
@@ -225,20 +276,6 @@ void ReadingsForm::openReference(const QUrl& link) {
 void ReadingsForm::copyReadings() {
     if (const auto day = lectionary::readingsOf(civilDay(date_->date())))
         QGuiApplication::clipboard()->setText(ui::toQString(lectionary::readingsCopy(scripture_, *day)));
-}
-
-std::vector<navigation::VerseRange> ReadingsForm::readingRanges() const {
-    std::vector<navigation::VerseRange> ranges;
-    const auto day = lectionary::readingsOf(civilDay(date_->date()));
-    if (!day) return ranges;
-    for (const lectionary::Reading* reading : {day->apostle, day->gospel, day->matinsGospel}) {
-        if (!reading) continue;
-        for (const auto& pericope : reading->pericopes)
-            for (const auto& range : pericope.ranges)
-                ranges.push_back(
-                    {range.book, range.firstChapter, range.firstVerse, range.lastChapter, range.lastVerse});
-    }
-    return ranges;
 }
 
 void ReadingsForm::showEvent(QShowEvent* event) {

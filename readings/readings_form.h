@@ -1,7 +1,8 @@
 #pragma once
-// The "Чтения дня" window: the Apostle and the Gospel of a chosen day (and on Sundays the matins
-// Gospel), each with its reference and its verses from the Bible. A reference opens its passage
-// in the reader; the readings can be copied; the window can open itself at start.
+// The "Чтения дня" window: the readings of a chosen day with its feasts, grouped by service, each
+// with the reason it is read, its reference and its verses from the Bible. A great feast names the
+// day. A reference opens its passage in the reader; the readings can be copied, printed and saved
+// as PDF; the window can open itself at start.
 
 #include <QDate>
 #include <QWidget>
@@ -54,8 +55,6 @@ protected:
 private:
     void buildControls();
     void showReadings();
-    // The verses of the day's readings, Apostle, Gospel and matins Gospel in turn.
-    std::vector<navigation::VerseRange> readingRanges() const;
     void openReference(const QUrl& link);
 
     const text::Scripture& scripture_;
@@ -64,7 +63,8 @@ private:
     QDateEdit* date_ = nullptr;
     QToolButton* nextDay_ = nullptr;
     QPushButton* today_ = nullptr;
-    QLabel* dayName_ = nullptr;
+    QLabel* dayName_ = nullptr;   // the great feast, else the day's name
+    QLabel* dayNotes_ = nullptr;  // the day's name under a feast, and its other feasts
     QTextBrowser* readings_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* print_ = nullptr;

@@ -621,21 +621,38 @@ TEST(Cli, AModuleCutShortOrWithDataForATextIsRefusedWithTheMessage) {
 
 TEST(Cli, ReadingsGivesTheApostleAndTheGospelOfADay) {
     // Wednesday of the third week after Pascha; a weekday of Lent reads nothing.
-    const std::string wednesday = "Апостол\tДеян., 19 зач., VIII, 18–25.\nЕвангелие\tИн., 21 зач., VI, 35–39.\n";
+    const std::string wednesday =
+        "Апостол\tДеян., 19 зач., VIII, 18–25.\tрядовое\nЕвангелие\tИн., 21 зач., VI, 35–39.\tрядовое\n";
     EXPECT_EQ(runCli("readings 2026-04-29").out, wednesday);
     EXPECT_EQ(runCli("readings 2026-03-04").out, "Апостол\t—\nЕвангелие\t—\n");
 
     // With the text, each line is followed by its verses as read prints them, across chapters too.
-    const std::string withText = "Апостол\tДеян., 19 зач., VIII, 18–25.\n" + runCli("read 'Деян. 8:18-25'").out +
-                                 "Евангелие\tИн., 21 зач., VI, 35–39.\n" + runCli("read 'Ин. 6:35-39'").out;
+    const std::string withText = "Апостол\tДеян., 19 зач., VIII, 18–25.\tрядовое\n" +
+                                 runCli("read 'Деян. 8:18-25'").out + "Евангелие\tИн., 21 зач., VI, 35–39.\tрядовое\n" +
+                                 runCli("read 'Ин. 6:35-39'").out;
     EXPECT_EQ(runCli("readings --text 2026-04-29").out, withText);
     EXPECT_EQ(runCli("readings 2026-04-29 --text").out, withText);
-    const CliRun sunday = runCli("readings --text 2026-09-27");
+    const CliRun sunday = runCli("readings --text 2024-10-20");
     EXPECT_EQ(sunday.exitCode, 0);
-    EXPECT_EQ(sunday.out.substr(0, sunday.out.find("Евангелие")), "Апостол\t2 Кор., 182 зач., VI, 16 – VII, 1.\n" +
-                                                                      runCli("read '2 Кор. 6:16-18'").out +
-                                                                      runCli("read '2 Кор. 7:1'").out);
+    EXPECT_EQ(sunday.out.substr(0, sunday.out.find("Евангелие")),
+              "Апостол\t2 Кор., 182 зач., VI, 16 – VII, 1.\tрядовое\n" + runCli("read '2 Кор. 6:16-18'").out +
+                  runCli("read '2 Кор. 7:1'").out);
+    EXPECT_NE(sunday.out.find("\nУтреня\tЛк., 114 зач., XXIV, 36–53.\tрядовое\n"), std::string::npos);
     EXPECT_EQ(runCli("readings --text 2026-04-10").out, "Апостол\t—\nЕвангелие\t—\n");  // Holy Friday
+
+    // A feast gives its readings with its name, in the window's order: the Liturgy, Matins, Vespers.
+    const std::string nativity = "Рождество Господа и Спаса нашего Иисуса Христа";
+    EXPECT_EQ(runCli("readings 2027-01-07").out, "Апостол\tГал., 209 зач., IV, 4–7.\t" + nativity +
+                                                     "\nЕвангелие\tМф., 3 зач., II, 1–12.\t" + nativity +
+                                                     "\nУтреня\tМф., 2 зач., I, 18–25.\t" + nativity + "\n");
+    const std::string annunciation = runCli("readings 2027-04-07").out;
+    EXPECT_EQ(annunciation.substr(0, annunciation.find("\nУтреня")),
+              "Апостол\tЕвр., 306 зач., II, 11–18.\tБлаговещение Пресвятой Богородицы\n"
+              "Евангелие\tЛк., 3 зач., I, 24–38.\tБлаговещение Пресвятой Богородицы");
+    EXPECT_NE(annunciation.find("\nПаремия\tИсх., III, 1–8.\tБлаговещение Пресвятой Богородицы\n"), std::string::npos);
+    // The Theophany eve on a Sunday: its Apostle and Gospel at Vespers.
+    EXPECT_NE(runCli("readings 2026-01-18").out.find("\nВечерня\tЛк., 9 зач., III, 1–18.\tНавечерие Богоявления\n"),
+              std::string::npos);
 
     // Without a date: today, on the local calendar.
     for (int attempt = 0; attempt < 2; ++attempt) {

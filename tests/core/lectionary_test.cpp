@@ -65,30 +65,31 @@ std::vector<CalendarDay> calendar() {
 std::string utf8(const lectionary::Reading& reading) { return cp1251::toUtf8(reading.notation); }
 
 TEST(Lectionary, AgreesWithTheCalendarOfSevenYears) {
-    const auto& table = lectionary::embedded::readingTable();
     const auto days = calendar();
     ASSERT_EQ(days.size(), 2557u);
     int lentDays = 0;
+    int ordinaryDays = 0;
     for (const auto& day : days) {
         const auto readings = lectionary::readingsOf(day.date);
         ASSERT_TRUE(readings) << iso(day.date);
-        std::string apostle = utf8(*readings->apostle);
-        std::string gospel = utf8(*readings->gospel);
-        const auto keys = lectionary::keysOf(sys_days(day.date));
-        if (keys.season == Season::Lent) {
-            // The calendar prints every reading of Great Lent and Holy Week four days late: the first
-            // Saturday's on the Wednesday after it, Palm Sunday's on Holy Thursday, Holy Saturday's
-            // never. Those days are held to that lag, so that a corrected calendar fails here.
-            const int late = keys.daysToNextPascha - 4;
-            const bool read = late >= -48 && table.contains(ReadingKey::lent(late));
-            apostle = read ? utf8(table.apostle(ReadingKey::lent(late))) : "—";
-            gospel = read ? utf8(table.gospel(ReadingKey::lent(late))) : "—";
-            ++lentDays;
+        if (lectionary::keysOf(sys_days(day.date)).season == Season::Lent) ++lentDays;
+        EXPECT_EQ(utf8(*readings->apostle), day.apostle) << iso(day.date) << " " << readings->apostleKey.text();
+        EXPECT_EQ(utf8(*readings->gospel), day.gospel) << iso(day.date) << " " << readings->gospelKey.text();
+        if (!readings->feasts.empty()) continue;
+        // A day without a feast reads its ordinary readings and nothing else.
+        std::vector<std::string> read;
+        for (const auto& reading : readings->readings) {
+            EXPECT_EQ(cp1251::toUtf8(reading.reason), "рядовое") << iso(day.date);
+            if (reading.service == lectionary::Service::Liturgy) read.push_back(utf8(*reading.reading));
         }
-        EXPECT_EQ(apostle, day.apostle) << iso(day.date) << " " << readings->apostleKey.text();
-        EXPECT_EQ(gospel, day.gospel) << iso(day.date) << " " << readings->gospelKey.text();
+        std::vector<std::string> expected;
+        for (const auto& reading : {day.apostle, day.gospel})
+            if (reading != "—") expected.push_back(reading);
+        EXPECT_EQ(read, expected) << iso(day.date);
+        ++ordinaryDays;
     }
-    EXPECT_EQ(lentDays, 7 * 48);
+    EXPECT_GT(ordinaryDays, 2557 - 7 * 40);  // the feasts and their neighbours take about 40 days a year
+    EXPECT_EQ(lentDays, 7 * 48);             // every day of Great Lent and Holy Week is among those compared
 }
 
 TEST(Lectionary, FindsThePaschaOfKnownYears) {
@@ -301,12 +302,13 @@ TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[0], "13.07.2025. Неделя 5-я по Пятидесятнице");
-    EXPECT_EQ(lines[1], "Апостол: " + utf8(*sunday->apostle));
+    EXPECT_EQ(lines[1], "Апостол (рядовое): " + utf8(*sunday->apostle));
     EXPECT_EQ(lines[2], "[Рим.10:1-10]");
     EXPECT_EQ(lines[3].substr(0, 2), "1 ");
     // Each reading in turn, its verses numbered under the range they belong to.
-    const auto gospel = std::find(lines.begin(), lines.end(), "Евангелие: " + utf8(*sunday->gospel));
-    const auto matins = std::find(lines.begin(), lines.end(), "Утреннее Евангелие: " + utf8(*sunday->matinsGospel));
+    const auto gospel = std::find(lines.begin(), lines.end(), "Евангелие (рядовое): " + utf8(*sunday->gospel));
+    const auto matins =
+        std::find(lines.begin(), lines.end(), "Утреннее Евангелие (рядовое): " + utf8(*sunday->matinsGospel));
     ASSERT_NE(gospel, lines.end());
     ASSERT_NE(matins, lines.end());
     EXPECT_LT(gospel, matins);
@@ -318,6 +320,19 @@ TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
     EXPECT_EQ(cp1251::toUtf8(lectionary::readingsCopy(bible, *lentWeekday)),
               "12.03.2025. Среда 2-й седмицы Великого поста\n"
               "В этот день Апостол и Евангелие на литургии не читаются.");
+
+    // A great feast names the day; the day's name and its other feasts follow; each reading gives its reason.
+    const std::string circumcision =
+        cp1251::toUtf8(lectionary::readingsCopy(bible, *lectionary::readingsOf(date(2034, 1, 14))));
+    EXPECT_EQ(circumcision.substr(0, circumcision.find("\n[")),
+              "14.01.2034. Обрезание Господне\n"
+              "Суббота 31-й седмицы по Пятидесятнице\n"
+              "Суббота пред Богоявлением\n"
+              "Свт. Василия Великого, архиепископа Кесарии Каппадокийской\n"
+              "Апостол (Суббота пред Богоявлением): 1 Тим., 284 зач., III, 14 – IV, 5.");
+    EXPECT_NE(circumcision.find("\nПаремия (Обрезание Господне): Быт., XVII, 1–7, 9–12, 14.\n[Быт.17:1-7]"),
+              std::string::npos);
+    EXPECT_EQ(circumcision.find("В этот день"), std::string::npos);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct Part {
 
 TEST(Notation, ReadsEveryFormOfTheTable) {
     const int acts = book("Деян."), mark = book("Мк."), john = book("Ин."), cor2 = book("2 Кор."), gal = book("Гал.");
-    const int matthew = book("Мф."), luke = book("Лк."), peter = book("1 Пет.");
+    const int matthew = book("Мф."), luke = book("Лк."), peter = book("1 Пет."), genesis = book("Быт."),
+              ezekiel = book("Иез.");
     struct Case {
         const char* notation;
         std::vector<Part> parts;
@@ -48,6 +49,9 @@ TEST(Notation, ReadsEveryFormOfTheTable) {
           {108, true, {{matthew, 26, 21, 26, 39}}},
           {109, false, {{luke, 22, 43, 22, 45}}},
           {108, false, {{matthew, 26, 40, 27, 2}}}}},
+        // Paremias, read at Vespers, have no pericope number.
+        {"Быт., XXVIII, 10–17. Иез., XLIII, 27 – XLIV, 4.",
+         {{0, false, {{genesis, 28, 10, 28, 17}}}, {0, false, {{ezekiel, 43, 27, 44, 4}}}}},
         {"—", {}},
     };
     for (const Case& each : cases) {
@@ -75,7 +79,8 @@ TEST(Notation, RefusesWhatTheTableNeverWrites) {
              "Деян., 1 зач., I, 1–8",       // no final point
              "Деян., 1 зач., I, 1–8.  ",    // text after the end
              "Деян, 1 зач., I, 1–8.",       // no such abbreviation
-             "Деян., 1, I, 1–8.",           // no pericope
+             "Деян., 1, I, 1–8.",           // a number without "зач."
+             "Деян., I 1–8.",               // no comma after the chapter
              "Деян., 1 зач., IIII, 1–8.",   // not a regular roman numeral
              "Деян., 1 зач., 1, 1–8.",      // an arabic chapter
              "Деян., 1 зач., I, 01–8.",     // a leading zero

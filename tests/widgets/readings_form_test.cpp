@@ -18,6 +18,7 @@
 #include <chrono>
 
 #include "lectionary/readings.h"
+#include "lectionary/readings_copy.h"
 #include "navigation/verse_line.h"
 #include "print/passage_printer.h"
 #include "reader/main_form.h"
@@ -39,6 +40,8 @@ namespace {
 
 const QDate kSunday(2025, 7, 13);         // the fifth Sunday after Pentecost
 const QDate kLentWednesday(2025, 3, 12);  // a weekday of Great Lent
+const QDate kNativity(2027, 1, 7);        // a Thursday
+const QDate kAnnunciation(2027, 4, 7);    // a Wednesday of Great Lent
 
 QString shownText(const ReadingsForm& form) { return find<QTextBrowser>(form, "Readings")->toPlainText(); }
 
@@ -89,15 +92,18 @@ private slots:
         const auto day = readingsOf(kSunday);
         QVERIFY(day.matinsGospel);
         QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Неделя 5-я по Пятидесятнице"));
+        QVERIFY(find<QLabel>(form, "DayNotes")->isHidden());  // no feast
         const QString text = shownText(form);
         int from = 0;
-        for (const auto& [heading, reading] : {std::pair{"Апостол", day.apostle}, std::pair{"Евангелие", day.gospel},
-                                               std::pair{"Утреннее Евангелие", day.matinsGospel}}) {
+        for (const auto& [heading, reading] :
+             {std::pair{"Литургия\nАпостол · рядовое", day.apostle}, std::pair{"Евангелие · рядовое", day.gospel},
+              std::pair{"Утреня\nЕвангелие · рядовое", day.matinsGospel}}) {
             const auto& range = reading->pericopes.front().ranges.front();
             const auto first =
                 lexaro::navigation::verseLine(Scripture::bible(), range.book, range.firstChapter, range.firstVerse);
-            // In order: the heading, the reference as the table writes it, the first verse with its number
-            // (the plain text turns the space that binds the number to its verse into an ordinary one).
+            // In order: the service and the reading's part with its reason, the reference as the table writes
+            // it, the first verse with its number (the plain text turns the space that binds the number to its
+            // verse into an ordinary one).
             from = text.indexOf(QString(heading) + "\n", from);
             QVERIFY2(from >= 0, heading);
             from = text.indexOf(lexaro::ui::toQString(reading->notation), from);
@@ -108,23 +114,68 @@ private slots:
         }
     }
 
-    void thePdfHoldsTheDaysReadingsWithTheirChapters() {
+    void aGreatFeastNamesTheDayAndGivesItsReadingsByService() {
         ReadingsForm form(Scripture::bible());
-        form.setDate(kSunday);
+        form.setDate(kNativity);
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Рождество Господа и Спаса нашего Иисуса Христа"));
+        QCOMPARE(find<QLabel>(form, "DayNotes")->text(), QString("Четверг 32-й седмицы по Пятидесятнице"));
+        const QString nativity = shownText(form);
+        const QString reason = QStringLiteral(" · Рождество Господа и Спаса нашего Иисуса Христа\n");
+        const int apostle = nativity.indexOf("Литургия\nАпостол" + reason + "Гал., 209 зач., IV, 4–7.");
+        const int gospel = nativity.indexOf("Евангелие" + reason + "Мф., 3 зач., II, 1–12.");
+        const int matins = nativity.indexOf("Утреня\nЕвангелие" + reason + "Мф., 2 зач., I, 18–25.");
+        QVERIFY2(apostle >= 0 && apostle < gospel && gospel < matins, qPrintable(nativity.left(300)));
+        QVERIFY(!nativity.contains("Иак."));  // the Thursday's ordinary readings are not read
+
+        // The Annunciation in Lent has its Liturgy, and its paremias at Vespers.
+        form.setDate(kAnnunciation);
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Благовещение Пресвятой Богородицы"));
+        const QString annunciation = shownText(form);
+        QVERIFY(!annunciation.contains("не читаются"));
+        QVERIFY(annunciation.contains("Литургия\nАпостол · Благовещение Пресвятой Богородицы\nЕвр., 306 зач."));
+        QVERIFY(annunciation.contains("Вечерня\nПаремия · Благовещение Пресвятой Богородицы\nБыт., XXVIII, 10–17."));
+
+        // A special day is named under the day's name, and its readings come before the ordinary ones.
+        form.setDate(QDate(2027, 1, 2));
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Суббота 31-й седмицы по Пятидесятнице"));
+        QCOMPARE(find<QLabel>(form, "DayNotes")->text(), QString("Суббота пред Рождеством Христовым"));
+        const QString saturday = shownText(form);
+        QVERIFY(saturday.indexOf("Апостол · Суббота пред Рождеством Христовым") <
+                saturday.indexOf("Апостол · рядовое"));
+    }
+
+    void thePdfHoldsTheDayAndEachReadingWithItsServiceAndReason() {
+        ReadingsForm form(Scripture::bible());
+        form.setDate(kNativity);
         auto* printer = form.findChild<lexaro::print::PassagePrinter*>();
         QVERIFY(printer);
         const QString path = QDir(workDir.path()).filePath(QStringLiteral("readings.pdf"));
-        printer->askPdfPath = [path](const QString&) { return path; };
+        QString suggested;
+        printer->askPdfPath = [&](const QString& offered) {
+            suggested = offered;
+            return path;
+        };
         find<QPushButton>(form, "SavePdf")->click();
+        QCOMPARE(QFileInfo(suggested).fileName(),
+                 QString("07.01.2027. Рождество Господа и Спаса нашего Иисуса Христа.pdf"));
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, "-"});
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-        // Romans 10 (the Apostle), then Matthew 8 (the Gospel), then Luke 24 (the matins Gospel).
-        const int romans = text.indexOf(QStringLiteral("Послание к Римлянам, глава 10"));
-        const int matthew = text.indexOf(QStringLiteral("Евангелие от Матфея, глава 8"));
-        const int luke = text.indexOf(QStringLiteral("Евангелие от Луки, глава 24"));
-        QVERIFY2(romans >= 0 && romans < matthew && matthew < luke, qPrintable(text.left(200)));
+        // The date, the feast and the day, then each reading under its service, part, reason and notation.
+        int from = 0;
+        for (const char* expected :
+             {"07.01.2027. Рождество Господа и Спаса нашего Иисуса Христа", "Четверг 32-й седмицы по Пятидесятнице",
+              "Литургия. Апостол (Рождество Господа и Спаса нашего Иисуса Христа): Гал., 209 "
+              "зач., IV, 4–7.",
+              "Литургия. Евангелие (Рождество Господа и Спаса нашего Иисуса Христа): Мф., 3 "
+              "зач., II, 1–12.",
+              "Утреня. Утреннее Евангелие (Рождество Господа и Спаса нашего Иисуса Христа): "
+              "Мф., 2 зач., I, 18–25."}) {
+            from = text.indexOf(QString(expected), from);
+            QVERIFY2(from >= 0, qPrintable(QString(expected) + " in " + text.left(600)));
+        }
+        QVERIFY(!text.contains("глава"));  // no chapter names a page of the day's readings
     }
 
     void aWeekdayOfLentSaysNothingIsRead() {
@@ -148,7 +199,8 @@ private slots:
         for (const auto& step : steps) {
             QTest::mouseClick(find<QToolButton>(form, step.button), Qt::LeftButton);
             QCOMPARE(form.date(), step.after);
-            QCOMPARE(find<QLabel>(form, "DayName")->text(), lexaro::ui::toQString(readingsOf(step.after).name));
+            QCOMPARE(find<QLabel>(form, "DayName")->text(),
+                     lexaro::ui::toQString(lexaro::lectionary::dayTitle(readingsOf(step.after))));
         }
         // The calendar's ends hold.
         form.setDate(QDate(2099, 12, 31));
@@ -184,9 +236,9 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(find<QPushButton>(form, "Copy"), Qt::LeftButton);
         const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY(copied.startsWith("13.07.2025. Неделя 5-я по Пятидесятнице\nАпостол: "));
-        QVERIFY(copied.contains("\nЕвангелие: "));
-        QVERIFY(copied.contains("\nУтреннее Евангелие: "));
+        QVERIFY(copied.startsWith("13.07.2025. Неделя 5-я по Пятидесятнице\nАпостол (рядовое): "));
+        QVERIFY(copied.contains("\nЕвангелие (рядовое): "));
+        QVERIFY(copied.contains("\nУтреннее Евангелие (рядовое): "));
     }
 
     void theTreeTheToolBarAndCtrlDOpenTheWindow() {
