@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "preferences/preferences_form.h"
@@ -69,6 +72,38 @@ void chooseTheme(QListWidget* list, const QString& title) {
     list->setCurrentItem(found.front());
 }
 
+// The reader's way to a theme: "Параметры…" by its key, the page "Оформление", a click on the
+// theme's title, "ОК".
+void switchTheme(MainForm& form, const QString& title) {
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) qFatal("the main window is not active");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::ControlModifier);
+    auto* dialog = openPreferences(form);
+    QTabBar* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("Pages"))->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        if (tabs->tabText(tab) == QStringLiteral("Оформление"))
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    QListWidget* list = themeList(form);
+    const auto found = list->findItems(title, Qt::MatchExactly);
+    if (found.size() != 1) qFatal("no theme titled %s", qPrintable(title));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("Buttons"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+// The text of the view, the tree and the parallel list against their backgrounds.
+QString illegibleReadingControls(const MainForm& form) {
+    QStringList illegible;
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"text view", parts(form).r()}, {"tree", parts(form).T()}, {"parallel list", parts(form).Prl()}};
+    for (const auto& [name, control] : controls) {
+        const QPalette& colours = control->palette();
+        const double ratio = contrastRatio(colours.color(QPalette::Text), colours.color(QPalette::Base));
+        if (ratio < kLegible) illegible << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2);
+    }
+    return illegible.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 class ThemeTest : public QObject {
@@ -76,6 +111,12 @@ class ThemeTest : public QObject {
     TemporaryCurrentDir workDir;
 
 private slots:
+    void init() {  // each test with no Settings.dat and preferences of its own
+        QFile::remove(lexaro::storage::kSettingsFileName);
+        const QString file = QDir(workDir.path()).filePath(QStringLiteral("preferences.ini"));
+        QFile::remove(file);
+        lexaro::ui::usePreferencesFile(file);
+    }
     void cleanup() { lexaro::ui::applyTheme(lexaro::ui::kClassicTheme); }
 
     void theContrastRatioOfKnownPairs_data() {
@@ -164,6 +205,57 @@ private slots:
         lexaro::ui::applyTheme(lexaro::ui::kClassicTheme);
         QCOMPARE(view->palette().color(QPalette::Base), classicPaper);
         QCOMPARE(view->extraSelections().back().format.foreground().color(), QColor(255, 0, 0));
+    }
+
+    // The first close writes the record's zero text colour; it stands for no choice, so the text
+    // follows every theme, at the next start and after a switch.
+    void aTextColourNeverChosenFollowsEveryTheme_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        for (const auto& theme : lexaro::ui::themes())
+            QTest::addRow("%s", qPrintable(theme.title)) << theme.key << theme.title;
+    }
+    void aTextColourNeverChosenFollowsEveryTheme() {
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        {
+            MainForm first(Scripture::bible());
+            first.show();
+            first.close();
+        }
+        QVERIFY(QFile::exists(lexaro::storage::kSettingsFileName));
+        {
+            MainForm form(Scripture::bible());
+            form.show();
+            parts(form).ParalBut()->trigger();
+            switchTheme(form, title);
+            QCOMPARE(lexaro::ui::chosenThemeKey(), key);
+            QVERIFY2(illegibleReadingControls(form).isEmpty(), qPrintable(illegibleReadingControls(form)));
+            form.close();
+        }
+        MainForm restarted(Scripture::bible());  // in the theme just chosen
+        restarted.show();
+        QVERIFY2(illegibleReadingControls(restarted).isEmpty(), qPrintable(illegibleReadingControls(restarted)));
+    }
+
+    // A colour the reader chose stays over every theme, black too.
+    void aChosenBlackTextStaysOverTheDarkTheme() {
+        {
+            MainForm first(Scripture::bible());
+            first.show();
+            auto* colours = parts(first).colours();
+            colours->pickColour = [](const QColor&) { return std::optional<QColor>(Qt::white); };
+            colours->N3Click();
+            colours->pickColour = [](const QColor&) { return std::optional<QColor>(Qt::black); };
+            colours->N10Click();
+            first.close();
+        }
+        lexaro::ui::applyTheme(QStringLiteral("dark"));
+        MainForm form(Scripture::bible());
+        form.show();
+        QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(parts(form).T()->palette().color(QPalette::Text), QColor(Qt::black));
     }
 
     void thePreferencesShowAThemeLiveAndCancelBringsBackWhatWas() {
