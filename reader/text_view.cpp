@@ -56,9 +56,10 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
 }
 
 void TextView::showThemeColours() {
+    const QPalette theme = ui::themePalette();
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));  // the 3-D light colour
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    colours.setColor(QPalette::Base, theme.color(QPalette::Midlight));  // the 3-D light colour
+    colours.setColor(QPalette::Text, theme.color(QPalette::WindowText));
     setPalette(colours);
     if (mark_) mark_->format.setForeground(ui::currentTheme().mark);
     if (landing_) landing_->format.setBackground(landingColour());

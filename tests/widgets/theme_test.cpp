@@ -3,17 +3,27 @@
 
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
+#include "commentary/tolkov_form.h"
+#include "goto/goto_form.h"
 #include "preferences/preferences_form.h"
 #include "reader/main_form.h"
+#include "reader/reader_windows.h"
+#include "readings/readings_form.h"
+#include "search/confirm_form.h"
+#include "search/find_form.h"
+#include "search/gb_edit.h"
+#include "search/list_form.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -102,6 +112,81 @@ QString illegibleReadingControls(const MainForm& form) {
         if (ratio < kLegible) illegible << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2);
     }
     return illegible.join(QStringLiteral(", "));
+}
+
+// The reader's windows, each with its widgets in the order they were made.
+std::vector<QWidget*> windowsOf(const lexaro::reader::ReaderWindows& windows) {
+    return {&windows.mainForm(),    &windows.gotoForm(),   &windows.findForm(),    &windows.listForm(),
+            &windows.confirmForm(), &windows.tolkovForm(), &windows.readingsForm()};
+}
+
+// The window's own widgets, not those of the windows it owns.
+QList<QWidget*> widgetsOf(QWidget* window) {
+    QList<QWidget*> own{window};
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->window() == window) own << child;
+    return own;
+}
+
+QString path(const QWidget* widget) {
+    QStringList names;
+    for (const QWidget* at = widget; at; at = at->isWindow() ? nullptr : at->parentWidget())
+        names.prepend(at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                 : at->objectName());
+    return names.join(u'/');
+}
+
+// Where the live windows show other colours than the same windows made in the theme now shown.
+QString staleColours(const lexaro::reader::ReaderWindows& live, const lexaro::reader::ReaderWindows& fresh) {
+    QStringList stale;
+    const auto liveWindows = windowsOf(live);
+    const auto freshWindows = windowsOf(fresh);
+    for (std::size_t window = 0; window < liveWindows.size(); ++window) {
+        const QList<QWidget*> liveWidgets = widgetsOf(liveWindows[window]);
+        const QList<QWidget*> freshWidgets = widgetsOf(freshWindows[window]);
+        for (qsizetype i = 0; i < std::min(liveWidgets.size(), freshWidgets.size()); ++i) {
+            if (path(liveWidgets[i]) != path(freshWidgets[i])) break;  // made on demand from here on
+            for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                    QPalette::Button, QPalette::ButtonText}) {
+                const QColor shown = liveWidgets[i]->palette().color(QPalette::Active, role);
+                const QColor wanted = freshWidgets[i]->palette().color(QPalette::Active, role);
+                if (shown != wanted)
+                    stale << QStringLiteral("%1 role %2: %3 for %4")
+                                 .arg(path(liveWidgets[i]))
+                                 .arg(role)
+                                 .arg(shown.name(), wanted.name());
+            }
+        }
+    }
+    return stale.join(u'\n');
+}
+
+// The labels and lists of the shown windows whose text does not stand out from its background.
+QString unreadableTexts(const lexaro::reader::ReaderWindows& windows) {
+    QStringList unreadable;
+    for (QWidget* window : windowsOf(windows)) {
+        if (!window->isVisible()) continue;
+        for (QWidget* widget : widgetsOf(window)) {
+            QColor text;
+            QColor background;
+            if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().trimmed().isEmpty()) {
+                const QWidget* under = label;  // the nearest widget that paints its background
+                while (!under->isWindow() && !under->autoFillBackground()) under = under->parentWidget();
+                text = label->palette().color(QPalette::WindowText);
+                background = under->palette().color(QPalette::Window);
+            } else if (auto* list = qobject_cast<QAbstractItemView*>(widget)) {
+                text = list->palette().color(QPalette::Text);
+                background = list->palette().color(QPalette::Base);
+            } else {
+                continue;
+            }
+            if (const double ratio = contrastRatio(text, background); ratio < kLegible)
+                unreadable << QStringLiteral("%1: %2 on %3, %4")
+                                  .arg(path(widget), text.name(), background.name())
+                                  .arg(ratio, 0, 'f', 2);
+        }
+    }
+    return unreadable.join(u'\n');
 }
 
 }  // namespace
@@ -256,6 +341,29 @@ private slots:
         QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(parts(form).T()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // A switch through the preferences reaches every window, the open ones and the hidden ones,
+    // as if it had been made in that theme, and their texts stay readable.
+    void everyWindowFollowsALiveSwitch() {
+        lexaro::ui::applyTheme(QStringLiteral("light"));
+        lexaro::reader::ReaderWindows live;
+        auto& form = live.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        live.gotoForm().showDialog();
+        live.findForm().showDialog();
+        live.findForm().E()->setText(QStringLiteral("Вифлеем"));
+        QTest::mouseClick(live.findForm().B1(), Qt::LeftButton);
+        QTRY_VERIFY(live.listForm().isVisible());
+        for (const QString& title : {QStringLiteral("Тёмная"), QStringLiteral("Сепия"), QStringLiteral("Светлая"),
+                                     QStringLiteral("Тёмная"), QStringLiteral("Классическая")}) {
+            switchTheme(form, title);
+            QCOMPARE(lexaro::ui::currentTheme().title, title);
+            const lexaro::reader::ReaderWindows fresh;
+            QTRY_VERIFY2(staleColours(live, fresh).isEmpty(), qPrintable(title + u'\n' + staleColours(live, fresh)));
+            QVERIFY2(unreadableTexts(live).isEmpty(), qPrintable(title + u'\n' + unreadableTexts(live)));
+        }
     }
 
     void thePreferencesShowAThemeLiveAndCancelBringsBackWhatWas() {
