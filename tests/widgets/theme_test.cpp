@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include "commentary/tolkov_form.h"
+#include "forms/icons.h"
 #include "goto/goto_form.h"
 #include "preferences/preferences_form.h"
 #include "reader/main_form.h"
@@ -187,6 +190,34 @@ QString unreadableTexts(const lexaro::reader::ReaderWindows& windows) {
         }
     }
     return unreadable.join(u'\n');
+}
+
+// The tool bar's pictures whose outline does not show on the bar.
+QString illegibleIcons(const MainForm& form) {
+    QStringList illegible;
+    const QColor bar = lexaro::ui::currentTheme().frame;
+    for (QAction* action : parts(form).ToolBar1()->actions()) {
+        if (action->icon().isNull()) continue;
+        const QImage picture = action->icon().pixmap(QSize(32, 32), 1.0).toImage();
+        if (const double shown = lexaro::forms::outlineVisibility(picture, bar); shown < lexaro::forms::kLegibleOutline)
+            illegible << QStringLiteral("%1 %2").arg(action->objectName()).arg(shown, 0, 'f', 2);
+    }
+    const QIcon settings = parts(form).ToolBar1()->ToolButton13->icon();
+    if (lexaro::forms::outlineVisibility(settings.pixmap(QSize(32, 32), 1.0).toImage(), bar) <
+        lexaro::forms::kLegibleOutline)
+        illegible << QStringLiteral("ToolButton13");
+    return illegible.join(u',');
+}
+
+QImage disc(const QColor& colour) {
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(4, 4, 24, 24));
+    return image;
 }
 
 }  // namespace
@@ -364,6 +395,39 @@ private slots:
             QTRY_VERIFY2(staleColours(live, fresh).isEmpty(), qPrintable(title + u'\n' + staleColours(live, fresh)));
             QVERIFY2(unreadableTexts(live).isEmpty(), qPrintable(title + u'\n' + unreadableTexts(live)));
         }
+    }
+
+    // The measure of a picture's outline: a disc that stands out, one that merges, one between.
+    void theOutlineOfAPictureIsMeasured_data() {
+        QTest::addColumn<QColor>("picture");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("legible");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << true;
+        QTest::newRow("white on the dark bar") << QColor(Qt::white) << QColor(0x2d2d2d) << true;
+        QTest::newRow("dark blue on the dark bar") << QColor(0x1f5fa8) << QColor(0x2d2d2d) << false;
+        QTest::newRow("grey on grey") << QColor(0x808080) << QColor(0x909090) << false;
+    }
+    void theOutlineOfAPictureIsMeasured() {
+        QFETCH(QColor, picture);
+        QFETCH(QColor, background);
+        QFETCH(bool, legible);
+        QCOMPARE(lexaro::forms::outlineVisibility(disc(picture), background) >= lexaro::forms::kLegibleOutline,
+                 legible);
+    }
+
+    // The tool bar's pictures show on the bar in every theme, after a switch as at a start.
+    void theToolBarsPicturesShowInEveryTheme_data() {
+        QTest::addColumn<QString>("title");
+        for (const auto& theme : lexaro::ui::themes()) QTest::addRow("%s", qPrintable(theme.title)) << theme.title;
+    }
+    void theToolBarsPicturesShowInEveryTheme() {
+        QFETCH(QString, title);
+        MainForm form(Scripture::bible());
+        form.show();
+        switchTheme(form, title);
+        QVERIFY2(illegibleIcons(form).isEmpty(), qPrintable(illegibleIcons(form)));
+        const MainForm started(Scripture::bible());
+        QVERIFY2(illegibleIcons(started).isEmpty(), qPrintable(illegibleIcons(started)));
     }
 
     void thePreferencesShowAThemeLiveAndCancelBringsBackWhatWas() {
