@@ -160,9 +160,18 @@ int TextView::lineSpacing() const { return layout_->spacing(); }
 void TextView::keepPlaceWhile(const std::function<void()>& change) {
     const QTextCursor place = textCursor();
     const int top = topLine();
+    const bool caretShown = caretLineShown();
     change();
     setTextCursor(place);
     scrollToTopPosition(viewPosition(scripture_.line(top).start));
+    // A larger text pushes the lines under the top down: the caret's line, if it was on the
+    // screen, stays there, and the top moves only as far as that needs.
+    if (caretShown && !caretLineShown()) ensureCursorVisible();
+}
+
+bool TextView::caretLineShown() const {
+    // The caret's rectangle holds the pixel of leading under its line, which may lie past the foot.
+    return viewport()->rect().adjusted(0, 0, 0, 1).contains(cursorRect());
 }
 
 void TextView::setMark(text::Offset start, text::Offset end) {
