@@ -68,10 +68,15 @@ std::vector<Pair> legibilityPairs(const lexaro::ui::Theme& theme, const QPalette
     };
 }
 
-// The preferences window open now (a closed one is deleted only later).
-lexaro::preferences::PreferencesForm* openPreferences(const MainForm& form) {
+// The preferences window open now (a closed one is deleted only later), if any.
+lexaro::preferences::PreferencesForm* shownPreferences(const MainForm& form) {
     for (auto* preferencesForm : form.findChildren<lexaro::preferences::PreferencesForm*>())
         if (preferencesForm->isVisible()) return preferencesForm;
+    return nullptr;
+}
+
+lexaro::preferences::PreferencesForm* openPreferences(const MainForm& form) {
+    if (auto* shown = shownPreferences(form)) return shown;
     qFatal("no preferences window");
 }
 
@@ -88,9 +93,14 @@ void chooseTheme(QListWidget* list, const QString& title) {
 // The reader's way to a theme: "Параметры…" by its key, the page "Оформление", a click on the
 // theme's title, "ОК".
 void switchTheme(MainForm& form, const QString& title) {
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) qFatal("the main window is not active");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::ControlModifier);
+    // Under a window manager the focus may still pass to a dialog that stays on top: the key
+    // counts once the main window is the active one.
+    for (int attempt = 0; attempt < 5 && !shownPreferences(form); ++attempt) {
+        form.activateWindow();
+        if (!QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; })) continue;
+        QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Comma, Qt::ControlModifier);
+        if (QTest::qWaitFor([&form] { return shownPreferences(form) != nullptr; }, 1000)) break;
+    }
     auto* dialog = openPreferences(form);
     QTabBar* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("Pages"))->tabBar();
     for (int tab = 0; tab < tabs->count(); ++tab)
