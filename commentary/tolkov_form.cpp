@@ -28,7 +28,7 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
     formFont.setPixelSize(11);
     setFont(formFont);
     setAutoFillBackground(true);
-    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Window, palette().color(QPalette::Button)); });
+    ui::followThemeColour(this, QPalette::Window, QPalette::Button);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "goto/verse_address.h"
-#include "ui/colour_value.h"
 #include "ui/qt_text.h"
 #include "ui/text_fit.h"
 #include "ui/theme.h"
@@ -59,12 +58,8 @@ QListWidget* list(QFrame* frame, const char* name) {
     box->setObjectName(QString::fromLatin1(name));
     box->setSelectionMode(QAbstractItemView::SingleSelection);
     box->setUniformItemSizes(true);
-    ui::followTheme(box, [box] {
-        QPalette colours = box->palette();
-        colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
-        colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
-        box->setPalette(colours);
-    });
+    ui::followThemeColour(box, QPalette::Base, QPalette::ToolTipBase);
+    ui::followThemeColour(box, QPalette::Text, QPalette::ToolTipText);
     QFont font = box->font();
     font.setPixelSize(15);
     font.setBold(true);
@@ -130,8 +125,7 @@ void GotoForm::buildControls() {
     inner_ = panel(outer_, QFrame::Sunken);
     inner_->setObjectName(QStringLiteral("Panel2"));
     inner_->setAutoFillBackground(true);
-    ui::followTheme(inner_,
-                    [this] { ui::setColour(inner_, QPalette::Window, inner_->palette().color(QPalette::Midlight)); });
+    ui::followThemeColour(inner_, QPalette::Window, QPalette::Midlight);
 
     bookHeading_ = heading(QStringLiteral("Книга                                "), inner_, "StaticText2");
     chapterHeading_ = heading(QStringLiteral("Глава"), inner_, "StaticText1");

@@ -8,7 +8,6 @@
 
 #include "forms/icons.h"
 #include "reader/reader_place.h"
-#include "ui/colour_value.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
 
@@ -67,7 +66,7 @@ ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setExpandsOnDoubleClick(true);
 
-    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Base, palette().color(QPalette::Midlight)); });
+    ui::followThemeColour(this, QPalette::Base, QPalette::Midlight);
     QFont treeFont = font();
     treeFont.setPixelSize(12);
     treeFont.setBold(true);

@@ -315,12 +315,12 @@ void MainForm::loadSettings() {
     if (!record) return;
     colours_->applyBackground(record->background);
     ToolBar1_->FontSize->showStoredSize(record->fontSize);
-    colours_->applyTextColourToLists(storage::textColourForDisplay(*record));
+    colours_->applyTextColourToLists(settings_->textColourToShow());
     if (record->parallelPanel == 1)
         ParalButClick();
     else
         navigator_->ShowPosition();
-    colours_->applyTextColourToView(storage::textColourForDisplay(*record));
+    colours_->applyTextColourToView(settings_->textColourToShow());
     FontSizeChange();
 }
 

@@ -34,7 +34,7 @@ ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
     listFont.setPixelSize(12);
     listFont.setBold(true);
     setFont(listFont);
-    ui::followTheme(this, [this] { ui::setColour(this, QPalette::Base, palette().color(QPalette::Midlight)); });
+    ui::followThemeColour(this, QPalette::Base, QPalette::Midlight);
     hide();
     onKeyStep = [this] { emit PrlClick(currentRow()); };
     connect(this, &QListWidget::clicked, this, [this] { emit PrlClick(currentRow()); });

@@ -27,21 +27,21 @@ ReaderColours::ReaderColours(SettingsKeeper& settings, TextView* view, QWidget* 
 
 void ReaderColours::applyBackground(std::uint32_t value) {
     background_ = value;
-    const QColor background = ui::colourOf(value, view_->palette());
+    const QColor background = ui::colourOf(value, ui::themePalette());
     for (QWidget* control : {static_cast<QWidget*>(view_), tree_, parallels_})
         ui::setColour(control, QPalette::Base, background);
 }
 
 void ReaderColours::applyTextColourToLists(std::uint32_t value) {
     listsText_ = value;
-    const QColor colour = ui::colourOf(value, view_->palette());
+    const QColor colour = ui::colourOf(value, ui::themePalette());
     ui::setColour(parallels_, QPalette::Text, colour);
     ui::setColour(tree_, QPalette::Text, colour);
 }
 
 void ReaderColours::applyTextColourToView(std::uint32_t value) {
     viewText_ = value;
-    ui::setColour(view_, QPalette::Text, ui::colourOf(value, view_->palette()));
+    ui::setColour(view_, QPalette::Text, ui::colourOf(value, ui::themePalette()));
 }
 
 void ReaderColours::N3Click() {

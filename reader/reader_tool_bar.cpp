@@ -7,6 +7,7 @@
 #include "forms/icons.h"
 #include "goto/reference_box.h"
 #include "reader/font_size_box.h"
+#include "ui/theme.h"
 
 namespace lexaro::reader {
 namespace {
@@ -31,8 +32,9 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     setFont(barFont);
 
     auto button = [this](const char* name, forms::Icon image, const QString& hint) {
-        QAction* action = addAction(forms::icon(image), hint);
+        QAction* action = addAction(hint);
         action->setObjectName(QString::fromLatin1(name));
+        pictures_.push_back({action, image});
         return action;
     };
     Undo = button("Undo", forms::Icon::Undo, QStringLiteral("Назад"));
@@ -64,7 +66,6 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     N10->setObjectName(QStringLiteral("N10"));
     ToolButton13 = new QToolButton(this);
     ToolButton13->setObjectName(QStringLiteral("ToolButton13"));
-    ToolButton13->setIcon(forms::icon(forms::Icon::Settings));
     ToolButton13->setToolTip(QStringLiteral("Настройки"));
     ToolButton13->setMenu(PopupMenu4);
     ToolButton13->setPopupMode(QToolButton::MenuButtonPopup);
@@ -78,6 +79,13 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ToolButton3 = button("ToolButton3", forms::Icon::Help, QStringLiteral("О программе"));
     addWidget(spacer("Label2", 10, this));
     ToolButton5 = button("ToolButton5", forms::Icon::Exit, QStringLiteral("Выход из программы"));
+
+    // The pictures drawn for the bar's colour, the main window's frame, so that each shows in every theme.
+    ui::followTheme(this, [this] {
+        const QColor background = ui::currentTheme().frame;
+        for (const auto& [action, image] : pictures_) action->setIcon(forms::icon(image, background));
+        ToolButton13->setIcon(forms::icon(forms::Icon::Settings, background));
+    });
 }
 
 void ReaderToolBar::addReferenceBox(go::ReferenceBox* box) {

@@ -3,6 +3,10 @@
 // button with the colour menu. The window connects them to its handlers.
 
 #include <QToolBar>
+#include <utility>
+#include <vector>
+
+#include "forms/icons.h"
 
 class QAction;
 class QMenu;
@@ -45,6 +49,7 @@ public:
 
 private:
     QAction* afterChapterSteps_ = nullptr;
+    std::vector<std::pair<QAction*, forms::Icon>> pictures_;
 };
 
 }  // namespace lexaro::reader

@@ -1,6 +1,9 @@
 #pragma once
 // Settings.dat: read once at start, written once at close. The bytes the reader does not
 // change (the gaps, and the text colour until the reader picks one) are written back as read.
+// The record starts at zero, so a run where no text colour was chosen writes black: a stored
+// zero is taken for the theme's text colour, unless the preferences remember that the reader
+// chose black.
 
 #include <cstdint>
 #include <optional>
@@ -30,7 +33,9 @@ public:
     // was missing or sound.
     std::u16string_view startNotice() const;
     void setBackground(std::uint32_t value) { background_ = value; }
-    void setTextColour(std::uint32_t value) { settings_.textColour = value; }
+    void setTextColour(std::uint32_t value);
+    // The text colour to show: the reader's own, or the theme's window-text colour.
+    std::uint32_t textColourToShow() const;
 
     // What the reader leaves: the font size, the panel's state and the caret. False when writing
     // failed; an unreadable file is left alone.
@@ -40,7 +45,8 @@ private:
     storage::SettingsRecord settings_;  // the text colour lives here for the whole run
     std::uint32_t background_ = storage::k3DLightColour;
     bool unreadable_ = false;
-    bool damaged_ = false;  // read, but shorter than a record: the defaults stay, the close repairs it
+    bool damaged_ = false;           // read, but shorter than a record: the defaults stay, the close repairs it
+    bool textColourChosen_ = false;  // the record's text colour is the reader's, not its zero start
 };
 
 }  // namespace lexaro::reader

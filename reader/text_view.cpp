@@ -56,9 +56,10 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
 }
 
 void TextView::showThemeColours() {
+    const QPalette theme = ui::themePalette();
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, colours.color(QPalette::Midlight));  // the 3-D light colour
-    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    colours.setColor(QPalette::Base, theme.color(QPalette::Midlight));  // the 3-D light colour
+    colours.setColor(QPalette::Text, theme.color(QPalette::WindowText));
     setPalette(colours);
     if (mark_) mark_->format.setForeground(ui::currentTheme().mark);
     if (landing_) landing_->format.setBackground(landingColour());
@@ -159,9 +160,18 @@ int TextView::lineSpacing() const { return layout_->spacing(); }
 void TextView::keepPlaceWhile(const std::function<void()>& change) {
     const QTextCursor place = textCursor();
     const int top = topLine();
+    const bool caretShown = caretLineShown();
     change();
     setTextCursor(place);
     scrollToTopPosition(viewPosition(scripture_.line(top).start));
+    // A larger text pushes the lines under the top down: the caret's line, if it was on the
+    // screen, stays there, and the top moves only as far as that needs.
+    if (caretShown && !caretLineShown()) ensureCursorVisible();
+}
+
+bool TextView::caretLineShown() const {
+    // The caret's rectangle holds the pixel of leading under its line, which may lie past the foot.
+    return viewport()->rect().adjusted(0, 0, 0, 1).contains(cursorRect());
 }
 
 void TextView::setMark(text::Offset start, text::Offset end) {

@@ -39,7 +39,8 @@ public:
     // The text line (0-based) shown at the top of the view.
     int topLine() const;
 
-    // Sets the text size; the caret, the selection and the top line of the view stay.
+    // Sets the text size; the caret, the selection and the top line of the view stay, unless the
+    // caret's line would leave the screen: then the view scrolls as far as it needs.
     void setPointSize(int points);
     // Sets the family, the weight and the line spacing; the place stays as with the size.
     void setTextFont(const ui::TextFontChoice& choice);
@@ -83,6 +84,7 @@ private:
     void showThemeColours();
     // Runs a change that lays the text out anew and puts the reader's place back.
     void keepPlaceWhile(const std::function<void()>& change);
+    bool caretLineShown() const;
     // The view position the top line of the view starts at.
     int topPosition() const;
     // Scrolls so that the view line holding position is the top line.

@@ -5,7 +5,6 @@
 
 #include "search/found_lines_model.h"
 #include "ui/choosing_list.h"
-#include "ui/colour_value.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
 #include "ui/window_places.h"
@@ -38,7 +37,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     LB_->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LB_->setModel(model_);
-    ui::followTheme(LB_, [this] { ui::setColour(LB_, QPalette::Base, LB_->palette().color(QPalette::Midlight)); });
+    ui::followThemeColour(LB_, QPalette::Base, QPalette::Midlight);
     placeArea = [mainWindow] { return mainWindow ? mainWindow->geometry() : QRect(); };
     // A click, or a key that moves the selection, chooses the line.
     connect(LB_, &QListView::clicked, this, &ListForm::LBClick);

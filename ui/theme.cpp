@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/colour_value.h"
 #include "ui/preferences.h"
 
 namespace lexaro::ui {
@@ -258,6 +259,12 @@ void applyStoredTheme() {
 void followTheme(QObject* context, const std::function<void()>& recolour) {
     recolour();
     state().followers.push_back({context, recolour});
+}
+
+QPalette themePalette() { return QApplication::palette(); }
+
+void followThemeColour(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole source) {
+    followTheme(widget, [widget, role, source] { setColour(widget, role, themePalette().color(source)); });
 }
 
 double contrastRatio(const QColor& first, const QColor& second) {

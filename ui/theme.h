@@ -55,6 +55,13 @@ void applyTheme(const QString& key);
 void applyStoredTheme();
 // Runs recolour now and after every change of theme, while context lives.
 void followTheme(QObject* context, const std::function<void()>& recolour);
+// The palette of the theme shown now. A window takes a new application palette only as its
+// events arrive, some after applyTheme returns: a recolouring reads this, never its widget's
+// own palette, or it would pin a colour of the theme before.
+QPalette themePalette();
+// Keeps a widget's colour role at a role of the theme's palette (a list's base at the 3-D light
+// colour, say), now and after every change of theme.
+void followThemeColour(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole source);
 
 // The WCAG contrast ratio of two colours, 1 (alike) to 21 (black on white).
 double contrastRatio(const QColor& first, const QColor& second);

@@ -71,6 +71,37 @@ private slots:
         QCOMPARE(view->caretOffset(), verse);
     }
 
+    // A larger text pushes the lines under the top down: the caret's line stays on the screen,
+    // here a verse the reader pressed at the view's foot after going to Ин. 3:1.
+    void zoomKeepsTheCaretsLineInView() {
+        auto form = shownAt(0);
+        auto* view = parts(*form).r();
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        type(parts(*form).referenceBox(), QStringLiteral("Ин 3:1"));
+        QTest::keyClick(parts(*form).referenceBox(), Qt::Key_Return);
+        const QPoint foot(view->viewport()->width() / 2, view->viewport()->height() - view->fontMetrics().height());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, foot);
+        const Offset caret = view->caretOffset();
+        const std::function<void()> zooms[] = {
+            [view] { QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier); },
+            [view] { QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier); },
+            [view] { ctrlWheel(view->viewport(), 2); },
+            [view] { QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier); },
+            [view] { QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier); },
+        };
+        for (int round = 0; round < 2; ++round)
+            for (const auto& zoom : zooms) {
+                zoom();
+                QCOMPARE(view->caretOffset(), caret);
+                // The caret's rectangle holds the pixel of leading under its line.
+                QVERIFY2(view->viewport()->rect().adjusted(0, 0, 0, 1).contains(view->cursorRect()),
+                         qPrintable(QStringLiteral("size %1: caret at %2, view %3 high")
+                                        .arg(view->font().pointSize())
+                                        .arg(view->cursorRect().top())
+                                        .arg(view->viewport()->height())));
+            }
+    }
+
     void theReferenceBoxGoesWhereReadersTypeWithOneHistoryEntry() {
         auto form = shownAt(0);
         auto* box = parts(*form).referenceBox();

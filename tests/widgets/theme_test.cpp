@@ -3,14 +3,30 @@
 
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QtTest>
 
+#include "commentary/tolkov_form.h"
+#include "forms/icons.h"
+#include "goto/goto_form.h"
 #include "preferences/preferences_form.h"
 #include "reader/main_form.h"
+#include "reader/reader_windows.h"
+#include "readings/readings_form.h"
+#include "search/confirm_form.h"
+#include "search/find_form.h"
+#include "search/gb_edit.h"
+#include "search/list_form.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -53,10 +69,15 @@ std::vector<Pair> legibilityPairs(const lexaro::ui::Theme& theme, const QPalette
     };
 }
 
-// The preferences window open now (a closed one is deleted only later).
-lexaro::preferences::PreferencesForm* openPreferences(const MainForm& form) {
+// The preferences window open now (a closed one is deleted only later), if any.
+lexaro::preferences::PreferencesForm* shownPreferences(const MainForm& form) {
     for (auto* preferencesForm : form.findChildren<lexaro::preferences::PreferencesForm*>())
         if (preferencesForm->isVisible()) return preferencesForm;
+    return nullptr;
+}
+
+lexaro::preferences::PreferencesForm* openPreferences(const MainForm& form) {
+    if (auto* shown = shownPreferences(form)) return shown;
     qFatal("no preferences window");
 }
 
@@ -70,6 +91,146 @@ void chooseTheme(QListWidget* list, const QString& title) {
     list->setCurrentItem(found.front());
 }
 
+// The reader's way to a theme: "Параметры…" by its key, the page "Оформление", a click on the
+// theme's title, "ОК".
+void switchTheme(MainForm& form, const QString& title) {
+    // Under a window manager the focus may still pass to a dialog that stays on top: the key
+    // counts once the main window is the active one.
+    for (int attempt = 0; attempt < 5 && !shownPreferences(form); ++attempt) {
+        form.activateWindow();
+        if (!QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; })) continue;
+        QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Comma, Qt::ControlModifier);
+        if (QTest::qWaitFor([&form] { return shownPreferences(form) != nullptr; }, 1000)) break;
+    }
+    auto* dialog = openPreferences(form);
+    QTabBar* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("Pages"))->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        if (tabs->tabText(tab) == QStringLiteral("Оформление"))
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    QListWidget* list = themeList(form);
+    const auto found = list->findItems(title, Qt::MatchExactly);
+    if (found.size() != 1) qFatal("no theme titled %s", qPrintable(title));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("Buttons"));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+// The text of the view, the tree and the parallel list against their backgrounds.
+QString illegibleReadingControls(const MainForm& form) {
+    QStringList illegible;
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"text view", parts(form).r()}, {"tree", parts(form).T()}, {"parallel list", parts(form).Prl()}};
+    for (const auto& [name, control] : controls) {
+        const QPalette& colours = control->palette();
+        const double ratio = contrastRatio(colours.color(QPalette::Text), colours.color(QPalette::Base));
+        if (ratio < kLegible) illegible << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(ratio, 0, 'f', 2);
+    }
+    return illegible.join(QStringLiteral(", "));
+}
+
+// The reader's windows, each with its widgets in the order they were made.
+std::vector<QWidget*> windowsOf(const lexaro::reader::ReaderWindows& windows) {
+    return {&windows.mainForm(),    &windows.gotoForm(),   &windows.findForm(),    &windows.listForm(),
+            &windows.confirmForm(), &windows.tolkovForm(), &windows.readingsForm()};
+}
+
+// The window's own widgets, not those of the windows it owns.
+QList<QWidget*> widgetsOf(QWidget* window) {
+    QList<QWidget*> own{window};
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->window() == window) own << child;
+    return own;
+}
+
+QString path(const QWidget* widget) {
+    QStringList names;
+    for (const QWidget* at = widget; at; at = at->isWindow() ? nullptr : at->parentWidget())
+        names.prepend(at->objectName().isEmpty() ? QString::fromLatin1(at->metaObject()->className())
+                                                 : at->objectName());
+    return names.join(u'/');
+}
+
+// Where the live windows show other colours than the same windows made in the theme now shown.
+QString staleColours(const lexaro::reader::ReaderWindows& live, const lexaro::reader::ReaderWindows& fresh) {
+    QStringList stale;
+    const auto liveWindows = windowsOf(live);
+    const auto freshWindows = windowsOf(fresh);
+    for (std::size_t window = 0; window < liveWindows.size(); ++window) {
+        const QList<QWidget*> liveWidgets = widgetsOf(liveWindows[window]);
+        const QList<QWidget*> freshWidgets = widgetsOf(freshWindows[window]);
+        for (qsizetype i = 0; i < std::min(liveWidgets.size(), freshWidgets.size()); ++i) {
+            if (path(liveWidgets[i]) != path(freshWidgets[i])) break;  // made on demand from here on
+            for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                    QPalette::Button, QPalette::ButtonText}) {
+                const QColor shown = liveWidgets[i]->palette().color(QPalette::Active, role);
+                const QColor wanted = freshWidgets[i]->palette().color(QPalette::Active, role);
+                if (shown != wanted)
+                    stale << QStringLiteral("%1 role %2: %3 for %4")
+                                 .arg(path(liveWidgets[i]))
+                                 .arg(role)
+                                 .arg(shown.name(), wanted.name());
+            }
+        }
+    }
+    return stale.join(u'\n');
+}
+
+// The labels and lists of the shown windows whose text does not stand out from its background.
+QString unreadableTexts(const lexaro::reader::ReaderWindows& windows) {
+    QStringList unreadable;
+    for (QWidget* window : windowsOf(windows)) {
+        if (!window->isVisible()) continue;
+        for (QWidget* widget : widgetsOf(window)) {
+            QColor text;
+            QColor background;
+            if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().trimmed().isEmpty()) {
+                const QWidget* under = label;  // the nearest widget that paints its background
+                while (!under->isWindow() && !under->autoFillBackground()) under = under->parentWidget();
+                text = label->palette().color(QPalette::WindowText);
+                background = under->palette().color(QPalette::Window);
+            } else if (auto* list = qobject_cast<QAbstractItemView*>(widget)) {
+                text = list->palette().color(QPalette::Text);
+                background = list->palette().color(QPalette::Base);
+            } else {
+                continue;
+            }
+            if (const double ratio = contrastRatio(text, background); ratio < kLegible)
+                unreadable << QStringLiteral("%1: %2 on %3, %4")
+                                  .arg(path(widget), text.name(), background.name())
+                                  .arg(ratio, 0, 'f', 2);
+        }
+    }
+    return unreadable.join(u'\n');
+}
+
+// The tool bar's pictures whose outline does not show on the bar.
+QString illegibleIcons(const MainForm& form) {
+    QStringList illegible;
+    const QColor bar = lexaro::ui::currentTheme().frame;
+    for (QAction* action : parts(form).ToolBar1()->actions()) {
+        if (action->icon().isNull()) continue;
+        const QImage picture = action->icon().pixmap(QSize(32, 32), 1.0).toImage();
+        if (const double shown = lexaro::forms::outlineVisibility(picture, bar); shown < lexaro::forms::kLegibleOutline)
+            illegible << QStringLiteral("%1 %2").arg(action->objectName()).arg(shown, 0, 'f', 2);
+    }
+    const QIcon settings = parts(form).ToolBar1()->ToolButton13->icon();
+    if (lexaro::forms::outlineVisibility(settings.pixmap(QSize(32, 32), 1.0).toImage(), bar) <
+        lexaro::forms::kLegibleOutline)
+        illegible << QStringLiteral("ToolButton13");
+    return illegible.join(u',');
+}
+
+QImage disc(const QColor& colour) {
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(4, 4, 24, 24));
+    return image;
+}
+
 }  // namespace
 
 class ThemeTest : public QObject {
@@ -77,6 +238,12 @@ class ThemeTest : public QObject {
     TemporaryCurrentDir workDir;
 
 private slots:
+    void init() {  // each test with no Settings.dat and preferences of its own
+        QFile::remove(lexaro::storage::kSettingsFileName);
+        const QString file = QDir(workDir.path()).filePath(QStringLiteral("preferences.ini"));
+        QFile::remove(file);
+        lexaro::ui::usePreferencesFile(file);
+    }
     void cleanup() { lexaro::ui::applyTheme(lexaro::ui::kClassicTheme); }
 
     void theContrastRatioOfKnownPairs_data() {
@@ -174,6 +341,113 @@ private slots:
         lexaro::ui::applyTheme(lexaro::ui::kClassicTheme);
         QCOMPARE(view->palette().color(QPalette::Base), classicPaper);
         QCOMPARE(view->extraSelections().back().format.foreground().color(), QColor(255, 0, 0));
+    }
+
+    // The first close writes the record's zero text colour; it stands for no choice, so the text
+    // follows every theme, at the next start and after a switch.
+    void aTextColourNeverChosenFollowsEveryTheme_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        for (const auto& theme : lexaro::ui::themes())
+            QTest::addRow("%s", qPrintable(theme.title)) << theme.key << theme.title;
+    }
+    void aTextColourNeverChosenFollowsEveryTheme() {
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        {
+            MainForm first(Scripture::bible());
+            first.show();
+            first.close();
+        }
+        QVERIFY(QFile::exists(lexaro::storage::kSettingsFileName));
+        {
+            MainForm form(Scripture::bible());
+            form.show();
+            parts(form).ParalBut()->trigger();
+            switchTheme(form, title);
+            QCOMPARE(lexaro::ui::chosenThemeKey(), key);
+            QVERIFY2(illegibleReadingControls(form).isEmpty(), qPrintable(illegibleReadingControls(form)));
+            form.close();
+        }
+        MainForm restarted(Scripture::bible());  // in the theme just chosen
+        restarted.show();
+        QVERIFY2(illegibleReadingControls(restarted).isEmpty(), qPrintable(illegibleReadingControls(restarted)));
+    }
+
+    // A colour the reader chose stays over every theme, black too.
+    void aChosenBlackTextStaysOverTheDarkTheme() {
+        {
+            MainForm first(Scripture::bible());
+            first.show();
+            auto* colours = parts(first).colours();
+            colours->pickColour = [](const QColor&) { return std::optional<QColor>(Qt::white); };
+            colours->N3Click();
+            colours->pickColour = [](const QColor&) { return std::optional<QColor>(Qt::black); };
+            colours->N10Click();
+            first.close();
+        }
+        lexaro::ui::applyTheme(QStringLiteral("dark"));
+        MainForm form(Scripture::bible());
+        form.show();
+        QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(parts(form).T()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // A switch through the preferences reaches every window, the open ones and the hidden ones,
+    // as if it had been made in that theme, and their texts stay readable.
+    void everyWindowFollowsALiveSwitch() {
+        lexaro::ui::applyTheme(QStringLiteral("light"));
+        lexaro::reader::ReaderWindows live;
+        auto& form = live.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        live.gotoForm().showDialog();
+        live.findForm().showDialog();
+        live.findForm().E()->setText(QStringLiteral("Вифлеем"));
+        QTest::mouseClick(live.findForm().B1(), Qt::LeftButton);
+        QTRY_VERIFY(live.listForm().isVisible());
+        for (const QString& title : {QStringLiteral("Тёмная"), QStringLiteral("Сепия"), QStringLiteral("Светлая"),
+                                     QStringLiteral("Тёмная"), QStringLiteral("Классическая")}) {
+            switchTheme(form, title);
+            QCOMPARE(lexaro::ui::currentTheme().title, title);
+            const lexaro::reader::ReaderWindows fresh;
+            QTRY_VERIFY2(staleColours(live, fresh).isEmpty(), qPrintable(title + u'\n' + staleColours(live, fresh)));
+            QVERIFY2(unreadableTexts(live).isEmpty(), qPrintable(title + u'\n' + unreadableTexts(live)));
+        }
+    }
+
+    // The measure of a picture's outline: a disc that stands out, one that merges, one between.
+    void theOutlineOfAPictureIsMeasured_data() {
+        QTest::addColumn<QColor>("picture");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("legible");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << true;
+        QTest::newRow("white on the dark bar") << QColor(Qt::white) << QColor(0x2d2d2d) << true;
+        QTest::newRow("dark blue on the dark bar") << QColor(0x1f5fa8) << QColor(0x2d2d2d) << false;
+        QTest::newRow("grey on grey") << QColor(0x808080) << QColor(0x909090) << false;
+    }
+    void theOutlineOfAPictureIsMeasured() {
+        QFETCH(QColor, picture);
+        QFETCH(QColor, background);
+        QFETCH(bool, legible);
+        QCOMPARE(lexaro::forms::outlineVisibility(disc(picture), background) >= lexaro::forms::kLegibleOutline,
+                 legible);
+    }
+
+    // The tool bar's pictures show on the bar in every theme, after a switch as at a start.
+    void theToolBarsPicturesShowInEveryTheme_data() {
+        QTest::addColumn<QString>("title");
+        for (const auto& theme : lexaro::ui::themes()) QTest::addRow("%s", qPrintable(theme.title)) << theme.title;
+    }
+    void theToolBarsPicturesShowInEveryTheme() {
+        QFETCH(QString, title);
+        MainForm form(Scripture::bible());
+        form.show();
+        switchTheme(form, title);
+        QVERIFY2(illegibleIcons(form).isEmpty(), qPrintable(illegibleIcons(form)));
+        const MainForm started(Scripture::bible());
+        QVERIFY2(illegibleIcons(started).isEmpty(), qPrintable(illegibleIcons(started)));
     }
 
     void thePreferencesShowAThemeLiveAndCancelBringsBackWhatWas() {
