@@ -796,7 +796,10 @@ TEST(Cli, SpeaksRussian) {
         const CliRun run = runCli(arguments, true);
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_NE(run.out, "") << arguments;
-        EXPECT_EQ(englishWordsOf(run.out), std::vector<std::string>()) << arguments << ": " << run.out;
+        // The temporary folder's random name is no word of the program's.
+        std::string said = run.out;
+        for (std::size_t at; (at = said.find(dir.file(""))) != std::string::npos;) said.erase(at, dir.file("").size());
+        EXPECT_EQ(englishWordsOf(said), std::vector<std::string>()) << arguments << ": " << run.out;
     }
     // The system's reasons in Russian words, never the C locale's English.
     struct Case {
