@@ -8,6 +8,24 @@
 #include "ui/theme.h"
 
 namespace lexaro::reader {
+namespace {
+
+constexpr double kReadable = 4.5;  // the contrast every theme keeps for its text (WCAG AA)
+
+// The colour of a stored text colour value on a stored background. A system colour (one the reader
+// never chose) follows the theme, and in a theme of its own it gives way to black or white where it
+// would not read on a background the reader chose.
+QColor textColourOn(std::uint32_t textValue, std::optional<std::uint32_t> backgroundValue) {
+    const QPalette palette = ui::themePalette();
+    const QColor text = ui::colourOf(textValue, palette);
+    if (!ui::isSystemColour(textValue) || !ui::currentTheme().ownPalette || !backgroundValue) return text;
+    const QColor background = ui::colourOf(*backgroundValue, palette);
+    if (ui::contrastRatio(text, background) >= kReadable) return text;
+    const QColor black(Qt::black), white(Qt::white);
+    return ui::contrastRatio(black, background) >= ui::contrastRatio(white, background) ? black : white;
+}
+
+}  // namespace
 
 ReaderColours::ReaderColours(SettingsKeeper& settings, TextView* view, QWidget* tree, QWidget* parallels,
                              QObject* parent)
@@ -34,14 +52,14 @@ void ReaderColours::applyBackground(std::uint32_t value) {
 
 void ReaderColours::applyTextColourToLists(std::uint32_t value) {
     listsText_ = value;
-    const QColor colour = ui::colourOf(value, ui::themePalette());
+    const QColor colour = textColourOn(value, background_);
     ui::setColour(parallels_, QPalette::Text, colour);
     ui::setColour(tree_, QPalette::Text, colour);
 }
 
 void ReaderColours::applyTextColourToView(std::uint32_t value) {
     viewText_ = value;
-    ui::setColour(view_, QPalette::Text, ui::colourOf(value, ui::themePalette()));
+    ui::setColour(view_, QPalette::Text, textColourOn(value, background_));
 }
 
 void ReaderColours::N3Click() {
@@ -52,6 +70,9 @@ void ReaderColours::N3Click() {
         ui::setColour(control, QPalette::Base, *chosen);
     background_ = ui::valueOf(*chosen);
     settings_.setBackground(*background_);
+    // A text colour that follows the theme is measured against the new paper.
+    applyTextColourToLists(listsText_.value_or(settings_.textColourToShow()));
+    applyTextColourToView(viewText_.value_or(settings_.textColourToShow()));
 }
 
 void ReaderColours::N10Click() {

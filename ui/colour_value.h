@@ -10,6 +10,8 @@
 namespace lexaro::ui {
 
 QColor colourOf(std::uint32_t value, const QPalette& palette);
+// A system colour: one that follows the palette (the stored defaults, never the colour dialog's).
+constexpr bool isSystemColour(std::uint32_t value) { return (value & 0x80000000u) != 0; }
 // A colour of its own (the colour dialog's kind).
 std::uint32_t valueOf(const QColor& colour);
 

@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(view->extraSelections().back().format.foreground().color(), dark.mark);
 
         // The reader's own background stays; the default text colour follows the theme.
-        const QColor own(0x20, 0x40, 0x60);
+        const QColor own(0xe0, 0xf0, 0xff);
         auto* colours = form.findChild<lexaro::reader::ReaderColours*>(QStringLiteral("ReaderColours"));
         colours->applyBackground(lexaro::ui::valueOf(own));
         colours->applyTextColourToView(lexaro::storage::kWindowTextColour);
@@ -392,6 +392,33 @@ private slots:
         QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(parts(form).T()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    // A text colour never chosen follows a theme of its own, but never so that it cannot be read on
+    // a background the reader did choose: the dark theme's light text would vanish on white paper.
+    // (The classic look keeps the desktop's text colour on any paper, as it always did.)
+    void aTextColourNeverChosenStaysReadableOnAChosenBackground_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("white paper, Тёмная") << QStringLiteral("dark") << QColor(Qt::white);
+        QTest::newRow("black paper, Светлая") << QStringLiteral("light") << QColor(Qt::black);
+        QTest::newRow("pale yellow paper, Сепия") << QStringLiteral("sepia") << QColor(0xff, 0xf8, 0xdc);
+    }
+    void aTextColourNeverChosenStaysReadableOnAChosenBackground() {
+        QFETCH(QString, theme);
+        QFETCH(QColor, background);
+        lexaro::ui::applyTheme(theme);
+        MainForm form(Scripture::bible());
+        form.show();
+        auto* colours = parts(form).colours();
+        colours->pickColour = [background](const QColor&) { return std::optional<QColor>(background); };
+        colours->N3Click();
+        for (QWidget* shown : std::initializer_list<QWidget*>{parts(form).r(), parts(form).T()}) {
+            const QPalette palette = shown->palette();
+            QCOMPARE(palette.color(QPalette::Base), background);
+            const double ratio = contrastRatio(palette.color(QPalette::Text), background);
+            QVERIFY2(ratio >= kLegible, qPrintable(shown->objectName() + u' ' + QString::number(ratio, 'f', 2)));
+        }
     }
 
     // A switch through the preferences reaches every window, the open ones and the hidden ones,
