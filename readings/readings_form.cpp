@@ -43,7 +43,8 @@ std::chrono::year_month_day civilDay(const QDate& date) {
 QString html(std::string_view cp1251Text) { return ui::toQString(cp1251Text).toHtmlEscaped(); }
 
 // A pericope's reference as a link to its first verse, then its verses with their numbers
-// ("7:1" where a new chapter starts within it).
+// ("7:1" where a new chapter starts within it), small and in the text's own colour so that they
+// read in every theme.
 QString pericopeHtml(const text::Scripture& scripture, const lectionary::Pericope& pericope) {
     QString verses;
     std::optional<text::Offset> first;
@@ -56,7 +57,7 @@ QString pericopeHtml(const text::Scripture& scripture, const lectionary::Pericop
             const QString number =
                 chapterStarts ? QStringLiteral("%1:%2").arg(line.chapter).arg(line.verse) : QString::number(line.verse);
             verses += QStringLiteral(
-                          "<p style=\"margin:0 0 0.2em 0\"><span style=\"color:#7a4a1a;\">%1</span>"
+                          "<p style=\"margin:0 0 0.2em 0\"><small>%1</small>"
                           "&nbsp;%2</p>")
                           .arg(number, html(line.body));
         }
