@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "search/book_bar_chart.h"
@@ -31,10 +30,6 @@ WordSearchPanel::WordSearchPanel(const WordSearch& search, const text::BookTable
     : QDockWidget(QStringLiteral("Поиск по словам"), parent), search_(search), books_(books) {
     setObjectName(QStringLiteral("WordSearchPanel"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    typingPause_ = new QTimer(this);
-    typingPause_->setSingleShot(true);
-    typingPause_->setInterval(kTypingPauseMs);
-    connect(typingPause_, &QTimer::timeout, this, &WordSearchPanel::searchNow);
     setWidget(buildContents());
 }
 
@@ -49,8 +44,7 @@ QWidget* WordSearchPanel::buildContents() {
     query_->setPlaceholderText(QStringLiteral("слова, \"фраза\", -слово, слово*, слово | слово"));
     query_->installEventFilter(this);
     layout->addWidget(query_);
-    // Each letter typed restarts the pause, so the search runs once the reader stops typing.
-    connect(query_, &QLineEdit::textChanged, typingPause_, qOverload<>(&QTimer::start));
+    connect(query_, &QLineEdit::textChanged, this, &WordSearchPanel::queueSearch);
 
     auto* options = new QHBoxLayout;
     allForms_ = new QRadioButton(QStringLiteral("Все формы слова"), contents);
@@ -161,8 +155,22 @@ void WordSearchPanel::findWord(const QString& word) {
 
 void WordSearchPanel::setCurrentBook(int book) { scope_->setCurrentBook(book); }
 
+void WordSearchPanel::queueSearch() {
+    // A search takes a few milliseconds, far less than between two keys, so it needs no pause:
+    // it runs once the events already queued are handled, and letters typed in one burst (a
+    // paste, keys faster than the search) give one search for all of them.
+    if (searchQueued_) return;
+    searchQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (searchQueued_) searchNow();
+        },
+        Qt::QueuedConnection);  // unless answered meanwhile
+}
+
 void WordSearchPanel::searchNow() {
-    typingPause_->stop();
+    searchQueued_ = false;
     WordQuery query = parseWordQuery(ui::toCp1251(query_->text()));
     if (query.findsNothing()) {
         model_->clear();

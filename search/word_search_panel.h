@@ -12,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QRadioButton;
-class QTimer;
 
 namespace lexaro::search {
 
@@ -23,9 +22,6 @@ class ScopeChooser;
 class WordSearchPanel : public QDockWidget {
     Q_OBJECT
 public:
-    // How long typing must pause before the query is searched.
-    static constexpr int kTypingPauseMs = 200;
-
     WordSearchPanel(const WordSearch& search, const text::BookTable& books, QWidget* parent = nullptr);
 
 public slots:
@@ -52,6 +48,7 @@ protected:
 private:
     QWidget* buildContents();
     void appear();
+    void queueSearch();
     void copySelected(bool withText);
     void emitVerse(const QModelIndex& index, bool open);
 
@@ -65,7 +62,7 @@ private:
     BookBarChart* chart_ = nullptr;
     QListView* results_ = nullptr;
     FoundVersesModel* model_ = nullptr;
-    QTimer* typingPause_ = nullptr;
+    bool searchQueued_ = false;  // a search waits behind the letters already typed
     bool shownBefore_ = false;
 };
 

@@ -41,7 +41,8 @@ struct Panel {
           scope(find<QComboBox>(*panel, "scope")),
           chart(find<lexaro::search::BookBarChart>(*panel, "bookChart")) {}
 
-    // Types the query as a reader does and waits for the answer the pause in typing brings.
+    // Types the query as a reader does. The answer comes once the letters already queued are
+    // handled, with no pause of its own: delivering the posted events brings it, no timer.
     void type(const QString& text) const {
         QSignalSpy shown(panel, &WordSearchPanel::resultsShown);
         for (const QChar letter : text) {  // QTest's key clicks know only ASCII
@@ -52,8 +53,8 @@ struct Panel {
         }
         QCOMPARE(query->text(), text);
         QVERIFY(shown.isEmpty());  // nothing is searched while the letters come
-        QVERIFY(shown.wait(5000));
-        QCOMPARE(shown.count(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown.count(), 1);  // once for all the letters
     }
     void chooseScope(const QString& title) const {
         const int index = scope->findText(title);
