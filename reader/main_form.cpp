@@ -20,6 +20,7 @@
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
+#include "reader/undo_notice.h"
 #include "reader/contents_opener.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
@@ -134,6 +135,7 @@ void MainForm::buildPanels() {
     rightLayout->addWidget(r_);
     bookmarks_ = new BookmarkBar(scripture_, panel1);
     rightLayout->addWidget(bookmarks_->Zakl());
+    rightLayout->addWidget(bookmarks_->undoNotice());
 
     splitter->addWidget(panel2);
     splitter->addWidget(panel1);
