@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QtTest>
 
 #include "commentary/module_table.h"
@@ -99,6 +100,43 @@ private slots:
         QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
         QCOMPARE(lexaro::commentary::texts().size(), std::size_t(32));
+    }
+
+    void eachTextSaysItsSourceAndTraditionUnderTheCaptionAndInTheTree() {
+        Reader reader;
+        struct Case {
+            QString label;
+            QString source;  // how the line under the caption starts
+            bool protestant;
+        } cases[] = {
+            {"Толкование на Евангелие от Матфея", "Источник: «Study Notes (Tyndale)»", true},
+            {"Толкование на Апокалипсис Сорвина", "Источник: «Biblica Study Notes»", true},
+            {"Хронология жизни апостола Павла", "Источник: Текст составлен для этой программы", false},
+        };
+        auto* tree = parts(reader.form).T();
+        for (const Case& c : cases) {
+            QTreeWidgetItem* node = nullptr;
+            for (int i = 0; i < tree->nodeCount() && !node; ++i)
+                if (tree->node(i)->text(0) == c.label) node = tree->node(i);
+            QVERIFY2(node, qPrintable(c.label));
+            tree->scrollToItem(node);
+            const QPoint at = tree->visualItemRect(node).center();
+            QHelpEvent hover(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tree->viewport(), &hover);
+            const QString tip = QToolTip::text();
+            QVERIFY2(tip.startsWith(c.label + "\n" + c.source), qPrintable(tip));
+            QCOMPARE(tip.contains("протестантское издание, не святоотеческое толкование"), c.protestant);
+
+            open(reader.form, c.label);
+            auto* line = reader.viewer.findChild<QLabel*>("TolSource");
+            QVERIFY2(line && line->isVisible(), qPrintable(c.label));
+            QCOMPARE(line->text(), tip.mid(c.label.size() + 1));  // the same words in both places
+            QVERIFY(!line->accessibleName().isEmpty());
+            // Under the caption, above the text.
+            QVERIFY(line->mapTo(&reader.viewer, QPoint(0, line->height())).y() <=
+                    reader.viewer.TolR()->mapTo(&reader.viewer, QPoint(0, 0)).y());
+        }
+        QToolTip::hideText();
     }
 
     void aSecondTextReplacesTheFirst() {
