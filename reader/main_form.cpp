@@ -20,7 +20,6 @@
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
-#include "reader/undo_notice.h"
 #include "reader/contents_opener.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
@@ -37,6 +36,7 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "reader/undo_notice.h"
 #include "reader/window_layout.h"
 #include "reader/window_switcher.h"
 #include "search/word_search_panel.h"
@@ -238,8 +238,9 @@ void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
 void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
 
 void MainForm::attachWordSearchPanel(search::WordSearchPanel* panel) {
-    addDockWidget(Qt::RightDockWidgetArea, panel);
-    panel->hide();
+    panel->restorePlace(this);
+    connect(this, &MainForm::windowClosed, panel, &search::WordSearchPanel::storePlace);
+    panel->addListActions({printer_->printAction(), printer_->pdfAction()});
     auto* open = new QAction(QStringLiteral("Поиск по словам"), this);
     open->setObjectName(QStringLiteral("OpenWordSearch"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));

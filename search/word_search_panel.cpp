@@ -22,7 +22,9 @@
 #include "search/marked_text_delegate.h"
 #include "search/scope_chooser.h"
 #include "ui/log.h"
+#include "ui/preferences.h"
 #include "ui/qt_text.h"
+#include "ui/remembered_place.h"
 
 namespace lexaro::search {
 
@@ -128,15 +130,79 @@ QWidget* WordSearchPanel::buildContents() {
     return contents;
 }
 
+namespace {
+
+const QString kPlaceKey = QStringLiteral("layout/wordSearchPanel/");
+
+Qt::Orientation across(Qt::DockWidgetArea area) {
+    return area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea ? Qt::Vertical : Qt::Horizontal;
+}
+
+}  // namespace
+
 void WordSearchPanel::appear() {
     const bool first = !shownBefore_;
     shownBefore_ = true;
     show();
     raise();
-    // The window gives a new dock the least room; the first showing asks for room for a verse of
-    // some fifty letters a line, whatever the font. Later the reader's own width stays.
-    if (auto* window = qobject_cast<QMainWindow*>(parentWidget()); window && first && !isFloating())
-        window->resizeDocks({this}, {fontMetrics().horizontalAdvance(QString(52, u'о'))}, Qt::Horizontal);
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || !first || isFloating()) return;
+    // The window gives a new dock the least room; the first showing asks for the room the reader
+    // left it, or for a verse of some fifty letters a line, whatever the font. Later the reader's
+    // own size stays.
+    const Qt::Orientation orientation = across(window->dockWidgetArea(this));
+    const int size = storedSize_ > 0 ? storedSize_ : fontMetrics().horizontalAdvance(QString(52, u'о'));
+    window->resizeDocks({this}, {size}, orientation);
+}
+
+void WordSearchPanel::restorePlace(QMainWindow* window) {
+    const ui::Preferences& stored = ui::preferences();
+    auto area = static_cast<Qt::DockWidgetArea>(stored.value(kPlaceKey + "area", Qt::RightDockWidgetArea).toInt());
+    if (!(allowedAreas() & area)) area = Qt::RightDockWidgetArea;
+    window->addDockWidget(area, this);
+    hide();
+    shownLastTime_ = stored.value(kPlaceKey + "shown", false).toBool();
+    storedSize_ = std::max(0, stored.value(kPlaceKey + "size", 0).toInt());
+    const QRect floating = stored.value(kPlaceKey + "geometry").toRect();
+    if (stored.value(kPlaceKey + "floating", false).toBool() && floating.isValid()) {
+        setFloating(true);
+        hide();  // floating makes it a window of its own, shown at once
+        setGeometry(ui::geometryOnScreensNow(this, floating));
+    }
+}
+
+void WordSearchPanel::reopen() {
+    if (shownLastTime_) appear();
+}
+
+void WordSearchPanel::storePlace() {
+    ui::Preferences& stored = ui::preferences();
+    const auto* window = qobject_cast<const QMainWindow*>(parentWidget());
+    stored.setValue(kPlaceKey + "shown", isVisible());
+    if (!window || !shownBefore_) return;  // never shown: where it was stays as it was
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    stored.setValue(kPlaceKey + "area", static_cast<int>(area));
+    stored.setValue(kPlaceKey + "floating", isFloating());
+    if (isFloating())
+        stored.setValue(kPlaceKey + "geometry", geometry());
+    else
+        stored.setValue(kPlaceKey + "size", across(area) == Qt::Vertical ? height() : width());
+}
+
+std::vector<text::Offset> WordSearchPanel::shownVerseStarts() const {
+    std::vector<text::Offset> starts;
+    if (!isVisible()) return starts;
+    starts.reserve(static_cast<std::size_t>(model_->rowCount()));
+    for (int row = 0; row < model_->rowCount(); ++row)
+        starts.push_back(model_->index(row).data(FoundVersesModel::TextStartRole).toInt());
+    return starts;
+}
+
+void WordSearchPanel::addListActions(const QList<QAction*>& actions) {
+    auto* separator = new QAction(results_);
+    separator->setSeparator(true);
+    results_->addAction(separator);
+    results_->addActions(actions);
 }
 
 void WordSearchPanel::open() {

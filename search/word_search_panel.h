@@ -4,6 +4,7 @@
 // per book. Choosing a verse asks the main window to show it.
 
 #include <QDockWidget>
+#include <vector>
 
 #include "search/word_search.h"
 #include "text/book_table.h"
@@ -11,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMainWindow;
 class QRadioButton;
 
 namespace lexaro::search {
@@ -24,7 +26,19 @@ class WordSearchPanel : public QDockWidget {
 public:
     WordSearchPanel(const WordSearch& search, const text::BookTable& books, QWidget* parent = nullptr);
 
+    // Docks the panel in window where the reader left it last time (at the right the first
+    // time), hidden; reopen() shows it if it was shown then.
+    void restorePlace(QMainWindow* window);
+    // Whether the panel shows, docked where and how large, or floating where.
+    void storePlace();
+    // The starts of the verses the list shows, in its order; none while the panel is closed.
+    std::vector<text::Offset> shownVerseStarts() const;
+    // More for the list's menu (printing): they act on the list's verses.
+    void addListActions(const QList<QAction*>& actions);
+
 public slots:
+    // Shows the panel as the reader left it at the end of the last run, if it was shown then.
+    void reopen();
     // Shows the panel with the query field ready for typing.
     void open();
     // Shows the panel searching for every form of a word.
@@ -64,6 +78,8 @@ private:
     FoundVersesModel* model_ = nullptr;
     bool searchQueued_ = false;  // a search waits behind the letters already typed
     bool shownBefore_ = false;
+    bool shownLastTime_ = false;
+    int storedSize_ = 0;  // across the dock, as the reader left it; 0 for none
 };
 
 }  // namespace lexaro::search
