@@ -162,7 +162,7 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
     for (int i : drawing) drawDot(painter, toScreen.map(map_.places[i].at), map_.places[i].kind);
     for (int i = 0; i < map_.regions.size(); ++i)
         if (!labels_.regions[i].isEmpty())
-            drawLabel(painter, labels_.regions[i], style::regionFont(labels_.textScale), style::kRegion,
+            drawLabel(painter, labels_.regions[i], style::regionFont(labels_.regionScales[i]), style::kRegion,
                       {map_.regions[i].name});
     for (int i = 0; i < map_.places.size(); ++i) {
         const PlaceKind kind = map_.places[i].kind;

@@ -241,6 +241,48 @@ private slots:
             QVERIFY(!two->labels().regions[regionNamed(two->map(), region)].isEmpty());
     }
 
+    void aLandsNameStaysOnItsLandAtEveryScaleFactor() {
+        // The canvas of the map window at scale 1 and at 1.5 on a 1280×800 screen. A land's name
+        // stands by its own point, nearer to it than to any other land's: it is never pushed onto
+        // a neighbour (САМАРИЯ east of the Jordan, ПЕРЕЯ up by ДЕСЯТИГРАДИЕ), and stands on the
+        // same spot of the map at both, within a tenth of its height.
+        for (const char* name : {"three", "one", "two"}) {
+            QVector<QPointF> onMap[2];  // each name's centre from the frame's corner, in frame heights
+            for (int k = 0; k < kWholeMapSizes.size(); ++k) {
+                const auto canvas = wholeMap(name, kWholeMapSizes[k]);
+                const MapData& map = canvas->map();
+                const QTransform toScreen = canvas->worldToScreen();
+                const QRectF frame = toScreen.mapRect(map.box);
+                for (int i = 0; i < map.regions.size(); ++i) {
+                    const QRectF label = canvas->labels().regions[i];
+                    const QPointF own = toScreen.map(map.regions[i].at);
+                    const QString where = QStringLiteral("%1 at %2×%3: %4")
+                                              .arg(name)
+                                              .arg(kWholeMapSizes[k].width())
+                                              .arg(kWholeMapSizes[k].height())
+                                              .arg(map.regions[i].name);
+                    QVERIFY2(!label.isEmpty(), qPrintable(where));
+                    QVERIFY2(distance(own, label) <= 2 * label.height(), qPrintable(where + " is off its land"));
+                    // Except where cities sit on a land's point and its neighbours' points are a line
+                    // away: ЕФРЕМ under Самария and Сихем, by МАНАССИЯ, on the Old Testament map at 1.5.
+                    const bool noRoomOnItsLand =
+                        QString::fromLatin1(name) == "one" && k == 1 && map.regions[i].name == QStringLiteral("ЕФРЕМ");
+                    for (int other = 0; other < map.regions.size() && !noRoomOnItsLand; ++other)
+                        if (other != i)
+                            QVERIFY2(QLineF(own, label.center()).length() <
+                                         QLineF(toScreen.map(map.regions[other].at), label.center()).length(),
+                                     qPrintable(where + " stands on " + map.regions[other].name));
+                    onMap[k].append((label.center() - frame.topLeft()) / frame.height());
+                }
+            }
+            for (int i = 0; i < onMap[0].size(); ++i)
+                QVERIFY2(
+                    QLineF(onMap[0][i], onMap[1][i]).length() < 0.1,
+                    qPrintable(
+                        QStringLiteral("%1: %2 moves with the scale factor").arg(name, load(name).regions[i].name)));
+        }
+    }
+
     void theTooltipNamesWhatIsUnderThePointer() {
         const auto canvas = wholeMap("one", kWholeMapSizes.first());
         const MapData& map = canvas->map();
