@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
+#include "reader/window_switcher.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
@@ -272,6 +274,29 @@ private slots:
         QCOMPARE(mapWindows().size(), 3);
         QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
+    }
+
+    void theDesktopsFindKeyInAMapFindsAPlaceNotABibleText() {
+        Reader reader;
+        // Ctrl+F grabbed for the whole desktop, as the window system hands it to the program: in
+        // the reading window it opens the Bible search ...
+        reader.form.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &reader.form);
+        parts(reader.form).switcher()->onHotKey(lexaro::platform::HotKey::Find);
+        QVERIFY(reader.windows.findForm().isVisible());
+        reader.windows.findForm().hide();
+        // ... and in a map it finds a place there.
+        open(reader.form, "Палестина времен Нового Завета");
+        QWidget* map = nullptr;
+        for (QWidget* window : mapWindows())
+            if (window->windowTitle() == "Палестина времен Нового Завета") map = window;
+        QVERIFY(map);
+        map->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), map);
+        parts(reader.form).switcher()->onHotKey(lexaro::platform::HotKey::Find);
+        QVERIFY(map->findChild<QLineEdit*>("PlaceSearch")->hasFocus());
+        QVERIFY(!reader.windows.findForm().isVisible());
+        map->close();
     }
 
     void aMissingAtlasIsNamed() {
