@@ -105,6 +105,7 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     searchNotice_ = new QLabel(this);
     searchNotice_->setObjectName(QStringLiteral("PlaceNotFound"));
     searchNotice_->setAccessibleName(QStringLiteral("Итог поиска места"));
+    searchNotice_->setContentsMargins(6, 0, 0, 0);
     bar->addWidget(searchNotice_);
     bar->addStretch(1);
     bar->addWidget(credits);
