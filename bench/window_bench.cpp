@@ -1,20 +1,25 @@
 // The reading window: start-up to a painted window with the whole text, a font-size change and
-// a zoom step over the whole text, a jump from the reference box, and a page down in the longest
-// chapter. Runs on the offscreen platform unless
+// a zoom step over the whole text, a jump from the reference box, a page down in the longest
+// chapter, and the word search's answer after the last key. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says else.
 //
 //   ./lexaro_window_bench
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
+#include "reader/reader_windows.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "search/word_search_panel.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
 
@@ -103,6 +108,33 @@ void Window_PageDownLongestChapter(benchmark::State& state) {
     }
 }
 BENCHMARK(Window_PageDownLongestChapter)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The word-search panel: the last key of a query typed, as the window system delivers it, to
+// its verses shown in the list. The time the reader waits after the last key (target: 50 ms);
+// the search alone takes a few milliseconds of it. Alternates two queries a letter apart, so
+// every key changes the answer.
+void Window_WordSearchAfterLastKey(benchmark::State& state) {
+    lexaro::reader::ReaderWindows windows;
+    windows.mainForm().show();
+    auto* panel = windows.mainForm().findChild<lexaro::search::WordSearchPanel*>(QStringLiteral("WordSearchPanel"));
+    panel->open();
+    auto* query = panel->findChild<QLineEdit*>(QStringLiteral("query"));
+    query->setText(QStringLiteral("Господ"));
+    QCoreApplication::sendPostedEvents();
+    QEventLoop answered;
+    QObject::connect(panel, &lexaro::search::WordSearchPanel::resultsShown, &answered, &QEventLoop::quit);
+    bool lastLetter = false;
+    for (auto _ : state) {
+        lastLetter = !lastLetter;
+        const int key = lastLetter ? Qt::Key_unknown : Qt::Key_Backspace;
+        const QString letter = lastLetter ? QStringLiteral("ь") : QString();
+        QCoreApplication::postEvent(query, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, letter));
+        QCoreApplication::postEvent(query, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, letter));
+        answered.exec();
+        benchmark::DoNotOptimize(panel->grab());
+    }
+}
+BENCHMARK(Window_WordSearchAfterLastKey)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "commentary/module_loader.h"
+#include "commentary/text_origin.h"
 #include "commentary/viewer_zoom.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
@@ -33,6 +35,15 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Windo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A study note is no Father's commentary: the reader sees whose text it is before reading it.
+    TolSource_ = new QLabel(this);
+    TolSource_->setObjectName(QStringLiteral("TolSource"));
+    TolSource_->setAccessibleName(QStringLiteral("Источник текста"));
+    TolSource_->setWordWrap(true);
+    TolSource_->setContentsMargins(6, 3, 6, 3);
+    TolSource_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TolSource_->hide();
+    layout->addWidget(TolSource_);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::Panel);
@@ -77,6 +88,10 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
         raise();
         activateWindow();
         setWindowTitle(label);
+        const QString origin = QString::fromStdString(originLine(textOrigin(text.html ? text.text : std::string())));
+        TolSource_->setText(origin);
+        TolSource_->setAccessibleDescription(origin);
+        TolSource_->setVisible(!origin.isEmpty());
         const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
         if (text.html)
             TolR_->setHtml(content);

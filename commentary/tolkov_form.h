@@ -8,6 +8,7 @@
 
 #include "ui/text_font.h"
 
+class QLabel;
 class QMenu;
 class QStatusBar;
 
@@ -75,6 +76,7 @@ private:
     std::string moduleDirectory_;
     ui::TextFontChoice fontChoice_;
     QStatusBar* StatusBar1_ = nullptr;
+    QLabel* TolSource_ = nullptr;  // where the text comes from, under the caption
     CommentaryView* TolR_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     ViewerZoom* zoom_ = nullptr;

@@ -6,6 +6,7 @@
 #include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
 #include "reader/reader_place.h"
+#include "reader/undo_notice.h"
 #include "storage/file_io.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -20,6 +21,28 @@ BookmarkBar::BookmarkBar(const text::Scripture& scripture, QWidget* stripParent)
     PopupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
     DelZakl_ = PopupMenu2_->addAction(QStringLiteral("Удалить закладку"), this, &BookmarkBar::DelZaklClick);
     DelZakl_->setObjectName(QStringLiteral("DelZakl"));
+    QWidget* window = stripParent->window();
+    // Window-wide keys, so that they work wherever the focus is in the reading window.
+    auto windowKey = [window](QAction* action, const char* name, const QKeySequence& keys) {
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    };
+    RenZakl_ = PopupMenu2_->addAction(QStringLiteral("Переименовать закладку"), this, &BookmarkBar::RenZaklClick);
+    windowKey(RenZakl_, "RenZakl", QKeySequence(Qt::Key_F2));
+    UndoDelZakl_ =
+        PopupMenu2_->addAction(QStringLiteral("Отменить удаление закладки"), this, &BookmarkBar::UndoDelZaklClick);
+    windowKey(UndoDelZakl_, "UndoDelZakl", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    UndoDelZakl_->setEnabled(false);  // and so leaves Ctrl+Z to the fields until a bookmark is deleted
+    undoNotice_ = new UndoNotice(stripParent);
+    connect(undoNotice_, &UndoNotice::undoClicked, this, &BookmarkBar::UndoDelZaklClick);
+    connect(Zakl_, &QTabBar::tabBarDoubleClicked, this, [this](int tab) {
+        if (tab < 0) return;
+        Zakl_->selectTab(tab);
+        Zakl_->editTab(tab);
+    });
+    connect(Zakl_, &BookmarkStrip::tabRenamed, this, &BookmarkBar::rename);
     exchange_ = new BookmarkExchange(scripture_, *this, stripParent->window());
     PopupMenu2_->addSeparator();
     PopupMenu2_->addAction(exchange_->exportAction());
@@ -93,8 +116,48 @@ void BookmarkBar::DelZaklClick() {
         ui::showMessage(Zakl_->window(), QStringLiteral("Необходимо прежде выбрать закладку"));
         return;
     }
-    bookmarks_.remove(tab);
+    auto removed = bookmarks_.remove(tab);
+    if (!removed) return;
+    const QString label = ui::toQString(removed->label);
+    deleted_.push_back({tab, std::move(*removed)});
     Zakl_->removeBookmarkTab(tab);
+    UndoDelZakl_->setEnabled(true);
+    undoNotice_->tell(QStringLiteral("Закладка «%1» удалена.").arg(label));
+}
+
+void BookmarkBar::UndoDelZaklClick() {
+    if (deleted_.empty()) return;
+    Deleted last = deleted_.back();
+    const int tab = std::min(last.tab, bookmarks_.count());
+    if (!bookmarks_.restore(tab, last.bookmark)) {
+        ui::showMessage(Zakl_->window(), QString::fromUtf16(kFullNotice));
+        return;
+    }
+    deleted_.pop_back();
+    UndoDelZakl_->setEnabled(!deleted_.empty());
+    undoNotice_->hide();
+    Zakl_->show();
+    Zakl_->insertBookmarkTab(tab, ui::toQString(bookmarks_.slot(tab + 1).label));
+    Zakl_->selectTab(tab);
+}
+
+void BookmarkBar::RenZaklClick() {
+    const int tab = Zakl_->selectedTab();
+    if (tab < 0) {
+        ui::showMessage(Zakl_->window(), QStringLiteral("Необходимо прежде выбрать закладку"));
+        return;
+    }
+    Zakl_->show();
+    Zakl_->editTab(tab);
+}
+
+void BookmarkBar::rename(int tab, const QString& label) {
+    if (tab < 0 || tab >= bookmarks_.count()) return;
+    // An emptied name gives the bookmark back the caption of its place.
+    const QString trimmed = label.simplified();
+    bookmarks_.rename(tab, trimmed.isEmpty() ? storage::labelForOffset(scripture_, bookmarks_.slot(tab + 1).offset)
+                                             : ui::toCp1251(trimmed));
+    Zakl_->setBookmarkLabel(tab, ui::toQString(bookmarks_.slot(tab + 1).label));
 }
 
 }  // namespace lexaro::reader

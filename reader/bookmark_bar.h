@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <string_view>
+#include <vector>
 
 #include "storage/bookmark_store.h"
 #include "storage/xbel.h"
@@ -18,6 +19,7 @@ namespace lexaro::reader {
 class BookmarkExchange;
 class BookmarkStrip;
 class ReaderPlace;
+class UndoNotice;
 
 class BookmarkBar : public QObject {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     BookmarkBar(const text::Scripture& scripture, QWidget* stripParent);
 
     BookmarkStrip* Zakl() const { return Zakl_; }
+    // The line under the strip that offers to bring a deleted bookmark back.
+    UndoNotice* undoNotice() const { return undoNotice_; }
     // Export and import, also offered in the strip's menu.
     BookmarkExchange* exchange() const { return exchange_; }
     const storage::BookmarkStore& bookmarks() const { return bookmarks_; }
@@ -54,13 +58,22 @@ public:
     storage::ImportCount addBookmarks(const std::vector<storage::BookmarkRecord>& bookmarks);
     void HideZaklClick();
     void DelZaklClick();
+    // Opens the selected bookmark's name for editing.
+    void RenZaklClick();
+    // Brings back the bookmark deleted last, where it was.
+    void UndoDelZaklClick();
 
 signals:
     // The reader picked a bookmark: select start..end.
     void goTo(text::Offset start, text::Offset end);
 
 private:
+    struct Deleted {
+        int tab;
+        storage::BookmarkRecord bookmark;
+    };
     void goToBookmark();
+    void rename(int tab, const QString& label);
 
     const text::Scripture& scripture_;
     storage::BookmarkStore bookmarks_;
@@ -69,6 +82,10 @@ private:
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QAction* DelZakl_ = nullptr;
+    QAction* RenZakl_ = nullptr;
+    QAction* UndoDelZakl_ = nullptr;
+    UndoNotice* undoNotice_ = nullptr;
+    std::vector<Deleted> deleted_;  // the latest last
     BookmarkExchange* exchange_ = nullptr;
 };
 

@@ -1,7 +1,10 @@
 #include "reader/bookmark_strip.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
+#include <algorithm>
 
 namespace lexaro::reader {
 
@@ -45,6 +48,62 @@ void BookmarkStrip::removeBookmarkTab(int index) {
     quiet_ = false;
     selected_ = -1;
     update();
+}
+
+void BookmarkStrip::insertBookmarkTab(int index, const QString& label) {
+    quiet_ = true;
+    const int inserted = insertTab(index, label);
+    setTabToolTip(inserted, label);
+    quiet_ = false;
+    selected_ = -1;
+    update();
+}
+
+void BookmarkStrip::setBookmarkLabel(int index, const QString& label) {
+    setTabText(index, label);
+    setTabToolTip(index, label);
+}
+
+void BookmarkStrip::editTab(int index) {
+    if (index < 0 || index >= count()) return;
+    if (!name_) {
+        name_ = new QLineEdit(this);
+        name_->setObjectName(QStringLiteral("ZaklName"));
+        name_->setAccessibleName(QStringLiteral("Название закладки"));
+        name_->setFrame(true);
+        name_->installEventFilter(this);
+        connect(name_, &QLineEdit::editingFinished, this, [this] { finishEditing(true); });
+    }
+    edited_ = index;
+    // A short tab still leaves room for a name of some twenty letters.
+    QRect field = tabRect(index);
+    field.setWidth(std::max(field.width(), name_->fontMetrics().horizontalAdvance(QString(20, u'о'))));
+    field.moveLeft(std::clamp(field.left(), 0, std::max(0, width() - field.width())));
+    name_->setGeometry(field);
+    name_->setText(tabText(index));
+    name_->selectAll();
+    name_->show();
+    name_->raise();
+    name_->setFocus(Qt::OtherFocusReason);
+}
+
+void BookmarkStrip::finishEditing(bool keep) {
+    if (edited_ < 0) return;
+    const int index = edited_;
+    edited_ = -1;  // hiding takes the focus away, which would finish it once more
+    name_->hide();
+    if (keep) emit tabRenamed(index, name_->text());
+}
+
+bool BookmarkStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == name_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Esc belongs to the field while it is open, not to a shortcut of the window.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) finishEditing(false);
+        return true;
+    }
+    return QTabBar::eventFilter(watched, event);
 }
 
 void BookmarkStrip::mousePressEvent(QMouseEvent* event) {

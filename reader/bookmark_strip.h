@@ -6,6 +6,8 @@
 
 #include <QTabBar>
 
+class QLineEdit;
+
 namespace lexaro::reader {
 
 class BookmarkStrip : public QTabBar {
@@ -13,20 +15,30 @@ class BookmarkStrip : public QTabBar {
 public:
     explicit BookmarkStrip(QWidget* parent = nullptr);
 
-    int selectedTab() const { return selected_; }  // -1: none
-    void appendTab(const QString& label);          // selects nothing
-    void selectTab(int index);                     // as the program does: no change signal
-    void removeBookmarkTab(int index);             // leaves no tab selected
+    int selectedTab() const { return selected_; }             // -1: none
+    void appendTab(const QString& label);                     // selects nothing
+    void selectTab(int index);                                // as the program does: no change signal
+    void removeBookmarkTab(int index);                        // leaves no tab selected
+    void insertBookmarkTab(int index, const QString& label);  // selects nothing
+    void setBookmarkLabel(int index, const QString& label);
+    // A field over the tab holding its name: Enter or leaving the field renames it, Esc keeps it.
+    void editTab(int index);
 
 signals:
     void ZaklChange();                           // the reader picked another tab
     void ZaklMouseDown(Qt::MouseButton button);  // a press on the strip
+    void tabRenamed(int index, const QString& label);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void initStyleOption(QStyleOptionTab* option, int tabIndex) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void finishEditing(bool keep);
+
+    QLineEdit* name_ = nullptr;
+    int edited_ = -1;  // the tab being renamed
     int selected_ = -1;
     bool quiet_ = false;  // the program is changing the tabs
 };

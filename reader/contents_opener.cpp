@@ -2,6 +2,7 @@
 
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
+#include "commentary/text_origin.h"
 #include "commentary/tolkov_form.h"
 #include "reader/contents_tree.h"
 #include "reader/navigator.h"
@@ -24,7 +25,18 @@ ContentsOpener::ContentsOpener(const text::Scripture& scripture, ContentsTree* t
       tree_(tree),
       view_(view),
       navigator_(navigator),
-      moduleDirectory_(commentary::programDirectory()) {}
+      moduleDirectory_(commentary::programDirectory()) {
+    tree_->describe = [this](const QString& title) { return originOf(title); };
+}
+
+QString ContentsOpener::originOf(const QString& title) const {
+    const int text = commentary::textOfLabel(ui::toCp1251(title).substr(0, kLabelLength));
+    if (text == 0) return {};
+    const auto& entry = commentary::texts()[static_cast<std::size_t>(text - 1)];
+    const commentary::ModuleText read = commentary::readModuleText(moduleDirectory_, entry.module, entry.exportName);
+    if (read.status != commentary::ModuleText::Status::Read || !read.html) return {};
+    return QString::fromStdString(commentary::originLine(commentary::textOrigin(read.text)));
+}
 
 void ContentsOpener::TDblClick() {
     QTreeWidgetItem* item = tree_->currentItem();

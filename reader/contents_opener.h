@@ -39,6 +39,8 @@ private:
     // Opens a map or a text; false for any other choice. A module that cannot be loaded is
     // named in a message.
     bool openModule(const navigation::ContentsChoice& choice);
+    // Where the text a tree title opens comes from (its module's own words); empty for others.
+    QString originOf(const QString& title) const;
 
     const text::Scripture& scripture_;
     ContentsTree* tree_;

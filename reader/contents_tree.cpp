@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 namespace lexaro::reader {
 namespace {
+
+constexpr int kDescribedRole = Qt::UserRole + 1;  // the node's tooltip has been completed
 
 QIcon iconOf(navigation::NodeImage image) {
     switch (image) {
@@ -141,6 +144,19 @@ int ContentsTree::wholeTitlesWidth() const {
         widest = std::max(widest, depth * indentation() + itemRoom + metrics.horizontalAdvance(node->text(0)));
     }
     return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+bool ContentsTree::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && describe) {
+        QTreeWidgetItem* item = itemAt(static_cast<QHelpEvent*>(event)->pos());
+        // Asked once per node: the answer becomes the node's tooltip.
+        if (item && !item->data(0, kDescribedRole).toBool()) {
+            item->setData(0, kDescribedRole, true);
+            const QString more = describe(item->text(0));
+            if (!more.isEmpty()) item->setToolTip(0, item->text(0) + u'\n' + more);
+        }
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 }  // namespace lexaro::reader

@@ -3,6 +3,7 @@
 // book marked by an open-book image.
 
 #include <QTreeWidget>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // vertical scroll bar beside them.
     int wholeTitlesWidth() const;
 
+    // More about a node than its title, for its tooltip (where a text comes from); asked when
+    // the tooltip is about to show, so that no module is read before a reader points at it.
+    std::function<QString(const QString& title)> describe;
+
 public slots:
     // Marks the book of the caret's place.
     void followPlace(const lexaro::reader::PlaceChange& change);
@@ -46,6 +51,7 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     std::vector<QTreeWidgetItem*> nodes_;  // top-to-bottom order

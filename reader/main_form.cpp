@@ -38,6 +38,7 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "reader/undo_notice.h"
 #include "reader/window_layout.h"
 #include "reader/window_switcher.h"
 #include "search/word_search_panel.h"
@@ -136,6 +137,7 @@ void MainForm::buildPanels() {
     rightLayout->addWidget(r_);
     bookmarks_ = new BookmarkBar(scripture_, panel1);
     rightLayout->addWidget(bookmarks_->Zakl());
+    rightLayout->addWidget(bookmarks_->undoNotice());
 
     splitter->addWidget(panel2);
     splitter->addWidget(panel1);
@@ -238,8 +240,9 @@ void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
 void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
 
 void MainForm::attachWordSearchPanel(search::WordSearchPanel* panel) {
-    addDockWidget(Qt::RightDockWidgetArea, panel);
-    panel->hide();
+    panel->restorePlace(this);
+    connect(this, &MainForm::windowClosed, panel, &search::WordSearchPanel::storePlace);
+    panel->addListActions({printer_->printAction(), printer_->pdfAction()});
     auto* open = new QAction(QStringLiteral("Поиск по словам"), this);
     open->setObjectName(QStringLiteral("OpenWordSearch"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));

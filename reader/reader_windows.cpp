@@ -70,10 +70,13 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
         wordSearchPanel_ = new search::WordSearchPanel(*wordSearch_, scripture.books(), main);
         main->attachWordSearchPanel(wordSearchPanel_);
     }
-    // The search results to print are the hit list's while the find dialog or the list is open.
+    // The search results to print are the hit list's while the find dialog or the list is open,
+    // else the verses the word-search panel lists.
     main->passagePrinter().setSearchResults([this, &scripture]() -> std::vector<navigation::VerseRange> {
-        if (!findForm_->isVisible() && !listForm_->isVisible()) return {};
-        return print::versesOfHits(scripture, foundHits_.result.hits, foundHits_.foundLen);
+        if (findForm_->isVisible() || listForm_->isVisible())
+            return print::versesOfHits(scripture, foundHits_.result.hits, foundHits_.foundLen);
+        if (!wordSearchPanel_) return {};
+        return print::versesOfHits(scripture, wordSearchPanel_->shownVerseStarts(), 1);
     });
 
     QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
@@ -117,6 +120,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
 ReaderWindows::~ReaderWindows() = default;
 
 void ReaderWindows::showStartWindows() {
+    if (wordSearchPanel_) wordSearchPanel_->reopen();
     if (readings::ReadingsForm::showsAtStart()) readingsForm_->showDialog();
 }
 

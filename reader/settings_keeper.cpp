@@ -52,7 +52,7 @@ bool SettingsKeeper::save(int fontSize, bool parallelPanel, text::Offset caret) 
     if (!storage::replaceFile(storage::kSettingsFileName, storage::serializeSettings(record))) return false;
     const bool blackChosen = textColourChosen_ && record.textColour == 0;
     if (ui::preferences().value(kBlackTextChosenKey, false).toBool() != blackChosen)
-        ui::preferences().setValue(kBlackTextChosenKey, blackChosen);
+        ui::preferences().remember(kBlackTextChosenKey, blackChosen);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "reader/window_switcher.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -8,6 +10,7 @@
 #include "forms/icons.h"
 #include "lexaro_version.h"
 #include "preferences/keys_page.h"
+#include "ui/own_find_key.h"
 
 namespace lexaro::reader {
 
@@ -78,7 +81,17 @@ void WindowSwitcher::onHotKey(platform::HotKey key) {
     switch (key) {
         case platform::HotKey::Close: emit closeRequested(); break;
         case platform::HotKey::CopyVerse: emit copyVerseRequested(); break;
-        case platform::HotKey::Find: emit findRequested(); break;
+        case platform::HotKey::Find: {
+            // A window with a search of its own (a map and its places) takes the key as typed there.
+            QWidget* active = QApplication::activeWindow();
+            if (active && active->property(ui::kOwnsFindKey).toBool()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+                QApplication::sendEvent(active->focusWidget() ? active->focusWidget() : active, &press);
+                break;
+            }
+            emit findRequested();
+            break;
+        }
         case platform::HotKey::GoTo: emit gotoRequested(); break;
         case platform::HotKey::ToggleWindow: break;
     }

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "search/book_bar_chart.h"
@@ -23,7 +22,9 @@
 #include "search/marked_text_delegate.h"
 #include "search/scope_chooser.h"
 #include "ui/log.h"
+#include "ui/preferences.h"
 #include "ui/qt_text.h"
+#include "ui/remembered_place.h"
 
 namespace lexaro::search {
 
@@ -31,10 +32,6 @@ WordSearchPanel::WordSearchPanel(const WordSearch& search, const text::BookTable
     : QDockWidget(QStringLiteral("Поиск по словам"), parent), search_(search), books_(books) {
     setObjectName(QStringLiteral("WordSearchPanel"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    typingPause_ = new QTimer(this);
-    typingPause_->setSingleShot(true);
-    typingPause_->setInterval(kTypingPauseMs);
-    connect(typingPause_, &QTimer::timeout, this, &WordSearchPanel::searchNow);
     setWidget(buildContents());
 }
 
@@ -49,8 +46,7 @@ QWidget* WordSearchPanel::buildContents() {
     query_->setPlaceholderText(QStringLiteral("слова, \"фраза\", -слово, слово*, слово | слово"));
     query_->installEventFilter(this);
     layout->addWidget(query_);
-    // Each letter typed restarts the pause, so the search runs once the reader stops typing.
-    connect(query_, &QLineEdit::textChanged, typingPause_, qOverload<>(&QTimer::start));
+    connect(query_, &QLineEdit::textChanged, this, &WordSearchPanel::queueSearch);
 
     auto* options = new QHBoxLayout;
     allForms_ = new QRadioButton(QStringLiteral("Все формы слова"), contents);
@@ -134,15 +130,79 @@ QWidget* WordSearchPanel::buildContents() {
     return contents;
 }
 
+namespace {
+
+const QString kPlaceKey = QStringLiteral("layout/wordSearchPanel/");
+
+Qt::Orientation across(Qt::DockWidgetArea area) {
+    return area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea ? Qt::Vertical : Qt::Horizontal;
+}
+
+}  // namespace
+
 void WordSearchPanel::appear() {
     const bool first = !shownBefore_;
     shownBefore_ = true;
     show();
     raise();
-    // The window gives a new dock the least room; the first showing asks for room for a verse of
-    // some fifty letters a line, whatever the font. Later the reader's own width stays.
-    if (auto* window = qobject_cast<QMainWindow*>(parentWidget()); window && first && !isFloating())
-        window->resizeDocks({this}, {fontMetrics().horizontalAdvance(QString(52, u'о'))}, Qt::Horizontal);
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || !first || isFloating()) return;
+    // The window gives a new dock the least room; the first showing asks for the room the reader
+    // left it, or for a verse of some fifty letters a line, whatever the font. Later the reader's
+    // own size stays.
+    const Qt::Orientation orientation = across(window->dockWidgetArea(this));
+    const int size = storedSize_ > 0 ? storedSize_ : fontMetrics().horizontalAdvance(QString(52, u'о'));
+    window->resizeDocks({this}, {size}, orientation);
+}
+
+void WordSearchPanel::restorePlace(QMainWindow* window) {
+    const ui::Preferences& stored = ui::preferences();
+    auto area = static_cast<Qt::DockWidgetArea>(stored.value(kPlaceKey + "area", Qt::RightDockWidgetArea).toInt());
+    if (!(allowedAreas() & area)) area = Qt::RightDockWidgetArea;
+    window->addDockWidget(area, this);
+    hide();
+    shownLastTime_ = stored.value(kPlaceKey + "shown", false).toBool();
+    storedSize_ = std::max(0, stored.value(kPlaceKey + "size", 0).toInt());
+    const QRect floating = stored.value(kPlaceKey + "geometry").toRect();
+    if (stored.value(kPlaceKey + "floating", false).toBool() && floating.isValid()) {
+        setFloating(true);
+        hide();  // floating makes it a window of its own, shown at once
+        setGeometry(ui::geometryOnScreensNow(this, floating));
+    }
+}
+
+void WordSearchPanel::reopen() {
+    if (shownLastTime_) appear();
+}
+
+void WordSearchPanel::storePlace() {
+    ui::Preferences& stored = ui::preferences();
+    const auto* window = qobject_cast<const QMainWindow*>(parentWidget());
+    stored.remember(kPlaceKey + "shown", isVisible());
+    if (!window || !shownBefore_) return;  // never shown: where it was stays as it was
+    const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+    stored.remember(kPlaceKey + "area", static_cast<int>(area));
+    stored.remember(kPlaceKey + "floating", isFloating());
+    if (isFloating())
+        stored.remember(kPlaceKey + "geometry", geometry());
+    else
+        stored.remember(kPlaceKey + "size", across(area) == Qt::Vertical ? height() : width());
+}
+
+std::vector<text::Offset> WordSearchPanel::shownVerseStarts() const {
+    std::vector<text::Offset> starts;
+    if (!isVisible()) return starts;
+    starts.reserve(static_cast<std::size_t>(model_->rowCount()));
+    for (int row = 0; row < model_->rowCount(); ++row)
+        starts.push_back(model_->index(row).data(FoundVersesModel::TextStartRole).toInt());
+    return starts;
+}
+
+void WordSearchPanel::addListActions(const QList<QAction*>& actions) {
+    auto* separator = new QAction(results_);
+    separator->setSeparator(true);
+    results_->addAction(separator);
+    results_->addActions(actions);
 }
 
 void WordSearchPanel::open() {
@@ -161,8 +221,22 @@ void WordSearchPanel::findWord(const QString& word) {
 
 void WordSearchPanel::setCurrentBook(int book) { scope_->setCurrentBook(book); }
 
+void WordSearchPanel::queueSearch() {
+    // A search takes a few milliseconds, far less than between two keys, so it needs no pause:
+    // it runs once the events already queued are handled, and letters typed in one burst (a
+    // paste, keys faster than the search) give one search for all of them.
+    if (searchQueued_) return;
+    searchQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (searchQueued_) searchNow();
+        },
+        Qt::QueuedConnection);  // unless answered meanwhile
+}
+
 void WordSearchPanel::searchNow() {
-    typingPause_->stop();
+    searchQueued_ = false;
     WordQuery query = parseWordQuery(ui::toCp1251(query_->text()));
     if (query.findsNothing()) {
         model_->clear();

@@ -4,6 +4,7 @@
 // per book. Choosing a verse asks the main window to show it.
 
 #include <QDockWidget>
+#include <vector>
 
 #include "search/word_search.h"
 #include "text/book_table.h"
@@ -11,8 +12,8 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMainWindow;
 class QRadioButton;
-class QTimer;
 
 namespace lexaro::search {
 
@@ -23,12 +24,21 @@ class ScopeChooser;
 class WordSearchPanel : public QDockWidget {
     Q_OBJECT
 public:
-    // How long typing must pause before the query is searched.
-    static constexpr int kTypingPauseMs = 200;
-
     WordSearchPanel(const WordSearch& search, const text::BookTable& books, QWidget* parent = nullptr);
 
+    // Docks the panel in window where the reader left it last time (at the right the first
+    // time), hidden; reopen() shows it if it was shown then.
+    void restorePlace(QMainWindow* window);
+    // Whether the panel shows, docked where and how large, or floating where.
+    void storePlace();
+    // The starts of the verses the list shows, in its order; none while the panel is closed.
+    std::vector<text::Offset> shownVerseStarts() const;
+    // More for the list's menu (printing): they act on the list's verses.
+    void addListActions(const QList<QAction*>& actions);
+
 public slots:
+    // Shows the panel as the reader left it at the end of the last run, if it was shown then.
+    void reopen();
     // Shows the panel with the query field ready for typing.
     void open();
     // Shows the panel searching for every form of a word.
@@ -52,6 +62,7 @@ protected:
 private:
     QWidget* buildContents();
     void appear();
+    void queueSearch();
     void copySelected(bool withText);
     void emitVerse(const QModelIndex& index, bool open);
 
@@ -65,8 +76,10 @@ private:
     BookBarChart* chart_ = nullptr;
     QListView* results_ = nullptr;
     FoundVersesModel* model_ = nullptr;
-    QTimer* typingPause_ = nullptr;
+    bool searchQueued_ = false;  // a search waits behind the letters already typed
     bool shownBefore_ = false;
+    bool shownLastTime_ = false;
+    int storedSize_ = 0;  // across the dock, as the reader left it; 0 for none
 };
 
 }  // namespace lexaro::search

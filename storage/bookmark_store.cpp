@@ -17,9 +17,25 @@ bool BookmarkStore::add(BookmarkRecord bookmark) {
     return true;
 }
 
-void BookmarkStore::remove(int index) {
-    if (index < 0 || index >= count()) return;
+std::optional<BookmarkRecord> BookmarkStore::remove(int index) {
+    if (index < 0 || index >= count()) return std::nullopt;
+    BookmarkRecord removed = std::move(slots_[static_cast<std::size_t>(index)]);
     slots_.erase(slots_.begin() + index);
+    return removed;
+}
+
+bool BookmarkStore::restore(int index, BookmarkRecord bookmark) {
+    if (count() >= kBookmarkSlots) return false;
+    if (bookmark.label.size() > kMaxLabelLength) bookmark.label.resize(kMaxLabelLength);
+    slots_.insert(slots_.begin() + std::clamp(index, 0, count()), std::move(bookmark));
+    return true;
+}
+
+bool BookmarkStore::rename(int index, std::string label) {
+    if (index < 0 || index >= count()) return false;
+    if (label.size() > kMaxLabelLength) label.resize(kMaxLabelLength);
+    slots_[static_cast<std::size_t>(index)].label = std::move(label);
+    return true;
 }
 
 std::vector<BookmarkRecord> BookmarkStore::records() const {

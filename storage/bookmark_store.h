@@ -2,6 +2,8 @@
 // The 150 bookmark slots behind the tabs of the strip: tab i is slot i + 1, and the next slot
 // is always the number of tabs plus 1.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "storage/bookmark_file.h"
@@ -22,8 +24,14 @@ public:
 
     // False, changing nothing, when all 150 slots are taken.
     bool add(BookmarkRecord bookmark);
-    // Removes tab index (0-based); the slots after it move down one.
-    void remove(int index);
+    // Removes tab index (0-based); the slots after it move down one. The bookmark removed, so
+    // that it can be brought back; nothing for an index past the tabs.
+    std::optional<BookmarkRecord> remove(int index);
+    // Puts a removed bookmark back at tab index, or last when fewer tabs remain. False, changing
+    // nothing, when all 150 slots are taken.
+    bool restore(int index, BookmarkRecord bookmark);
+    // A new caption for tab index, cut to what a record holds. False for an index past the tabs.
+    bool rename(int index, std::string label);
 
     // What the file gets: the slots in tab order, then the records kept aside.
     std::vector<BookmarkRecord> records() const;

@@ -66,6 +66,8 @@ ABSOLUTE = [
      "repainted"),
     ("Window_PageDownLongestChapter", "reading window: a page down inside Psalm 118, the longest chapter, which the "
      "view lays out as one paragraph, and the view repainted"),
+    ("Window_WordSearchAfterLastKey", "word-search panel: the last key of \"Господь\" to its verses shown (target: "
+     "50 ms)"),
 ]
 
 

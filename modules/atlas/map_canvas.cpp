@@ -22,6 +22,8 @@ constexpr double kKilometresPerDegree = 111.32;
 constexpr double kFitMargin = 8;
 constexpr double kZoomStep = 1.5;
 constexpr double kHitRadius = 7;
+constexpr double kFoundPlaceZoom = 4;
+constexpr double kFoundRegionZoom = 2;
 
 // Text with a light halo, so that names stay readable over shore and rivers.
 void drawLabel(QPainter& painter, const QRectF& area, const QFont& font, const QColor& colour,
@@ -103,7 +105,40 @@ void MapCanvas::zoomBy(double factor, const QPointF& anchor) {
 
 void MapCanvas::zoomIn() { zoomBy(kZoomStep, QPointF(width() / 2.0, height() / 2.0)); }
 void MapCanvas::zoomOut() { zoomBy(1 / kZoomStep, QPointF(width() / 2.0, height() / 2.0)); }
-void MapCanvas::showWholeMap() { setView(1, map_.box.center()); }
+void MapCanvas::showWholeMap() {
+    marked_ = {};
+    setView(1, map_.box.center());
+    update();
+}
+
+void MapCanvas::showFound(const FoundPlace& found) {
+    if (!found) return;
+    marked_ = found;
+    // Close enough in for a town's name to show among its neighbours; a land keeps more around it.
+    const bool place = found.kind == FoundPlace::Kind::Place;
+    const QPointF at = place ? map_.places[found.index].at : map_.regions[found.index].at;
+    setView(std::max(zoom_, place ? kFoundPlaceZoom : kFoundRegionZoom), at);
+    update();
+}
+
+void MapCanvas::paintMark(QPainter& painter, const QTransform& toScreen) {
+    if (!marked_) return;
+    const bool place = marked_.kind == FoundPlace::Kind::Place;
+    const QPointF at = toScreen.map(place ? map_.places[marked_.index].at : map_.regions[marked_.index].at);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(style::kHalo, 6));
+    painter.drawEllipse(at, 11, 11);
+    painter.setPen(QPen(style::kMark, 3));
+    painter.drawEllipse(at, 11, 11);
+    // A place whose name gave way to its neighbours at this zoom is still named beside its mark.
+    if (place && labels_.places[marked_.index].isEmpty()) {
+        const Place& found = map_.places[marked_.index];
+        const QFont font = style::placeFont(found.kind, labels_.textScale);
+        const QSizeF size(QFontMetricsF(font).horizontalAdvance(found.name), QFontMetricsF(font).height());
+        drawLabel(painter, QRectF(at + QPointF(15, -size.height() / 2), size), font, style::placeColour(found.kind),
+                  {found.name});
+    }
+}
 
 void MapCanvas::panBy(const QPointF& screenDelta) { setView(zoom_, centre_ - screenDelta / (fitScale() * zoom_)); }
 
@@ -160,9 +195,10 @@ void MapCanvas::paintLabelsAndFurniture(QPainter& painter) {
         return drawingLayer(map_.places[a].kind) < drawingLayer(map_.places[b].kind);
     });
     for (int i : drawing) drawDot(painter, toScreen.map(map_.places[i].at), map_.places[i].kind);
+    paintMark(painter, toScreen);  // under the names, whose halo keeps them readable over it
     for (int i = 0; i < map_.regions.size(); ++i)
         if (!labels_.regions[i].isEmpty())
-            drawLabel(painter, labels_.regions[i], style::regionFont(labels_.textScale), style::kRegion,
+            drawLabel(painter, labels_.regions[i], style::regionFont(labels_.regionScales[i]), style::kRegion,
                       {map_.regions[i].name});
     for (int i = 0; i < map_.places.size(); ++i) {
         const PlaceKind kind = map_.places[i].kind;

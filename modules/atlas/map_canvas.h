@@ -4,6 +4,7 @@
 // The wheel and the buttons zoom, dragging pans, the tooltip names the place under the pointer
 // with its references.
 
+#include <QPainter>
 #include <QPoint>
 #include <QTransform>
 #include <QVector>
@@ -11,6 +12,7 @@
 
 #include "modules/atlas/map_data.h"
 #include "modules/atlas/map_labels.h"
+#include "modules/atlas/place_search.h"
 
 namespace lexaro::atlas {
 
@@ -31,6 +33,10 @@ public:
     void zoomOut();
     void showWholeMap();
     void panBy(const QPointF& screenDelta);
+    // Centres the map on a place or a land, closer in if need be, and marks it until another is
+    // shown or the whole map is.
+    void showFound(const FoundPlace& found);
+    const FoundPlace& marked() const { return marked_; }
 
     // The place whose dot or label is at a point of the widget, or -1.
     int placeAt(const QPointF& point) const;
@@ -55,7 +61,7 @@ protected:
 private:
     double fitScale() const;
     void setView(double zoom, QPointF centre);
-    void paintLabelsAndFurniture(class QPainter& painter);
+    void paintLabelsAndFurniture(QPainter& painter);
 
     MapData map_;
     double zoom_ = 1;
@@ -63,7 +69,10 @@ private:
     bool dragging_ = false;
     QPoint dragStart_;
     QPointF dragCentre_;
+    void paintMark(QPainter& painter, const QTransform& toScreen);
+
     MapLabels labels_;
+    FoundPlace marked_;
 };
 
 }  // namespace lexaro::atlas

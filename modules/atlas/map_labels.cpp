@@ -65,18 +65,43 @@ QVector<QRectF> placeSpots(const QPointF& at, const QSizeF& size, PlaceKind kind
             QRectF(at.x() - 3 * w / 4, at.y() + gap, w, h)};
 }
 
-// Where a land's name may go: on its point, else shifted, nearest first.
-QVector<QRectF> regionSpots(const QPointF& at, const QSizeF& size) {
+// How far from its point a land's name may go.
+enum class Reach { Near, Far, Anywhere };
+
+// Where a land's name may go: on its point, else shifted, nearest first. The near spots keep the
+// point under the name or within half a line of it; the far ones, tried only when no near spot
+// is free even in smaller lettering, go up to two lines away, the point still beside the name;
+// anywhere, the last resort, three quarters of the name aside as well.
+QVector<QRectF> regionSpots(const QPointF& at, const QSizeF& size, Reach reach) {
     const QRectF centred = centredOn(at, size);
     QVector<QRectF> spots;
-    for (double dy : {0.0, -0.75, 0.75, -1.5, 1.5, -2.25, 2.25})
-        for (double dx : {0.0, -0.25, 0.25, -0.5, 0.5, -0.75, 0.75})
-            spots.append(centred.translated(dx * size.width(), dy * size.height()));
+    static const QVector<double> nearRows{0.0, -0.25, 0.25, -0.5, 0.5, -0.75, 0.75, -1.0, 1.0};
+    static const QVector<double> nearColumns{0.0, -0.125, 0.125, -0.25, 0.25, -0.375, 0.375, -0.5, 0.5};
+    static const QVector<double> farRows{-1.5, 1.5, -2.0, 2.0}, farColumns{0.0, -0.25, 0.25, -0.5, 0.5};
+    static const QVector<double> anyRows{0.0, -0.5, 0.5, -1.0, 1.0, -1.5, 1.5, -2.25, 2.25};
+    static const QVector<double> anyColumns{0.0, -0.25, 0.25, -0.5, 0.5, -0.75, 0.75};
+    const QVector<double>& rows = reach == Reach::Near ? nearRows : reach == Reach::Far ? farRows : anyRows;
+    const QVector<double>& columns = reach == Reach::Near ? nearColumns : reach == Reach::Far ? farColumns : anyColumns;
+    for (double dy : rows)
+        for (double dx : columns) spots.append(centred.translated(dx * size.width(), dy * size.height()));
     std::stable_sort(spots.begin(), spots.end(), [&](const QRectF& a, const QRectF& b) {
         return QLineF(a.center(), at).length() < QLineF(b.center(), at).length();
     });
     return spots;
 }
+
+// The spots a land's name tries, in turn: how far from its point, its lettering against the
+// map's, and whether it may push lesser dots aside.
+struct RegionTry {
+    Reach reach;
+    double shrink;
+    bool pushAside;
+};
+constexpr RegionTry kRegionTries[] = {
+    {Reach::Near, 1.0, false}, {Reach::Near, 0.85, false}, {Reach::Near, 0.72, false},   {Reach::Far, 1.0, false},
+    {Reach::Far, 0.85, false}, {Reach::Far, 0.72, false},  {Reach::Near, 1.0, true},     {Reach::Near, 0.72, true},
+    {Reach::Far, 1.0, true},   {Reach::Far, 0.72, true},   {Reach::Anywhere, 1.0, true},
+};
 
 // Towns that a map names as surely as its cities.
 bool leadingTown(const QString& map, const QString& place) {
@@ -148,7 +173,12 @@ public:
         for (int i = 0; i < count_; ++i)
             if (leader_[i] == i) order.append({rankOf(map_, map_.places[i]), i});
         for (int i = 0; i < map_.regions.size(); ++i) order.append({Rank::Region, -1 - i});
-        std::stable_sort(order.begin(), order.end(), [](const Claim& a, const Claim& b) { return a.rank < b.rank; });
+        // The lands claim first: a land's name has a few spots on its own land, a city's name sixteen
+        // around its dot, so a city gives way more easily. The ranks (who pushes whose dot aside)
+        // stay as they are.
+        auto turn = [](Rank rank) { return rank == Rank::Region ? -1 : int(rank); };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](const Claim& a, const Claim& b) { return turn(a.rank) < turn(b.rank); });
         return order;
     }
 
@@ -158,6 +188,7 @@ public:
         result.textScale = textScaleFor(area_);
         result.places.resize(count_);
         result.regions.resize(map_.regions.size());
+        result.regionScales.fill(result.textScale, map_.regions.size());
         result.dotShown.resize(count_);
         result.shownAs.fill(-1, count_);
         for (int i = 0; i < count_; ++i) result.lines.append(labelLines(map_.places[i]));
@@ -178,11 +209,23 @@ public:
             const bool mustShow = claim.rank == Rank::Leading || claim.rank == Rank::Region;
             QRectF spot;
             if (claim.index < 0) {
-                const Region& region = map_.regions[-1 - claim.index];
-                const QSizeF size = textSize(style::regionFont(result.textScale), {region.name});
-                spot = layout.place(insideFrame(regionSpots(toScreen_.map(region.at), size)),
-                                    {-1, int(claim.rank), mustShow});
-                result.regions[-1 - claim.index] = spot;
+                const int r = -1 - claim.index;
+                const Region& region = map_.regions[r];
+                // Near its point in smaller and smaller lettering, then farther off, then pushing
+                // lesser dots aside, all on its own land; only a name crowded out of its land
+                // everywhere goes where it can.
+                const QPointF at = toScreen_.map(region.at);
+                for (const RegionTry& attempt : kRegionTries) {
+                    if (attempt.pushAside && !mustShow) break;
+                    const double scale = result.textScale * attempt.shrink;
+                    const QSizeF size = textSize(style::regionFont(scale), {region.name});
+                    QVector<QRectF> spots = insideFrame(regionSpots(at, size, attempt.reach));
+                    if (attempt.reach != Reach::Anywhere) spots = onOwnLand(r, std::move(spots));
+                    spot = layout.place(spots, {-1, int(claim.rank), attempt.pushAside});
+                    result.regionScales[r] = scale;
+                    if (!spot.isEmpty()) break;
+                }
+                result.regions[r] = spot;
             } else {
                 const int i = claim.index;
                 if (dotOf[i] >= 0 && layout.pushedAside(dotOf[i])) continue;  // crowded out at this zoom
@@ -209,6 +252,20 @@ private:
     // its frame.
     QVector<QRectF> insideFrame(QVector<QRectF> spots) const {
         spots.removeIf([this](const QRectF& spot) { return !frame_.contains(spot); });
+        return spots;
+    }
+
+    // A land's name must not stand nearer to another land's point than to its own, where it
+    // would be read as that land's (САМАРИЯ beyond the Jordan).
+    QVector<QRectF> onOwnLand(int region, QVector<QRectF> spots) const {
+        const QPointF own = toScreen_.map(map_.regions[region].at);
+        spots.removeIf([&](const QRectF& spot) {
+            const double mine = QLineF(own, spot.center()).length();
+            for (int other = 0; other < map_.regions.size(); ++other)
+                if (other != region && QLineF(toScreen_.map(map_.regions[other].at), spot.center()).length() <= mine)
+                    return true;
+            return false;
+        });
         return spots;
     }
 

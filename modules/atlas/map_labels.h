@@ -18,13 +18,14 @@ namespace lexaro::atlas {
 bool isLeadingPlace(const MapData& map, const Place& place);
 
 struct MapLabels {
-    QVector<QRectF> places;      // by place; empty: not named here
-    QVector<QStringList> lines;  // the text of each place's label
-    QVector<QRectF> regions;     // by region; empty: not named here
-    QVector<bool> dotShown;      // by place
-    QVector<int> shownAs;        // by place: the place whose dot or name shows it (itself, or the leading
-                                 // place it shares them with); -1 when it is left off
-    double textScale = 1;        // the size of the lettering against the full size
+    QVector<QRectF> places;        // by place; empty: not named here
+    QVector<QStringList> lines;    // the text of each place's label
+    QVector<QRectF> regions;       // by region; empty: not named here
+    QVector<double> regionScales;  // by region: its lettering, smaller than textScale on a crowded land
+    QVector<bool> dotShown;        // by place
+    QVector<int> shownAs;          // by place: the place whose dot or name shows it (itself, or the leading
+                                   // place it shares them with); -1 when it is left off
+    double textScale = 1;          // the size of the lettering against the full size
 };
 
 // toScreen: map to widget coordinates; area: where labels may go (the widget: a name may reach

@@ -20,6 +20,7 @@ inline const QColor kCity{0x9c, 0x1f, 0x1f};
 inline const QColor kMountain{0x7a, 0x50, 0x2a};
 inline const QColor kWaterName{0x1f, 0x4f, 0x86};
 inline const QColor kHalo{255, 255, 255, 200};
+inline const QColor kMark{0xe0, 0x6c, 0x00};  // the ring around a place found by its name
 inline const QColor kFrame{0x55, 0x55, 0x55};
 
 inline QFont font(double pixels, bool bold = false, bool italic = false) {

@@ -1,17 +1,25 @@
 #include "modules/atlas/map_window.h"
 
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "modules/atlas/embedded_maps.h"
 #include "modules/atlas/map_canvas.h"
+#include "modules/atlas/place_search.h"
+#include "ui/own_find_key.h"
 
 namespace lexaro::atlas {
 namespace {
@@ -52,9 +60,22 @@ QRect fittedWindow(const QRect& available, const QSize& wanted) {
     return client;
 }
 
+QRect keptInside(const QRect& available, const QRect& client, const QMargins& frame) {
+    const QRect room = available.marginsRemoved(frame);
+    QRect kept(client.topLeft(), client.size().boundedTo(room.size()));
+    kept.moveLeft(std::clamp(kept.left(), room.left(), room.right() - kept.width() + 1));
+    kept.moveTop(std::clamp(kept.top(), room.top(), room.bottom() - kept.height() + 1));
+    return kept;
+}
+
+QString MapWindow::notFoundNotice(const QString& typed) {
+    return QStringLiteral("На карте нет места «%1».").arg(typed.simplified());
+}
+
 MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("MapWindow_") + map.name);
     setWindowTitle(map.title);
+    setProperty(ui::kOwnsFindKey, true);
     canvas_ = new MapCanvas(std::move(map), this);
 
     auto* bar = new QHBoxLayout;
@@ -66,6 +87,26 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* credits =
         button(this, QStringLiteral("Источники"), QStringLiteral("Источники данных карты"), QStringLiteral("Credits"));
     for (QToolButton* each : {zoomIn_, zoomOut_, whole_}) bar->addWidget(each);
+    placeSearch_ = new QLineEdit(this);
+    placeSearch_->setObjectName(QStringLiteral("PlaceSearch"));
+    placeSearch_->setPlaceholderText(QStringLiteral("Найти место (Ctrl+F)"));
+    placeSearch_->setAccessibleName(QStringLiteral("Найти место на карте"));
+    placeSearch_->setToolTip(QStringLiteral("Название места или земли; Enter показывает его на карте"));
+    placeSearch_->setClearButtonEnabled(true);
+    placeSearch_->setMinimumWidth(placeSearch_->fontMetrics().horizontalAdvance(QString(22, u'о')));
+    auto* completer = new QCompleter(placeNames(canvas_->map()), placeSearch_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    placeSearch_->setCompleter(completer);
+    connect(placeSearch_, &QLineEdit::returnPressed, this, &MapWindow::findTypedPlace);
+    // A name picked from the list shows at once, as Enter would.
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &MapWindow::findTypedPlace);
+    bar->addWidget(placeSearch_);
+    searchNotice_ = new QLabel(this);
+    searchNotice_->setObjectName(QStringLiteral("PlaceNotFound"));
+    searchNotice_->setAccessibleName(QStringLiteral("Итог поиска места"));
+    searchNotice_->setContentsMargins(6, 0, 0, 0);
+    bar->addWidget(searchNotice_);
     bar->addStretch(1);
     bar->addWidget(credits);
 
@@ -90,6 +131,51 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     // Placed here rather than where the window manager likes, so that the whole window is on the screen.
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
         setGeometry(fittedWindow(screen->availableGeometry(), QSize(1000, 760)));
+}
+
+void MapWindow::findTypedPlace() {
+    const QString typed = placeSearch_->text();
+    if (typed.trimmed().isEmpty()) return;
+    const FoundPlace found = findPlace(canvas_->map(), typed);
+    searchNotice_->setText(found ? QString() : notFoundNotice(typed));
+    if (!found) return;
+    canvas_->showFound(found);
+    canvas_->setFocus();  // the arrows and + / − go on from the place shown
+}
+
+bool MapWindow::event(QEvent* event) {
+    // Ctrl+F here finds a place on this map, not a text in the Bible: the program's own find key
+    // (an application-wide shortcut) gives way while a map window is active.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Find)) {
+        event->accept();
+        return true;
+    }
+    // Once the window manager has framed the window, its real frame is known: the whole window,
+    // frame and all, is kept inside the area the desktop's panels leave.
+    if (!fittedToFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Show))
+        QTimer::singleShot(0, this, &MapWindow::keepFrameOnScreen);
+    return QWidget::event(event);
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Find)) {
+        placeSearch_->setFocus(Qt::ShortcutFocusReason);
+        placeSearch_->selectAll();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MapWindow::keepFrameOnScreen() {
+    const QWindow* handle = windowHandle();
+    if (fittedToFrame_ || !isVisible() || !handle) return;
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull()) return;  // not framed yet: the next move tells
+    fittedToFrame_ = true;
+    if (const QScreen* shown = screen()) {
+        const QRect kept = keptInside(shown->availableGeometry(), geometry(), frame);
+        if (kept != geometry()) setGeometry(kept);
+    }
 }
 
 void MapWindow::showCredits() {

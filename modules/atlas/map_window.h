@@ -6,6 +6,8 @@
 
 #include "modules/atlas/map_data.h"
 
+class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace lexaro::atlas {
@@ -18,8 +20,21 @@ public:
     MapWindow(MapData map, QWidget* owner);
     MapCanvas* canvas() const { return canvas_; }
 
+    // "На карте нет места «…»."
+    static QString notFoundNotice(const QString& typed);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showCredits();
+    void findTypedPlace();
+    void keepFrameOnScreen();
+
+    QLineEdit* placeSearch_ = nullptr;
+    QLabel* searchNotice_ = nullptr;
+    bool fittedToFrame_ = false;  // the frame the window manager gave has been fitted once
 
     MapCanvas* canvas_ = nullptr;
     QToolButton* zoomIn_ = nullptr;
@@ -37,5 +52,9 @@ QString mapCredits();
 // Where a window of the wanted client size goes on first showing: as large as fits, centred, its
 // frame inside the available area of the screen.
 QRect fittedWindow(const QRect& available, const QSize& wanted);
+
+// A window's geometry (client area) moved, and cut down if need be, so that with its frame's
+// margins it lies inside the available area; unchanged when it already does.
+QRect keptInside(const QRect& available, const QRect& client, const QMargins& frame);
 
 }  // namespace lexaro::atlas

@@ -97,6 +97,45 @@ TEST(BookmarkStore, KeepsTabsAndSlotsPairedAndNeverPassesTheLastSlot) {
     EXPECT_EQ(store.count(), 150);
 }
 
+TEST(BookmarkStore, ARenamedBookmarkKeepsItsPlaceAndADeletedOneComesBackWhereItWas) {
+    const std::vector<BookmarkRecord> original = {{10, "a"}, {20, "b"}, {30, "c"}};
+    const std::string originalBytes = serializeBookmarks(original);
+    BookmarkStore store;
+    store.load(original);
+
+    EXPECT_TRUE(store.rename(1, cp1251::fromUtf8("Нагорная проповедь")));
+    EXPECT_EQ(store.slot(2), (BookmarkRecord{20, cp1251::fromUtf8("Нагорная проповедь")}));
+    EXPECT_TRUE(store.rename(2, std::string(300, 'x')));
+    EXPECT_EQ(store.slot(3).label, std::string(255, 'x'));  // what a record holds
+    EXPECT_FALSE(store.rename(3, "past the tabs"));
+    EXPECT_FALSE(store.rename(-1, "before them"));
+    EXPECT_TRUE(store.rename(1, "b"));
+    EXPECT_TRUE(store.rename(2, "c"));
+
+    struct Case {
+        int removed;
+    } cases[] = {{0}, {1}, {2}};
+    for (const Case& c : cases) {
+        const auto taken = store.remove(c.removed);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(*taken, original[static_cast<std::size_t>(c.removed)]);
+        EXPECT_EQ(store.count(), 2);
+        EXPECT_TRUE(store.restore(c.removed, *taken));
+        EXPECT_EQ(serializeBookmarks(store.records()), originalBytes) << c.removed;  // byte for byte
+    }
+    EXPECT_FALSE(store.remove(3));
+
+    // Brought back after the tabs have shrunk, it goes last; with every slot taken, nowhere.
+    const auto first = store.remove(0);
+    store.remove(0);
+    EXPECT_TRUE(store.restore(2, *first));
+    EXPECT_EQ(store.slot(2), original[0]);
+    std::vector<BookmarkRecord> full(150, BookmarkRecord{1, "f"});
+    store.load(full);
+    EXPECT_FALSE(store.restore(0, original[0]));
+    EXPECT_EQ(store.records(), full);
+}
+
 TEST(BookmarkStore, LabelsOfNewBookmarks) {
     const auto& bible = text::Scripture::bible();
     EXPECT_EQ(cp1251::toUtf8(labelForOffset(bible, 0)), "Быт. 1:");

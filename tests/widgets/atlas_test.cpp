@@ -1,7 +1,11 @@
 // The atlas's maps: their data, their drawing and how the reader handles them. Pictures of the
 // maps for the eye: tools/atlas_pictures.cpp.
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include "modules/atlas/map_furniture.h"
 #include "modules/atlas/map_labels.h"
 #include "modules/atlas/map_window.h"
+#include "modules/atlas/place_search.h"
 #include "widget_test_main.h"
 
 using namespace lexaro::atlas;
@@ -240,6 +245,139 @@ private slots:
         QVERIFY(!two->placeLabels()[placeNamed(two->map(), "Капернаум")].isEmpty());
         for (const char* region : {"ГАЛИЛЕЯ", "САМАРИЯ"})
             QVERIFY(!two->labels().regions[regionNamed(two->map(), region)].isEmpty());
+    }
+
+    void aLandsNameStaysOnItsLandAtEveryScaleFactor() {
+        // The canvas of the map window at scale 1 and at 1.5 on a 1280×800 screen. A land's name
+        // stands by its own point, nearer to it than to any other land's: it is never pushed onto
+        // a neighbour (САМАРИЯ east of the Jordan, ПЕРЕЯ up by ДЕСЯТИГРАДИЕ), and stands on the
+        // same spot of the map at both, within a tenth of its height.
+        for (const char* name : {"three", "one", "two"}) {
+            QVector<QPointF> onMap[2];  // each name's centre from the frame's corner, in frame heights
+            for (int k = 0; k < kWholeMapSizes.size(); ++k) {
+                const auto canvas = wholeMap(name, kWholeMapSizes[k]);
+                const MapData& map = canvas->map();
+                const QTransform toScreen = canvas->worldToScreen();
+                const QRectF frame = toScreen.mapRect(map.box);
+                for (int i = 0; i < map.regions.size(); ++i) {
+                    const QRectF label = canvas->labels().regions[i];
+                    const QPointF own = toScreen.map(map.regions[i].at);
+                    const QString where = QStringLiteral("%1 at %2×%3: %4")
+                                              .arg(name)
+                                              .arg(kWholeMapSizes[k].width())
+                                              .arg(kWholeMapSizes[k].height())
+                                              .arg(map.regions[i].name);
+                    QVERIFY2(!label.isEmpty(), qPrintable(where));
+                    QVERIFY2(distance(own, label) <= 2 * label.height(), qPrintable(where + " is off its land"));
+                    // Except where cities sit on a land's point and its neighbours' points are a line
+                    // away: ЕФРЕМ under Самария and Сихем, by МАНАССИЯ, on the Old Testament map at 1.5.
+                    const bool noRoomOnItsLand =
+                        QString::fromLatin1(name) == "one" && k == 1 && map.regions[i].name == QStringLiteral("ЕФРЕМ");
+                    for (int other = 0; other < map.regions.size() && !noRoomOnItsLand; ++other)
+                        if (other != i)
+                            QVERIFY2(QLineF(own, label.center()).length() <
+                                         QLineF(toScreen.map(map.regions[other].at), label.center()).length(),
+                                     qPrintable(where + " stands on " + map.regions[other].name));
+                    onMap[k].append((label.center() - frame.topLeft()) / frame.height());
+                }
+            }
+            for (int i = 0; i < onMap[0].size(); ++i)
+                QVERIFY2(
+                    QLineF(onMap[0][i], onMap[1][i]).length() < 0.1,
+                    qPrintable(
+                        QStringLiteral("%1: %2 moves with the scale factor").arg(name, load(name).regions[i].name)));
+        }
+    }
+
+    void aPlaceIsFoundByTheNameTyped() {
+        const MapData two = load("two");
+        struct Case {
+            QString typed;
+            QString found;  // empty: nothing
+            bool region;
+        } cases[] = {
+            {"Иерусалим", "Иерусалим", false},
+            {"  капернаум ", "Капернаум", false},       // case and blanks do not matter
+            {"Капер", "Капернаум", false},              // the start of a name
+            {"Филиппова", "Кесария Филиппова", false},  // the start of a word of it
+            {"галилея", "ГАЛИЛЕЯ", true},
+            {"Ершалаим", "", false},
+            {"   ", "", false},
+        };
+        for (const Case& c : cases) {
+            const FoundPlace found = findPlace(two, c.typed);
+            QCOMPARE(bool(found), !c.found.isEmpty());
+            if (!found) continue;
+            QCOMPARE(found.kind == FoundPlace::Kind::Region, c.region);
+            QCOMPARE(c.region ? two.regions[found.index].name : two.places[found.index].name, c.found);
+        }
+    }
+
+    void ctrlFInAMapFindsAPlaceThereAndTheMapCentresOnIt() {
+        // The reader's own find key is an application-wide shortcut; in a map it finds places.
+        QWidget owner;
+        QAction bibleSearch(&owner);
+        bibleSearch.setShortcut(QKeySequence::Find);
+        bibleSearch.setShortcutContext(Qt::ApplicationShortcut);
+        owner.addAction(&bibleSearch);
+        QSignalSpy bibleSearched(&bibleSearch, &QAction::triggered);
+        MapWindow* window = showMap("two", &owner);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        MapCanvas* canvas = window->canvas();
+        canvas->setFocus();
+        auto* field = window->findChild<QLineEdit*>("PlaceSearch");
+        QVERIFY(field && !field->accessibleName().isEmpty());
+
+        struct Case {
+            QString typed;
+            QString notice;  // what the window says: empty when it shows the place
+        } cases[] = {{"Капернаум", ""}, {"ершалаим", "На карте нет места «ершалаим»."}, {"ГАЛИЛЕЯ", ""}};
+        for (const Case& c : cases) {
+            QTest::keyClick(canvas, Qt::Key_F, Qt::ControlModifier);
+            QVERIFY(field->hasFocus());
+            QVERIFY(bibleSearched.isEmpty());
+            for (const QChar letter : c.typed) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+                QApplication::sendEvent(field, &press);
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+            QCOMPARE(window->findChild<QLabel*>("PlaceNotFound")->text(), c.notice);
+            if (!c.notice.isEmpty()) continue;
+            const FoundPlace found = findPlace(canvas->map(), c.typed);
+            QCOMPARE(canvas->marked().index, found.index);
+            const QPointF at = found.kind == FoundPlace::Kind::Place ? canvas->map().places[found.index].at
+                                                                     : canvas->map().regions[found.index].at;
+            QVERIFY(QLineF(canvas->centre(), at).length() < 1e-9);  // in the middle of the window
+            QVERIFY(canvas->zoom() > 1);
+            QVERIFY(canvas->hasFocus());  // the arrows go on from there
+            canvas->grab();
+            if (found.kind == FoundPlace::Kind::Place) QVERIFY(!canvas->placeLabels()[found.index].isEmpty());
+            field->clear();
+        }
+        canvas->showWholeMap();
+        QVERIFY(!canvas->marked());
+        window->close();
+    }
+
+    void aFramedMapWindowIsKeptInsideTheDesktopsFreeArea() {
+        // 1280×800 with a panel of 24 pixels at the top (776 left), at scale 1 and at 1.5.
+        const QMargins openboxFrame(1, 21, 1, 5);
+        struct Case {
+            QRect available;
+            QRect client;
+            QRect kept;
+        } cases[] = {
+            {{0, 24, 1280, 776}, {140, 56, 1000, 736}, {140, 56, 1000, 736}},  // inside already
+            {{0, 24, 1280, 776}, {140, 72, 1000, 736}, {140, 59, 1000, 736}},  // its bottom under the panel
+            {{0, 24, 1280, 776}, {0, 0, 1400, 900}, {1, 45, 1278, 750}},       // larger than the area
+            {{0, 16, 853, 517}, {8, 48, 837, 477}, {8, 48, 837, 477}},         // scale 1.5: inside
+            {{0, 16, 853, 517}, {8, 60, 837, 477}, {8, 51, 837, 477}},
+        };
+        for (const Case& c : cases) {
+            const QRect kept = keptInside(c.available, c.client, openboxFrame);
+            QCOMPARE(kept, c.kept);
+            QVERIFY(c.available.contains(kept.marginsAdded(openboxFrame)));
+        }
     }
 
     void theTooltipNamesWhatIsUnderThePointer() {

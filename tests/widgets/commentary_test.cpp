@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QtTest>
 
 #include "commentary/module_table.h"
@@ -17,6 +19,7 @@
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
+#include "reader/window_switcher.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
@@ -100,6 +103,43 @@ private slots:
         QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
         QCOMPARE(lexaro::commentary::texts().size(), std::size_t(32));
+    }
+
+    void eachTextSaysItsSourceAndTraditionUnderTheCaptionAndInTheTree() {
+        Reader reader;
+        struct Case {
+            QString label;
+            QString source;  // how the line under the caption starts
+            bool protestant;
+        } cases[] = {
+            {"Толкование на Евангелие от Матфея", "Источник: «Study Notes (Tyndale)»", true},
+            {"Толкование на Апокалипсис Сорвина", "Источник: «Biblica Study Notes»", true},
+            {"Хронология жизни апостола Павла", "Источник: Текст составлен для этой программы", false},
+        };
+        auto* tree = parts(reader.form).T();
+        for (const Case& c : cases) {
+            QTreeWidgetItem* node = nullptr;
+            for (int i = 0; i < tree->nodeCount() && !node; ++i)
+                if (tree->node(i)->text(0) == c.label) node = tree->node(i);
+            QVERIFY2(node, qPrintable(c.label));
+            tree->scrollToItem(node);
+            const QPoint at = tree->visualItemRect(node).center();
+            QHelpEvent hover(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tree->viewport(), &hover);
+            const QString tip = QToolTip::text();
+            QVERIFY2(tip.startsWith(c.label + "\n" + c.source), qPrintable(tip));
+            QCOMPARE(tip.contains("протестантское издание, не святоотеческое толкование"), c.protestant);
+
+            open(reader.form, c.label);
+            auto* line = reader.viewer.findChild<QLabel*>("TolSource");
+            QVERIFY2(line && line->isVisible(), qPrintable(c.label));
+            QCOMPARE(line->text(), tip.mid(c.label.size() + 1));  // the same words in both places
+            QVERIFY(!line->accessibleName().isEmpty());
+            // Under the caption, above the text.
+            QVERIFY(line->mapTo(&reader.viewer, QPoint(0, line->height())).y() <=
+                    reader.viewer.TolR()->mapTo(&reader.viewer, QPoint(0, 0)).y());
+        }
+        QToolTip::hideText();
     }
 
     void aSecondTextReplacesTheFirst() {
@@ -235,6 +275,29 @@ private slots:
         QCOMPARE(mapWindows().size(), 3);
         QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
+    }
+
+    void theDesktopsFindKeyInAMapFindsAPlaceNotABibleText() {
+        Reader reader;
+        // Ctrl+F grabbed for the whole desktop, as the window system hands it to the program: in
+        // the reading window it opens the Bible search ...
+        reader.form.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &reader.form);
+        parts(reader.form).switcher()->onHotKey(lexaro::platform::HotKey::Find);
+        QVERIFY(reader.windows.findForm().isVisible());
+        reader.windows.findForm().hide();
+        // ... and in a map it finds a place there.
+        open(reader.form, "Палестина времен Нового Завета");
+        QWidget* map = nullptr;
+        for (QWidget* window : mapWindows())
+            if (window->windowTitle() == "Палестина времен Нового Завета") map = window;
+        QVERIFY(map);
+        map->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), map);
+        parts(reader.form).switcher()->onHotKey(lexaro::platform::HotKey::Find);
+        QVERIFY(map->findChild<QLineEdit*>("PlaceSearch")->hasFocus());
+        QVERIFY(!reader.windows.findForm().isVisible());
+        map->close();
     }
 
     void aMissingAtlasIsNamed() {

@@ -2,6 +2,9 @@
 // writes of the chapter, the selection or the search results.
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,8 +16,10 @@
 #include "print/passage_printer.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
+#include "search/book_bar_chart.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
+#include "search/word_search_panel.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
@@ -26,7 +31,9 @@ using lexaro::print::PassageOffer;
 using lexaro::print::PassagePrinter;
 using lexaro::print::PassageSource;
 using lexaro::reader::ReaderWindows;
+using lexaro::reader::test::find;
 using lexaro::reader::test::parts;
+using lexaro::search::WordSearchPanel;
 
 namespace {
 
@@ -131,6 +138,40 @@ private slots:
         QCOMPARE((*offered)[2].what, QStringLiteral("1 стих"));
         QVERIFY(text.contains(QStringLiteral("Ибо так возлюбил Бог мир")));
         QVERIFY(!text.contains(QStringLiteral("Между фарисеями был некто")));
+    }
+
+    void theWordSearchPanelsVersesAreTheSearchResults() {
+        auto& form = windows->mainForm();
+        parts(form).action("OpenWordSearch")->trigger();
+        auto* panel = find<WordSearchPanel>(form, "WordSearchPanel");
+        auto* scope = find<QComboBox>(*panel, "scope");
+        scope->setCurrentIndex(scope->findText(QStringLiteral("Евангелия")));
+        emit scope->activated(scope->currentIndex());
+        auto* query = find<QLineEdit>(*panel, "query");
+        query->setText(QStringLiteral("любовь"));
+        QTest::keyClick(query, Qt::Key_Return);
+        answer = PassageSource::SearchResults;
+        QString text = pdfText(savePdf("words.pdf"));
+        QVERIFY(offered);
+        QCOMPARE((*offered)[2].what, QStringLiteral("9 стихов"));
+        QVERIFY2(text.contains(QStringLiteral("во многих охладеет любовь")), qPrintable(text.left(300)));  // Мф. 24:12
+        QVERIFY(text.contains(QStringLiteral("Иисус же преуспевал в премудрости")));                       // Лк. 2:52
+        QVERIFY(!text.contains(QStringLiteral("Ибо так возлюбил Бог мир")));
+
+        // What the list shows is what is printed: narrowed to one book, that book's verses.
+        QTest::mouseClick(find<lexaro::search::BookBarChart>(*panel, "bookChart")->bar(54), Qt::LeftButton);
+        text = pdfText(savePdf("words-john.pdf"));
+        QCOMPARE((*offered)[2].what, QStringLiteral("6 стихов"));
+        QVERIFY(!text.contains(QStringLiteral("во многих охладеет любовь")));
+        // And Ctrl+P from the panel's list prints the same: its menu offers both.
+        auto* results = find<QListView>(*panel, "results");
+        QVERIFY(results->actions().contains(parts(form).action("PrintPassage")));
+        QVERIFY(results->actions().contains(parts(form).action("SavePassagePdf")));
+
+        panel->close();  // a closed panel has no results on screen
+        offered.reset();
+        text = pdfText(savePdf("closed.pdf"));
+        QVERIFY(!offered);  // the chapter alone: nothing to ask
     }
 
     void thePagesTakeTheReadersTextSize() {

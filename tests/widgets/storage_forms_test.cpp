@@ -1,8 +1,11 @@
 // Bookmarks and settings through the main window: the strip, start-up and close.
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleOptionTab>
 #include <QtTest>
 #include <optional>
@@ -19,9 +22,11 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 #include "ui/message_box.h"
+#include "ui/qt_text.h"
 #include "widget_test_main.h"
 
 using lexaro::reader::MainForm;
+using lexaro::reader::test::find;
 using lexaro::reader::test::parts;
 using lexaro::text::Scripture;
 
@@ -278,6 +283,114 @@ private slots:
         QCOMPARE(style.of(strip), QList<QString>{});  // deleted: none selected again
         QVERIFY(messages.isEmpty());
         strip->setStyle(nullptr);
+    }
+
+    void aBookmarkIsRenamedFromItsMenuADoubleClickOrF2AndTheFileKeepsItsFormat() {
+        const auto& bible = Scripture::bible();
+        const std::vector<lexaro::storage::BookmarkRecord> stored = {
+            {bible.books().start(1), "A"}, {bible.books().start(2), "B"}, {bible.books().start(3), "C"}};
+        writeFile(lexaro::storage::kBookmarksFileName,
+                  QByteArray::fromStdString(lexaro::storage::serializeBookmarks(stored)));
+        struct Case {
+            const char* how;
+            int tab;
+            QString typed;
+            int finish;  // Enter keeps the new name, Esc the old one
+            QString shown;
+        } cases[] = {
+            {"the menu", 1, QStringLiteral("Нагорная проповедь"), Qt::Key_Return, QStringLiteral("Нагорная проповедь")},
+            {"a double click", 0, QStringLiteral("Начало"), Qt::Key_Return, QStringLiteral("Начало")},
+            {"F2", 2, QStringLiteral("Левит"), Qt::Key_Escape, QStringLiteral("C")},
+            {"an empty name", 2, QString(), Qt::Key_Return, QStringLiteral("Лев. 1:")},  // its place's caption
+        };
+        std::vector<lexaro::storage::BookmarkRecord> expected = stored;
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            parts(form).bookmarkBar()->HideZaklClick();
+            auto* strip = parts(form).Zakl();
+            for (const Case& c : cases) {
+                const QString how = QString::fromLatin1(c.how);
+                if (how == "a double click") {
+                    QTest::mouseDClick(strip, Qt::LeftButton, {}, strip->tabRect(c.tab).center());
+                } else {
+                    clickTab(form, c.tab, Qt::RightButton);
+                    if (how == "F2")
+                        QTest::keyClick(parts(form).r(), Qt::Key_F2);
+                    else
+                        parts(form).action("RenZakl")->trigger();
+                }
+                auto* name = strip->findChild<QLineEdit*>(QStringLiteral("ZaklName"));
+                QVERIFY2(name && name->isVisible() && name->hasFocus(), c.how);
+                QCOMPARE(name->text(), strip->tabText(c.tab));
+                QVERIFY(name->hasSelectedText());  // typing replaces the old name
+                QTest::keyClick(name, Qt::Key_Backspace);
+                for (const QChar letter : c.typed) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+                    QApplication::sendEvent(name, &press);
+                }
+                QTest::keyClick(name, static_cast<Qt::Key>(c.finish));
+                QVERIFY2(!name->isVisible(), c.how);
+                QCOMPARE(strip->tabText(c.tab), c.shown);
+                QCOMPARE(strip->tabToolTip(c.tab), c.shown);
+                QCOMPARE(lexaro::ui::toQString(parts(form).bookmarks().slot(c.tab + 1).label), c.shown);
+                expected[static_cast<std::size_t>(c.tab)].label = lexaro::ui::toCp1251(c.shown);
+            }
+            QVERIFY(messages.isEmpty());
+            form.close();
+        }
+        QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName),
+                 QByteArray::fromStdString(lexaro::storage::serializeBookmarks(expected)));
+    }
+
+    void aDeletedBookmarkComesBackByCtrlZOrTheMessagesUndoAndTheFileIsAsBefore() {
+        const auto& bible = Scripture::bible();
+        const std::vector<lexaro::storage::BookmarkRecord> stored = {
+            {bible.books().start(1), "A"}, {bible.books().start(2), "B"}, {bible.books().start(3), "C"}};
+        const QByteArray before = QByteArray::fromStdString(lexaro::storage::serializeBookmarks(stored));
+        writeFile(lexaro::storage::kBookmarksFileName, before);
+        struct Case {
+            const char* how;
+            int tab;
+        } cases[] = {{"Ctrl+Z", 1}, {"the message's button", 0}, {"Ctrl+Z", 2}};
+        {
+            MainForm form(lexaro::text::Scripture::bible());
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            parts(form).bookmarkBar()->HideZaklClick();
+            auto* strip = parts(form).Zakl();
+            auto* notice = find<QWidget>(form, "ZaklUndo");
+            QVERIFY(!notice->isVisible());
+            for (const Case& c : cases) {
+                const QString label = strip->tabText(c.tab);
+                clickTab(form, c.tab, Qt::RightButton);
+                parts(form).DelZakl()->trigger();
+                QCOMPARE(strip->count(), 2);
+                QVERIFY2(notice->isVisible(), c.how);
+                QCOMPARE(find<QLabel>(*notice, "ZaklUndoText")->text(), QString("Закладка «%1» удалена.").arg(label));
+                auto* undo = find<QPushButton>(*notice, "ZaklUndoButton");
+                QCOMPARE(undo->text(), QString("Отменить"));
+                QVERIFY(!undo->accessibleName().isEmpty());
+                if (QString::fromLatin1(c.how) == "Ctrl+Z")
+                    QTest::keyClick(parts(form).r(), Qt::Key_Z, Qt::ControlModifier);
+                else
+                    QTest::mouseClick(undo, Qt::LeftButton);
+                QCOMPARE(strip->count(), 3);
+                QCOMPARE(strip->tabText(c.tab), label);
+                QCOMPARE(strip->selectedTab(), c.tab);  // back where it was, and chosen
+                QVERIFY2(!notice->isVisible(), c.how);
+                QCOMPARE(parts(form).bookmarks().records(), stored);
+            }
+            // Nothing left to undo: Ctrl+Z changes nothing.
+            QTest::keyClick(parts(form).r(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(parts(form).bookmarks().records(), stored);
+            QVERIFY(messages.isEmpty());
+            form.close();
+        }
+        QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName), before);  // byte for byte
     }
 
     void withOneBookmarkEveryLeftClickJumpsAndARightPressNever() {

@@ -42,7 +42,8 @@ struct Panel {
           scope(find<QComboBox>(*panel, "scope")),
           chart(find<lexaro::search::BookBarChart>(*panel, "bookChart")) {}
 
-    // Types the query as a reader does and waits for the answer the pause in typing brings.
+    // Types the query as a reader does. The answer comes once the letters already queued are
+    // handled, with no pause of its own: delivering the posted events brings it, no timer.
     void type(const QString& text) const {
         QSignalSpy shown(panel, &WordSearchPanel::resultsShown);
         for (const QChar letter : text) {  // QTest's key clicks know only ASCII
@@ -53,8 +54,8 @@ struct Panel {
         }
         QCOMPARE(query->text(), text);
         QVERIFY(shown.isEmpty());  // nothing is searched while the letters come
-        QVERIFY(shown.wait(5000));
-        QCOMPARE(shown.count(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown.count(), 1);  // once for all the letters
     }
     void chooseScope(const QString& title) const {
         const int index = scope->findText(title);
@@ -80,7 +81,72 @@ class WordSearchPanelTest : public QObject {
     TemporaryCurrentDir workDir;
 
 private slots:
-    void init() { lexaro::ui::preferences().setValue(QStringLiteral("wordSearch/scope"), QString()); }
+    void init() {
+        lexaro::ui::preferences().setValue(QStringLiteral("wordSearch/scope"), QString());
+        lexaro::ui::preferences().setValue(QStringLiteral("layout/wordSearchPanel/shown"), false);
+    }
+
+    void thePanelReopensWhereItWasAtTheNextStart() {
+        struct Case {
+            const char* name;
+            Qt::DockWidgetArea area;
+            bool floating;
+            bool shown;
+        } cases[] = {
+            {"docked at the bottom", Qt::BottomDockWidgetArea, false, true},
+            {"docked on the left", Qt::LeftDockWidgetArea, false, true},
+            {"floating", Qt::RightDockWidgetArea, true, true},
+            {"closed", Qt::LeftDockWidgetArea, false, false},
+        };
+        for (const Case& c : cases) {
+            const Qt::Orientation across = c.area == Qt::BottomDockWidgetArea ? Qt::Vertical : Qt::Horizontal;
+            auto extent = [across](const QWidget* panel) {
+                return across == Qt::Vertical ? panel->height() : panel->width();
+            };
+            QRect floatingAt;
+            int size = 0;
+            {
+                ReaderWindows windows;
+                auto& form = windows.mainForm();
+                form.show();
+                windows.showStartWindows();
+                const Panel panel(windows);
+                QVERIFY2(!panel.panel->isVisible(), c.name);  // as the earlier case's start left it: closed
+                panel.panel->open();
+                form.addDockWidget(c.area, panel.panel);
+                if (c.floating) {
+                    panel.panel->setFloating(true);
+                    panel.panel->setGeometry(QRect(200, 150, 420, 380));
+                } else {
+                    form.resizeDocks({panel.panel}, {333}, across);
+                }
+                QCoreApplication::sendPostedEvents();
+                floatingAt = panel.panel->geometry();
+                size = extent(panel.panel);
+                if (!c.shown) panel.panel->close();  // its own close button
+                form.close();
+            }
+            ReaderWindows windows;
+            auto& form = windows.mainForm();
+            form.show();
+            windows.showStartWindows();
+            QCoreApplication::sendPostedEvents();
+            const Panel panel(windows);
+            QVERIFY2(panel.panel->isVisible() == c.shown, c.name);
+            if (!c.shown) {
+                windows.mainForm().close();
+                continue;
+            }
+            QCOMPARE(panel.panel->isFloating(), c.floating);
+            QCOMPARE(form.dockWidgetArea(panel.panel), c.area);
+            if (c.floating)
+                QCOMPARE(panel.panel->geometry(), floatingAt);
+            else
+                QCOMPARE(extent(panel.panel), size);
+            panel.panel->close();
+            form.close();
+        }
+    }
 
     void ctrlShiftFOpensThePanelReadyForTyping() {
         ReaderWindows windows;
