@@ -123,11 +123,19 @@ void TolkovForm::setTextFont(const ui::TextFontChoice& choice) {
     ui::spaceLines(TolR_->document(), choice.spacing);
 }
 
-bool TolkovForm::FindPril(const QString& text, bool fromTop) {
+namespace {
+
+QTextDocument::FindFlags findFlags(bool matchCase) {
+    return matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+}
+
+}  // namespace
+
+bool TolkovForm::FindPril(const QString& text, bool fromTop, bool matchCase) {
     // The reader's own place in this text: just after the selection, or the caret.
     const QTextCursor caret = TolR_->textCursor();
     const int start = fromTop ? 0 : (caret.hasSelection() ? caret.selectionEnd() : caret.position());
-    const QTextCursor hit = TolR_->document()->find(text, start, QTextDocument::FindCaseSensitively);
+    const QTextCursor hit = TolR_->document()->find(text, start, findFlags(matchCase));
     if (hit.isNull()) return false;
     TolR_->setTextCursor(hit);
     TolR_->ensureCursorVisible();
@@ -135,8 +143,8 @@ bool TolkovForm::FindPril(const QString& text, bool fromTop) {
     return true;
 }
 
-bool TolkovForm::containsText(const QString& text) const {
-    return !TolR_->document()->find(text, 0, QTextDocument::FindCaseSensitively).isNull();
+bool TolkovForm::containsText(const QString& text, bool matchCase) const {
+    return !TolR_->document()->find(text, 0, findFlags(matchCase)).isNull();
 }
 
 }  // namespace lexaro::commentary

@@ -83,7 +83,8 @@ void ConfirmFrm::fitToTexts() {
 
 void ConfirmFrm::ShowConf(const QString& text) {
     goOnText_.clear();
-    ask(QStringLiteral("Текст \"") + text + QStringLiteral("\" не найден."));
+    // "Да" keeps the find dialog for another search, "Нет" closes it: the box asks just that.
+    ask(QStringLiteral("Текст \"") + text + QStringLiteral("\" не найден.\nПродолжить поиск?"));
 }
 
 void ConfirmFrm::askToGoOnFromTop(const QString& text) {

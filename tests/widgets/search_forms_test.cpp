@@ -190,7 +190,11 @@ private slots:
             QVERIFY2(holds(button, button->text()), qPrintable(why(button, button->text())));
             QVERIFY(insideWindow(button));
         }
-        QVERIFY2(holds(confirm.Question(), confirm.Question()->text(), 0), qPrintable(why(confirm.Question(), text)));
+        const QStringList lines = confirm.Question()->text().split('\n');
+        QCOMPARE(lines.value(1), QString("Продолжить поиск?"));  // a question, as the caption promises
+        for (const QString& line : lines)
+            QVERIFY2(holds(confirm.Question(), line, 0), qPrintable(why(confirm.Question(), line)));
+        QVERIFY(confirm.Question()->height() >= 2 * confirm.Question()->fontMetrics().height());
         QVERIFY(insideWindow(confirm.Question()));
         // The caption is not cut short by the title bar's buttons.
         const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
@@ -339,14 +343,14 @@ private slots:
         confirm.ShowConf("Авраам");
         QVERIFY(confirm.isVisible());
         QCOMPARE(confirm.windowTitle(), QString("Продолжить диалог?"));
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Авраам\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Авраам\" не найден.\nПродолжить поиск?"));
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
         QVERIFY(!confirm.isVisible());
         QVERIFY(dialog.isVisible());
 
         confirm.ShowConf("Исаак");
         confirm.ShowConf("Иаков");  // a second call replaces the question
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иаков\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иаков\" не найден.\nПродолжить поиск?"));
         QTest::mouseClick(confirm.Button2(), Qt::LeftButton);
         QVERIFY(!confirm.isVisible());
         QVERIFY(!dialog.isVisible());
