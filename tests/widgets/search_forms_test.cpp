@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 #include <QtTest>
 
 #include "reader/main_form.h"
@@ -235,6 +236,21 @@ private slots:
         QCOMPARE(parts(form).r()->caretOffset(), parts(form).navigator()->MarkPos() + 8);
         QCOMPARE(parts(form).history().newest(), 2);
         QCOMPARE(panels(form)[0], QString("Суд."));
+    }
+
+    // The list stays above the main window as its tool window, and the window manager stacks it
+    // under a dialog that the reader opens later, and under other programs' windows.
+    void theHitListStaysAboveTheMainWindowOnly() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& list = windows.listForm();
+        form.show();
+        windows.findForm().showDialog();
+        search(windows.findForm(), "в начале");
+        QVERIFY(list.isVisible());
+        QCOMPARE(list.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(!(list.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(list.windowHandle()->transientParent(), form.windowHandle());
     }
 
     void theHitListCoversNeitherTheStatusBarNorTheFindDialog() {
