@@ -20,7 +20,7 @@ namespace lexaro::commentary {
 
 QVariant CommentaryView::loadResource(int, const QUrl&) { return {}; }  // nothing from outside
 
-TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TolkovForm"));
     moduleDirectory_ = programDirectory();
     setGeometry(117, 111, 664, 415);

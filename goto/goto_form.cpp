@@ -102,7 +102,7 @@ void place(const ColumnDesign& design, int shift, int widening, QLabel* caption,
 }  // namespace
 
 GotoForm::GotoForm(const GotoTables& tables, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), tables_(tables) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), tables_(tables) {
     setObjectName(QStringLiteral("GotoForm"));
     setWindowTitle(QStringLiteral("Перейти к ..."));
     setModal(false);

@@ -29,8 +29,7 @@ QSize buttonNeeds(const QPushButton* button) {
 
 }  // namespace
 
-ConfirmFrm::ConfirmFrm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+ConfirmFrm::ConfirmFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Confirm"));
     setWindowTitle(QStringLiteral("Продолжить диалог?"));
     setModal(false);

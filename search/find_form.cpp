@@ -54,10 +54,7 @@ QSize atLeast(const QSize& design, const QSize& needed) { return design.expanded
 }  // namespace
 
 FindForm::FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint),
-      engine_(engine),
-      books_(books),
-      found_(found) {
+    : QDialog(parent, Qt::Tool | Qt::WindowMinimizeButtonHint), engine_(engine), books_(books), found_(found) {
     setObjectName(QStringLiteral("FindForm"));
     setWindowTitle(QStringLiteral("Поиск"));
     setModal(false);

@@ -83,7 +83,7 @@ private slots:
         Reader reader;
         QVERIFY(!reader.viewer.isVisible());
         QCOMPARE(reader.viewer.geometry(), QRect(117, 111, 664, 415));
-        QVERIFY(reader.viewer.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(reader.viewer.windowFlags() & Qt::WindowStaysOnTopHint));  // above the main window only
         QVERIFY(reader.viewer.TolR()->isReadOnly());
         QCOMPARE(reader.viewer.PopupMenu1()->actions().value(0)->text(), QString("Найти текст"));
     }
@@ -401,12 +401,10 @@ private slots:
         find.E()->setText("Иисус");
         QCOMPARE(find.parentWidget(), main);
         open(reader.form, "Паримии");
-        // Both stay on top; the window manager keeps a window above the one it belongs to.
+        // The window manager keeps a window above the one it belongs to.
         QTRY_COMPARE(find.parentWidget(), viewer);
         QVERIFY(find.isVisible());
         QCOMPARE(find.windowHandle()->transientParent(), viewer->windowHandle());
-        QVERIFY(find.windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(viewer->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(find.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 
         viewer->showMinimized();  // the Bible is searched again: the dialog goes back to the main window

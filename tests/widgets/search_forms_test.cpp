@@ -12,10 +12,13 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "commentary/tolkov_form.h"
+#include "goto/goto_form.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "readings/readings_form.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
@@ -238,19 +241,26 @@ private slots:
         QCOMPARE(panels(form)[0], QString("Суд."));
     }
 
-    // The list stays above the main window as its tool window, and the window manager stacks it
-    // under a dialog that the reader opens later, and under other programs' windows.
-    void theHitListStaysAboveTheMainWindowOnly() {
+    // The hit list and the other secondary windows stay above the main window as its own windows,
+    // and the window manager stacks a dialog that the reader opens later, or another program's
+    // window, over them: none asks to stay above everything.
+    void theSecondaryWindowsStayAboveTheMainWindowOnly() {
         ReaderWindows windows;
         auto& form = windows.mainForm();
-        auto& list = windows.listForm();
         form.show();
         windows.findForm().showDialog();
         search(windows.findForm(), "в начале");
-        QVERIFY(list.isVisible());
-        QCOMPARE(list.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        QVERIFY(!(list.windowFlags() & Qt::WindowStaysOnTopHint));
-        QCOMPARE(list.windowHandle()->transientParent(), form.windowHandle());
+        windows.gotoForm().showDialog();
+        windows.confirmForm().ShowConf("Авраам");
+        windows.readingsForm().showDialog();
+        QCOMPARE(windows.listForm().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&windows.listForm(), &windows.findForm(), &windows.gotoForm(),
+                                             &windows.confirmForm(), &windows.tolkovForm(), &windows.readingsForm()}) {
+            window->show();
+            QVERIFY2(!(window->windowFlags() & Qt::WindowStaysOnTopHint), qPrintable(window->objectName()));
+            QCOMPARE(window->windowHandle()->transientParent(), form.windowHandle());
+        }
     }
 
     void theHitListCoversNeitherTheStatusBarNorTheFindDialog() {
