@@ -200,6 +200,22 @@ void GotoForm::showDialog() {
     activateWindow();
 }
 
+void GotoForm::showAt(int book, int chapter, int verse) {
+    book = std::clamp(book, 1, tables_.bookCount());
+    chapter = std::clamp(chapter, 1, tables_.chapters(book));
+    verse = std::clamp(verse, 1, tables_.verses(book, chapter));
+    fillNumbers(glava_, tables_.chapters(book));
+    fillNumbers(stih_, tables_.verses(book, chapter));
+    const std::pair<QListWidget*, int> rows[] = {{kniga_, book}, {glava_, chapter}, {stih_, verse}};
+    for (const auto& [box, number] : rows) {
+        const QSignalBlocker quiet(box);  // the lists are set together, not chosen one by one
+        box->setCurrentRow(number - 1);
+        box->scrollToItem(box->currentItem());
+    }
+    showDialog();
+    kniga_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int GotoForm::selectedBook() const { return std::max(kniga_->currentRow(), 0) + 1; }
 
 void GotoForm::knigaClick() {

@@ -8,6 +8,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
@@ -278,7 +280,13 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainForm::ToolButton11Click() { emit gotoDialogRequested(); }
+void MainForm::ToolButton11Click() {
+    const text::CaretReference caret = text::referenceAt(scripture_, r_->selectionStartOffset());
+    const auto number = [](const std::string& digits) { return std::atoi(digits.c_str()); };  // 0 when none
+    const bool verseKnown = !caret.onHeading && !caret.inPreface;
+    emit gotoDialogRequested(std::max(caret.book, 1), verseKnown ? std::max(number(caret.chapter), 1) : 1,
+                             verseKnown ? std::max(number(caret.verse), 1) : 1);
+}
 
 void MainForm::FindClick() { emit findDialogRequested(); }
 

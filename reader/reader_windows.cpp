@@ -88,7 +88,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
         return print::versesOfHits(scripture, foundHits_.result.hits, foundHits_.foundLen);
     });
 
-    QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
+    QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showAt);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);
 
     // Each window comes back where the reader left it; the hit list takes its place beside the find
