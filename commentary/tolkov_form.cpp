@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/text_font.h"
 #include "ui/theme.h"
+#include "ui/window_keys.h"
 #include "ui/window_places.h"
 
 namespace lexaro::commentary {
@@ -22,6 +23,7 @@ QVariant CommentaryView::loadResource(int, const QUrl&) { return {}; }  // nothi
 
 TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TolkovForm"));
+    ui::closeOnEscape(this);
     moduleDirectory_ = programDirectory();
     setGeometry(117, 111, 664, 415);
     QFont formFont = font();

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "ui/message_box.h"
+#include "ui/window_keys.h"
 
 namespace lexaro::reader {
 namespace {
@@ -22,6 +23,7 @@ constexpr int kHeightInLines = 36;
 HelpPage::HelpPage(QWidget* owner) : QTextBrowser(owner) {
     setObjectName(QStringLiteral("HelpPage"));
     setWindowFlags(Qt::Window);
+    ui::closeOnEscape(this);
     setReadOnly(true);
     setOpenLinks(true);
     setOpenExternalLinks(true);

@@ -85,6 +85,9 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
     attachPrinting();
+    ToolBar1_->nameKeys({textMenu_->menuItem("Copy_")->shortcut(),
+                         {zoom_->zoomIn()->shortcut(), zoom_->zoomOut()->shortcut()},
+                         findChild<QAction*>(QStringLiteral("Parametry"))->shortcut()});
 
     // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
     resize(kRestoredSize);

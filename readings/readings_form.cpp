@@ -21,6 +21,7 @@
 #include "print/passage_printer.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
+#include "ui/window_keys.h"
 #include "ui/window_places.h"
 
 namespace lexaro::readings {
@@ -80,6 +81,7 @@ ReadingsForm::ReadingsForm(const text::Scripture& scripture, QWidget* parent)
     : QWidget(parent, Qt::Window), scripture_(scripture) {
     setObjectName(QStringLiteral("ReadingsForm"));
     setWindowTitle(QStringLiteral("Чтения дня"));
+    ui::closeOnEscape(this);
     buildControls();
     setDate(QDate::currentDate());
 
@@ -183,6 +185,9 @@ void ReadingsForm::showDialog() {
     show();
     raise();
     activateWindow();
+    // Ready for a date typed as people write it, day first: "19012027" is 19.01.2027.
+    date_->setFocus(Qt::ActiveWindowFocusReason);
+    date_->setSelectedSection(QDateTimeEdit::DaySection);
 }
 
 void ReadingsForm::setDate(const QDate& date) {

@@ -239,6 +239,34 @@ private slots:
         QVERIFY(messages.isEmpty());
     }
 
+    // Space opens a map or a text from the tree as Enter does; Esc closes its window.
+    void theKeyboardOpensAndClosesTheMapsAndTheViewer() {
+        Reader reader;
+        for (QWidget* left : mapWindows()) left->close();  // the maps' windows outlive a test's reader
+        auto* tree = parts(reader.form).T();
+        const auto pressOn = [&](const QString& label, Qt::Key key) {
+            for (int i = 0; i < tree->nodeCount(); ++i)
+                if (tree->node(i)->text(0) == label) tree->setCurrentItem(tree->node(i));
+            QCOMPARE(tree->currentItem()->text(0), label);
+            QTest::keyClick(tree, key);
+        };
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            pressOn("Палестина времен Нового Завета", key);
+            QCOMPARE(mapWindows().size(), 1);
+            QWidget* map = mapWindows().front();
+            QTRY_VERIFY(map->isActiveWindow());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(mapWindows().isEmpty());
+
+            pressOn("Паримии", key);
+            QVERIFY(reader.viewer.isVisible());
+            QTRY_VERIFY(reader.viewer.isActiveWindow());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!reader.viewer.isVisible());
+        }
+        QVERIFY(messages.isEmpty());
+    }
+
     void aMissingAtlasIsNamed() {
         QTemporaryDir empty;
         Reader reader(empty.path());

@@ -3,6 +3,7 @@
 
 #include "readings/readings_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -206,6 +207,32 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Return);
         QVERIFY(form.isVisible());
         QCOMPARE(parts(main).history().newest(), placesBefore);  // the reader's place is not recorded again
+    }
+
+    // Ctrl+D, a date typed in digits as people write it, and Esc.
+    void theKeyboardOpensTheWindowTypesADateAndClosesIt() {
+        ReaderWindows windows;
+        auto& main = windows.mainForm();
+        auto& form = windows.readingsForm();
+        main.show();
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        QTest::keyClick(parts(main).r(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(form.isVisible());
+        QTRY_VERIFY(form.isActiveWindow());
+        QTest::keyClicks(QApplication::focusWidget(), "13072025");
+        QCOMPARE(form.date(), kSunday);
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Неделя 5-я по Пятидесятнице"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+
+        // Opened again, the date is ready for typing once more.
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        QTest::keyClick(parts(main).r(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(form.isActiveWindow());
+        QTest::keyClicks(QApplication::focusWidget(), "12032025");
+        QCOMPARE(form.date(), kLentWednesday);
     }
 
     void theWindowOpensAtStartWhenTheReaderAsks() {
