@@ -1,20 +1,27 @@
 // The reading window: start-up to a painted window with the whole text, a font-size change and
-// a zoom step over the whole text, a jump from the reference box, and a page down in the longest
-// chapter. Runs on the offscreen platform unless
+// a zoom step over the whole text, a jump from the reference box, a page down in the longest
+// chapter, and closing the reader. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says else.
 //
 //   ./lexaro_window_bench
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "reader/font_size_box.h"
 #include "reader/main_form.h"
+#include "reader/reader_windows.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "search/find_form.h"
+#include "search/gb_edit.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
 
@@ -103,6 +110,32 @@ void Window_PageDownLongestChapter(benchmark::State& state) {
     }
 }
 BENCHMARK(Window_PageDownLongestChapter)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// Closing the reader with all its windows made, and their ending: the two files and the
+// preferences written, the windows destroyed. With atOnce, right after the start, while the
+// search index may still be in the making beside the window.
+void Window_CloseAndEnd(benchmark::State& state) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());  // Settings.dat and BibleBookmarks.dat go there
+    const bool atOnce = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<lexaro::reader::ReaderWindows>();
+        windows->mainForm().show();
+        QCoreApplication::sendPostedEvents();
+        if (!atOnce) {  // a search first: the index is ready and the hit list is filled
+            windows->findForm().E()->setText(QStringLiteral("в начале"));
+            windows->findForm().B1Click();
+        }
+        state.ResumeTiming();
+        windows->mainForm().close();
+        windows.reset();
+    }
+    QDir::setCurrent(before);
+}
+BENCHMARK(Window_CloseAndEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
