@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <chrono>
@@ -233,6 +236,34 @@ private slots:
         QTRY_VERIFY(form.isActiveWindow());
         QTest::keyClicks(QApplication::focusWidget(), "12032025");
         QCOMPARE(form.date(), kLentWednesday);
+    }
+
+    // The print preview of the readings shows its whole tool bar, and stays on the screen.
+    void thePrintPreviewHoldsItsToolBar() {
+        ReaderWindows windows;
+        auto& form = windows.readingsForm();
+        form.setDate(kSunday);
+        form.showDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QRect preview, screen;
+        int toolBarNeeds = 0, toolBarHas = 0;
+        QTimer look;  // inspects the preview once it is up, from inside its own event loop
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "PrintPreview" || !dialog->isVisible()) return;
+            look.stop();
+            auto* bar = dialog->findChild<QToolBar*>();
+            toolBarNeeds = bar ? bar->sizeHint().width() : -1;
+            toolBarHas = bar ? bar->width() : 0;
+            preview = dialog->frameGeometry();
+            screen = dialog->screen()->availableGeometry();
+            dialog->reject();
+        });
+        look.start(0);
+        QTest::mouseClick(find<QPushButton>(form, "Print"), Qt::LeftButton);
+        QVERIFY(!preview.isNull());
+        QVERIFY2(toolBarHas >= toolBarNeeds, qPrintable(QString("%1 < %2").arg(toolBarHas).arg(toolBarNeeds)));
+        QVERIFY(screen.contains(preview));
     }
 
     void theWindowOpensAtStartWhenTheReaderAsks() {
