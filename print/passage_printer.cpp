@@ -103,10 +103,10 @@ void PassagePrinter::print() {
     printer.setDocName(ui::toQString(chapters->front().heading));
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    // Its own size shows a page too small to read; most of the reader's window shows it well, and
-    // never less than its tool bar needs (a small window such as the readings'). Centred on the
-    // window, and whole on the screen.
-    QSize size = preview.sizeHint();
+    // Its own size shows a page too small to read; most of the reader's window, and most of the
+    // screen's height, show it well, and never less than its tool bar needs (a small window such as
+    // the readings'). Centred on the window, and whole on the screen.
+    QSize size = preview.sizeHint().expandedTo({0, window_->screen()->availableGeometry().height() * 85 / 100});
     if (window_->isVisible()) size = size.expandedTo(window_->size() * 0.85);
     QRect place(QPoint(), size);
     place.moveCenter(window_->isVisible() ? window_->frameGeometry().center() : window_->screen()->geometry().center());

@@ -1,5 +1,6 @@
 #include "readings/readings_form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -172,6 +173,8 @@ void ReadingsForm::buildControls() {
     connect(date_, &QDateEdit::dateChanged, this, &ReadingsForm::showReadings);
     connect(readings_, &QTextBrowser::anchorClicked, this, &ReadingsForm::openReference);
     connect(copy_, &QPushButton::clicked, this, &ReadingsForm::copyReadings);
+    addActions({printer_->printAction(), printer_->pdfAction()});  // Ctrl+P here too
+    print_->setToolTip(printer_->printAction()->shortcut().toString(QKeySequence::NativeText));
     connect(print_, &QPushButton::clicked, printer_, &print::PassagePrinter::print);
     connect(pdf_, &QPushButton::clicked, printer_, &print::PassagePrinter::saveAsPdf);
     connect(showAtStart_, &QCheckBox::toggled, this, [](bool on) { ui::preferences().setValue(kShowAtStartKey, on); });

@@ -245,25 +245,33 @@ private slots:
         form.setDate(kSunday);
         form.showDialog();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QRect preview, screen;
-        int toolBarNeeds = 0, toolBarHas = 0;
-        QTimer look;  // inspects the preview once it is up, from inside its own event loop
-        connect(&look, &QTimer::timeout, this, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != "PrintPreview" || !dialog->isVisible()) return;
-            look.stop();
-            auto* bar = dialog->findChild<QToolBar*>();
-            toolBarNeeds = bar ? bar->sizeHint().width() : -1;
-            toolBarHas = bar ? bar->width() : 0;
-            preview = dialog->frameGeometry();
-            screen = dialog->screen()->availableGeometry();
-            dialog->reject();
-        });
-        look.start(0);
-        QTest::mouseClick(find<QPushButton>(form, "Print"), Qt::LeftButton);
-        QVERIFY(!preview.isNull());
-        QVERIFY2(toolBarHas >= toolBarNeeds, qPrintable(QString("%1 < %2").arg(toolBarHas).arg(toolBarNeeds)));
-        QVERIFY(screen.contains(preview));
+        for (const bool byKey : {false, true}) {
+            QRect preview, screen;
+            int toolBarNeeds = 0, toolBarHas = 0;
+            QTimer look;  // inspects the preview once it is up, from inside its own event loop
+            connect(&look, &QTimer::timeout, this, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog || dialog->objectName() != "PrintPreview" || !dialog->isVisible()) return;
+                look.stop();
+                auto* bar = dialog->findChild<QToolBar*>();
+                toolBarNeeds = bar ? bar->sizeHint().width() : -1;
+                toolBarHas = bar ? bar->width() : 0;
+                preview = dialog->frameGeometry();
+                screen = dialog->screen()->availableGeometry();
+                dialog->reject();
+            });
+            look.start(0);
+            if (byKey) {
+                form.activateWindow();
+                QTRY_VERIFY(form.isActiveWindow());
+                QTest::keyClick(find<QTextBrowser>(form, "Readings"), Qt::Key_P, Qt::ControlModifier);
+            } else {
+                QTest::mouseClick(find<QPushButton>(form, "Print"), Qt::LeftButton);
+            }
+            QVERIFY(!preview.isNull());
+            QVERIFY2(toolBarHas >= toolBarNeeds, qPrintable(QString("%1 < %2").arg(toolBarHas).arg(toolBarNeeds)));
+            QVERIFY(screen.contains(preview));
+        }
     }
 
     void theWindowOpensAtStartWhenTheReaderAsks() {
