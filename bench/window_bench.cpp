@@ -1,16 +1,20 @@
 // The reading window: start-up to a painted window with the whole text, a font-size change and
 // a zoom step over the whole text, a jump from the reference box, a page down in the longest
-// chapter, and the word search's answer after the last key. Runs on the offscreen platform unless
+// chapter, the word search's answer after the last key, and closing the reader. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says else.
 //
 //   ./lexaro_window_bench
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +23,8 @@
 #include "reader/reader_windows.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "search/find_form.h"
+#include "search/gb_edit.h"
 #include "search/word_search_panel.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
@@ -135,6 +141,32 @@ void Window_WordSearchAfterLastKey(benchmark::State& state) {
     }
 }
 BENCHMARK(Window_WordSearchAfterLastKey)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Closing the reader with all its windows made, and their ending: the two files and the
+// preferences written, the windows destroyed. With atOnce, right after the start, while the
+// search index may still be in the making beside the window.
+void Window_CloseAndEnd(benchmark::State& state) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());  // Settings.dat and BibleBookmarks.dat go there
+    const bool atOnce = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto windows = std::make_unique<lexaro::reader::ReaderWindows>();
+        windows->mainForm().show();
+        QCoreApplication::sendPostedEvents();
+        if (!atOnce) {  // a search first: the index is ready and the hit list is filled
+            windows->findForm().E()->setText(QStringLiteral("в начале"));
+            windows->findForm().B1Click();
+        }
+        state.ResumeTiming();
+        windows->mainForm().close();
+        windows.reset();
+    }
+    QDir::setCurrent(before);
+}
+BENCHMARK(Window_CloseAndEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

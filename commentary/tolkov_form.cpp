@@ -16,14 +16,16 @@
 #include "ui/message_box.h"
 #include "ui/text_font.h"
 #include "ui/theme.h"
+#include "ui/window_keys.h"
 #include "ui/window_places.h"
 
 namespace lexaro::commentary {
 
 QVariant CommentaryView::loadResource(int, const QUrl&) { return {}; }  // nothing from outside
 
-TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TolkovForm"));
+    ui::closeOnEscape(this);
     moduleDirectory_ = programDirectory();
     setGeometry(117, 111, 664, 415);
     QFont formFont = font();
@@ -138,11 +140,19 @@ void TolkovForm::setTextFont(const ui::TextFontChoice& choice) {
     ui::spaceLines(TolR_->document(), choice.spacing);
 }
 
-bool TolkovForm::FindPril(const QString& text, bool fromTop) {
+namespace {
+
+QTextDocument::FindFlags findFlags(bool matchCase) {
+    return matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+}
+
+}  // namespace
+
+bool TolkovForm::FindPril(const QString& text, bool fromTop, bool matchCase) {
     // The reader's own place in this text: just after the selection, or the caret.
     const QTextCursor caret = TolR_->textCursor();
     const int start = fromTop ? 0 : (caret.hasSelection() ? caret.selectionEnd() : caret.position());
-    const QTextCursor hit = TolR_->document()->find(text, start, QTextDocument::FindCaseSensitively);
+    const QTextCursor hit = TolR_->document()->find(text, start, findFlags(matchCase));
     if (hit.isNull()) return false;
     TolR_->setTextCursor(hit);
     TolR_->ensureCursorVisible();
@@ -150,8 +160,8 @@ bool TolkovForm::FindPril(const QString& text, bool fromTop) {
     return true;
 }
 
-bool TolkovForm::containsText(const QString& text) const {
-    return !TolR_->document()->find(text, 0, QTextDocument::FindCaseSensitively).isNull();
+bool TolkovForm::containsText(const QString& text, bool matchCase) const {
+    return !TolR_->document()->find(text, 0, findFlags(matchCase)).isNull();
 }
 
 }  // namespace lexaro::commentary

@@ -37,11 +37,11 @@ public:
     void openText(const QString& label, const std::string& module, const std::string& exportName,
                   const QColor& background);
 
-    // Searches, case matched, from just after the viewer's selection or from its caret (from the
-    // start of the text with fromTop). True when found: the hit is selected, shown and focused.
-    bool FindPril(const QString& text, bool fromTop = false);
-    // Whether the text occurs anywhere in the viewer, case matched.
-    bool containsText(const QString& text) const;
+    // Searches from just after the viewer's selection or from its caret (from the start of the
+    // text with fromTop). True when found: the hit is selected, shown and focused.
+    bool FindPril(const QString& text, bool fromTop = false, bool matchCase = true);
+    // Whether the text occurs anywhere in the viewer.
+    bool containsText(const QString& text, bool matchCase = true) const;
 
     // Visible and not minimised: the find dialog then searches here.
     bool shown() const { return isVisible() && !isMinimized(); }

@@ -97,7 +97,7 @@ void place(const ColumnDesign& design, int shift, int widening, QLabel* caption,
 }  // namespace
 
 GotoForm::GotoForm(const GotoTables& tables, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint), tables_(tables) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), tables_(tables) {
     setObjectName(QStringLiteral("GotoForm"));
     setWindowTitle(QStringLiteral("Перейти к ..."));
     setModal(false);
@@ -192,6 +192,22 @@ void GotoForm::showDialog() {
     show();
     raise();
     activateWindow();
+}
+
+void GotoForm::showAt(int book, int chapter, int verse) {
+    book = std::clamp(book, 1, tables_.bookCount());
+    chapter = std::clamp(chapter, 1, tables_.chapters(book));
+    verse = std::clamp(verse, 1, tables_.verses(book, chapter));
+    fillNumbers(glava_, tables_.chapters(book));
+    fillNumbers(stih_, tables_.verses(book, chapter));
+    const std::pair<QListWidget*, int> rows[] = {{kniga_, book}, {glava_, chapter}, {stih_, verse}};
+    for (const auto& [box, number] : rows) {
+        const QSignalBlocker quiet(box);  // the lists are set together, not chosen one by one
+        box->setCurrentRow(number - 1);
+        box->scrollToItem(box->currentItem());
+    }
+    showDialog();
+    kniga_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int GotoForm::selectedBook() const { return std::max(kniga_->currentRow(), 0) + 1; }

@@ -31,6 +31,9 @@ signals:
 public slots:
     // Shows the dialog as it was left, or brings it forward.
     void showDialog();
+    // Shows the dialog on the reader's verse (out-of-range numbers are brought to the nearest),
+    // with the focus in the books, so that typing a book's first letters picks it.
+    void showAt(int book, int chapter, int verse);
     void knigaClick();
     void glavaClick();
     void GOClick();

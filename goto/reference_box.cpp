@@ -130,6 +130,9 @@ void ReferenceBox::keyPressEvent(QKeyEvent* event) {
 void ReferenceBox::focusOutEvent(QFocusEvent* event) {
     hideMessage();
     QLineEdit::focusOutEvent(event);
+    // The reader moved on: an old reference would pass for the current place. A look at another
+    // program, or the completer's list, is no moving on.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) clear();
 }
 
 void ReferenceBox::moveEvent(QMoveEvent* event) {

@@ -2,7 +2,7 @@
 // The tool bar's reference box: a reference typed as readers type it ("ин3:16", "Иоанн 3:16",
 // "1Кор13", "BY 3:16" in the wrong layout), with the book names completed while typing. Enter
 // leads there; a reference that leads nowhere is named in a message under the box, and nothing
-// moves.
+// moves. When the focus leaves it for another part of the window, the box empties.
 
 #include <QLineEdit>
 

@@ -32,15 +32,17 @@ constexpr std::array<KeyBinding, 5> kKeys = {{
     {HotKey::GoTo, false, 'G'},
 }};
 
+QKeySequence sequenceOf(const KeyBinding& binding) {
+    const Qt::KeyboardModifiers modifiers = Qt::ControlModifier | (binding.alt ? Qt::AltModifier : Qt::NoModifier);
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_A + (binding.letter - 'A'))));
+}
+
 // Application shortcuts: the keys work while one of the program's windows is active.
 class ShortcutHotKeys : public GlobalHotKeys {
 public:
     explicit ShortcutHotKeys(QWidget* window) {
         for (const KeyBinding& binding : kKeys) {
-            const Qt::KeyboardModifiers modifiers =
-                Qt::ControlModifier | (binding.alt ? Qt::AltModifier : Qt::NoModifier);
-            const QKeySequence sequence(QKeyCombination(modifiers, Qt::Key(Qt::Key_A + (binding.letter - 'A'))));
-            auto* shortcut = new QShortcut(sequence, window);
+            auto* shortcut = new QShortcut(sequenceOf(binding), window);
             shortcut->setContext(Qt::ApplicationShortcut);
             const HotKey key = binding.key;
             connect(shortcut, &QShortcut::activated, this, [this, key] { emit pressed(key); });
@@ -128,6 +130,12 @@ private:
 #endif
 
 }  // namespace
+
+QKeySequence hotKeySequence(HotKey key) {
+    for (const KeyBinding& binding : kKeys)
+        if (binding.key == key) return sequenceOf(binding);
+    return {};
+}
 
 GlobalHotKeys::~GlobalHotKeys() = default;
 

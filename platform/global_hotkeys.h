@@ -3,6 +3,7 @@
 // program while another one is active; where no grab is possible (Wayland, offscreen) they
 // fall back to shortcuts of the application's own windows.
 
+#include <QKeySequence>
 #include <QObject>
 #include <memory>
 
@@ -17,6 +18,9 @@ enum class HotKey {
     GoTo,          // Ctrl+G
     CopyVerse,     // Ctrl+Alt+C
 };
+
+// The key combination of a hot key, as the tool bar's hints name it.
+QKeySequence hotKeySequence(HotKey key);
 
 // Where the keys work: everywhere (grabbed where the platform allows), or only while one of the
 // program's windows is active, leaving them to other programs the rest of the time.

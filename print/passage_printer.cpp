@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "ui/log.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
+#include "ui/window_places.h"
 
 namespace lexaro::print {
 namespace {
@@ -117,8 +119,15 @@ void PassagePrinter::print() {
     printer.setDocName(ui::toQString(documentName(*document)));
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    // Its own size shows a page too small to read; most of the reader's window shows it well.
-    if (window_->isVisible()) preview.resize(window_->size() * 0.85);
+    // Its own size shows a page too small to read; most of the reader's window, and most of the
+    // screen's height, show it well, and never less than its tool bar needs (a small window such as
+    // the readings'). Centred on the window, and whole on the screen.
+    QSize size = preview.sizeHint().expandedTo({0, window_->screen()->availableGeometry().height() * 85 / 100});
+    if (window_->isVisible()) size = size.expandedTo(window_->size() * 0.85);
+    QRect place(QPoint(), size);
+    place.moveCenter(window_->isVisible() ? window_->frameGeometry().center() : window_->screen()->geometry().center());
+    preview.setGeometry(place);
+    ui::placeClearOf(&preview, QRect(), true);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* target) { paintDocument(*target, *document, style); });
     preview.exec();

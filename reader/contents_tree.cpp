@@ -122,7 +122,9 @@ void ContentsTree::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ContentsTree::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Space as well: a reader who steps through the tree with the arrows opens what is chosen.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)) {
         emit nodeActivated();
         return;
     }

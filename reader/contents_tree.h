@@ -45,7 +45,7 @@ public slots:
     void followPlace(const lexaro::reader::PlaceChange& change);
 
 signals:
-    // A double-click anywhere in the tree, or Enter.
+    // A double-click anywhere in the tree, Enter or Space.
     void nodeActivated();
 
 protected:

@@ -12,6 +12,7 @@
 
 #include "storage/file_io.h"
 #include "ui/message_box.h"
+#include "ui/window_keys.h"
 
 namespace lexaro::reader {
 namespace {
@@ -38,6 +39,7 @@ QByteArray helpResource(const QString& folder, const QUrl& url) {
 HelpPage::HelpPage(QWidget* owner) : QTextBrowser(owner) {
     setObjectName(QStringLiteral("HelpPage"));
     setWindowFlags(Qt::Window);
+    ui::closeOnEscape(this);
     setReadOnly(true);
     setOpenLinks(true);
     setOpenExternalLinks(true);

@@ -10,6 +10,8 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
@@ -86,6 +88,9 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
     attachPrinting();
+    ToolBar1_->nameKeys({textMenu_->menuItem("Copy_")->shortcut(),
+                         {zoom_->zoomIn()->shortcut(), zoom_->zoomOut()->shortcut()},
+                         findChild<QAction*>(QStringLiteral("Parametry"))->shortcut()});
 
     // Restored, the window is 652 × 492 in the middle of the desktop; it opens maximised.
     resize(kRestoredSize);
@@ -283,7 +288,13 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainForm::ToolButton11Click() { emit gotoDialogRequested(); }
+void MainForm::ToolButton11Click() {
+    const text::CaretReference caret = text::referenceAt(scripture_, r_->selectionStartOffset());
+    const auto number = [](const std::string& digits) { return std::atoi(digits.c_str()); };  // 0 when none
+    const bool verseKnown = !caret.onHeading && !caret.inPreface;
+    emit gotoDialogRequested(std::max(caret.book, 1), verseKnown ? std::max(number(caret.chapter), 1) : 1,
+                             verseKnown ? std::max(number(caret.verse), 1) : 1);
+}
 
 void MainForm::FindClick() { emit findDialogRequested(); }
 

@@ -95,7 +95,8 @@ public:
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
 signals:
-    void gotoDialogRequested();
+    // The go-to dialog, opened on the caret's verse (chapter and verse 1 on a heading).
+    void gotoDialogRequested(int book, int chapter, int verse);
     void findDialogRequested();
     void findWordRequested(const QString& word);
     // The readings of the day: from the tool bar, Ctrl+D or the contents tree.

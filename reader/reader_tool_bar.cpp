@@ -6,6 +6,7 @@
 
 #include "forms/icons.h"
 #include "goto/reference_box.h"
+#include "platform/global_hotkeys.h"
 #include "reader/font_size_box.h"
 #include "ui/theme.h"
 
@@ -52,6 +53,7 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ToolButton4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     afterChapterSteps_ = addWidget(spacer("Label5", 24, this));
     ToolButton6 = button("ToolButton6", forms::Icon::Bookmarks, QStringLiteral("Закладки"));
+    ToolButton6->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     ToolButton8 = button("ToolButton8", forms::Icon::Copy, QStringLiteral("Копировать выделенный\nфрагмент в буфер"));
 
     FontSize = new FontSizeBox(this);
@@ -73,10 +75,13 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
 
     ParalBut = button("ParalBut", forms::Icon::Parallel, QStringLiteral("Параллельные места"));
     ParalBut->setCheckable(true);
-    Readings = button("Readings", forms::Icon::Readings, QStringLiteral("Чтения дня (Ctrl+D)"));
+    ParalBut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    Readings = button("Readings", forms::Icon::Readings, QStringLiteral("Чтения дня"));
     Readings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addWidget(spacer("Label6", 10, this));
     ToolButton3 = button("ToolButton3", forms::Icon::Help, QStringLiteral("О программе"));
+    ToolButton3->setShortcut(QKeySequence::HelpContents);
+    ToolButton3->setShortcutContext(Qt::ApplicationShortcut);  // the help from any of the reader's windows
     addWidget(spacer("Label2", 10, this));
     ToolButton5 = button("ToolButton5", forms::Icon::Exit, QStringLiteral("Выход из программы"));
 
@@ -86,6 +91,33 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
         for (const auto& [action, image] : pictures_) action->setIcon(forms::icon(image, background));
         ToolButton13->setIcon(forms::icon(forms::Icon::Settings, background));
     });
+}
+
+namespace {
+
+QString withKeys(const QString& hint, const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        if (!key.isEmpty()) names << key.toString(QKeySequence::NativeText);
+    return names.isEmpty() ? hint : hint + QStringLiteral(" (") + names.join(QStringLiteral(", ")) + u')';
+}
+
+}  // namespace
+
+void ReaderToolBar::nameKeys(const ElsewhereKeys& keys) {
+    using platform::HotKey;
+    const std::pair<QAction*, QKeySequence> hotKeys[] = {{ToolButton1, platform::hotKeySequence(HotKey::Find)},
+                                                         {ToolButton11, platform::hotKeySequence(HotKey::GoTo)},
+                                                         {ToolButton5, platform::hotKeySequence(HotKey::Close)},
+                                                         {ToolButton8, keys.copy}};
+    for (QAction* action : actions()) {
+        QList<QKeySequence> named = action->shortcuts();
+        for (const auto& [button, key] : hotKeys)
+            if (button == action) named << key;
+        action->setToolTip(withKeys(action->text(), named));
+    }
+    FontSize->setToolTip(withKeys(QStringLiteral("Размер шрифта"), keys.fontSize));
+    ToolButton13->setToolTip(withKeys(QStringLiteral("Настройки"), {keys.preferences}));
 }
 
 void ReaderToolBar::addReferenceBox(go::ReferenceBox* box) {

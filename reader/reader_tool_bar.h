@@ -2,6 +2,8 @@
 // The main window's tool bar "ToolBar1": its buttons, the font-size box and the settings
 // button with the colour menu. The window connects them to its handlers.
 
+#include <QKeySequence>
+#include <QList>
 #include <QToolBar>
 #include <utility>
 #include <vector>
@@ -45,6 +47,14 @@ public:
 
     // Puts the reference box after the chapter steps, with Ctrl+L to reach it.
     void addReferenceBox(go::ReferenceBox* box);
+    // Adds its key to each button's hint: a button's own shortcut, the hot keys, and the keys
+    // given for the buttons whose command lives elsewhere (copy, font size, preferences).
+    struct ElsewhereKeys {
+        QKeySequence copy;
+        QList<QKeySequence> fontSize;
+        QKeySequence preferences;
+    };
+    void nameKeys(const ElsewhereKeys& keys);
     QAction* focusReferenceBox = nullptr;
 
 private:

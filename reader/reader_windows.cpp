@@ -1,5 +1,8 @@
 #include "reader/reader_windows.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "platform/termination_signals.h"
@@ -40,12 +43,21 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_, readingsForm_});
     main->attachCommentaryViewer(tolkovForm_);
-    findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
+    // The search goes to the text of the window the reader was in last, the main window or the
+    // viewer; the find dialog, the list and the question in between change nothing.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, main, [this, main](QWindow* window) {
+        if (window && window == main->windowHandle()) readerInViewer_ = false;
+        if (window && window == tolkovForm_->windowHandle()) readerInViewer_ = true;
+    });
+    QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, main, [this] { readerInViewer_ = true; });
+    findForm_->readerInCommentary = [this] { return readerInViewer_ && tolkovForm_->shown(); };
     // The viewer is searched from its own caret, never from a place in the Bible text.
-    findForm_->findInCommentary = [this](const QString& text, bool fromTop) {
-        return tolkovForm_->FindPril(text, fromTop);
+    findForm_->findInCommentary = [this](const QString& text, bool fromTop, bool matchCase) {
+        return tolkovForm_->FindPril(text, fromTop, matchCase);
     };
-    findForm_->commentaryContains = [this](const QString& text) { return tolkovForm_->containsText(text); };
+    findForm_->commentaryContains = [this](const QString& text, bool matchCase) {
+        return tolkovForm_->containsText(text, matchCase);
+    };
     // The find dialog belongs to the viewer while the viewer is shown, so that it stays above it;
     // queued, so that the window manager knows the viewer first. Their first places lie apart.
     QObject::connect(
@@ -79,7 +91,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
         return print::versesOfHits(scripture, wordSearchPanel_->shownVerseStarts(), 1);
     });
 
-    QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showDialog);
+    QObject::connect(mainForm_.get(), &MainForm::gotoDialogRequested, gotoForm_, &go::GotoForm::showAt);
     QObject::connect(gotoForm_, &go::GotoForm::goToChapterVerse, main->navigator(), &Navigator::GoToChapterVerse);
 
     // Each window comes back where the reader left it; the hit list takes its place beside the find

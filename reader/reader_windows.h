@@ -74,6 +74,7 @@ private:
     search::WordSearchPanel* wordSearchPanel_ = nullptr;
     readings::ReadingsForm* readingsForm_ = nullptr;
     std::vector<ui::RememberedPlace*> places_;  // owned by their windows
+    bool readerInViewer_ = false;               // the viewer, not the main window, was active last
 
     // Last, so that it is joined before anything it reads goes away.
     std::jthread searchPreparation_;

@@ -1,5 +1,6 @@
 #include "readings/readings_form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -21,6 +22,7 @@
 #include "print/passage_printer.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
+#include "ui/window_keys.h"
 #include "ui/window_places.h"
 
 namespace lexaro::readings {
@@ -123,6 +125,7 @@ ReadingsForm::ReadingsForm(const text::Scripture& scripture, QWidget* parent)
     : QWidget(parent, Qt::Window), scripture_(scripture) {
     setObjectName(QStringLiteral("ReadingsForm"));
     setWindowTitle(QStringLiteral("Чтения дня"));
+    ui::closeOnEscape(this);
     buildControls();
     setDate(QDate::currentDate());
 
@@ -225,6 +228,8 @@ void ReadingsForm::buildControls() {
     connect(date_, &QDateEdit::dateChanged, this, &ReadingsForm::showReadings);
     connect(readings_, &QTextBrowser::anchorClicked, this, &ReadingsForm::openReference);
     connect(copy_, &QPushButton::clicked, this, &ReadingsForm::copyReadings);
+    addActions({printer_->printAction(), printer_->pdfAction()});  // Ctrl+P here too
+    print_->setToolTip(printer_->printAction()->shortcut().toString(QKeySequence::NativeText));
     connect(print_, &QPushButton::clicked, printer_, &print::PassagePrinter::print);
     connect(pdf_, &QPushButton::clicked, printer_, &print::PassagePrinter::saveAsPdf);
     connect(showAtStart_, &QCheckBox::toggled, this, [](bool on) { ui::preferences().setValue(kShowAtStartKey, on); });
@@ -238,6 +243,9 @@ void ReadingsForm::showDialog() {
     show();
     raise();
     activateWindow();
+    // Ready for a date typed as people write it, day first: "19012027" is 19.01.2027.
+    date_->setFocus(Qt::ActiveWindowFocusReason);
+    date_->setSelectedSection(QDateTimeEdit::DaySection);
 }
 
 void ReadingsForm::setDate(const QDate& date) {

@@ -29,8 +29,7 @@ QSize buttonNeeds(const QPushButton* button) {
 
 }  // namespace
 
-ConfirmFrm::ConfirmFrm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+ConfirmFrm::ConfirmFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Confirm"));
     setWindowTitle(QStringLiteral("Продолжить диалог?"));
     setModal(false);
@@ -83,7 +82,8 @@ void ConfirmFrm::fitToTexts() {
 
 void ConfirmFrm::ShowConf(const QString& text) {
     goOnText_.clear();
-    ask(QStringLiteral("Текст \"") + text + QStringLiteral("\" не найден."));
+    // "Да" keeps the find dialog for another search, "Нет" closes it: the box asks just that.
+    ask(QStringLiteral("Текст \"") + text + QStringLiteral("\" не найден.\nПродолжить поиск?"));
 }
 
 void ConfirmFrm::askToGoOnFromTop(const QString& text) {

@@ -16,7 +16,8 @@ class ConfirmFrm : public QDialog {
 public:
     explicit ConfirmFrm(QWidget* parent = nullptr);
 
-    // Shows Текст "text" не найден. without waiting; a second call replaces the question.
+    // Says Текст "text" не найден. and asks whether to go on searching, without waiting; a second
+    // call replaces the question.
     void ShowConf(const QString& text);
     // Asks, without waiting, whether to search for text again from the start; "Да" says so.
     void askToGoOnFromTop(const QString& text);

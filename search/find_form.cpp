@@ -54,10 +54,7 @@ QSize atLeast(const QSize& design, const QSize& needed) { return design.expanded
 }  // namespace
 
 FindForm::FindForm(const SearchEngine& engine, const text::BookTable& books, FoundHits& found, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint),
-      engine_(engine),
-      books_(books),
-      found_(found) {
+    : QDialog(parent, Qt::Tool | Qt::WindowMinimizeButtonHint), engine_(engine), books_(books), found_(found) {
     setObjectName(QStringLiteral("FindForm"));
     setWindowTitle(QStringLiteral("Поиск"));
     setModal(false);
@@ -220,10 +217,10 @@ void FindForm::showEvent(QShowEvent* event) {
     B1_->setText(QStringLiteral("Найти"));
     activateWindow();
     E_->SetFocus();
+    // Each opening starts with case ignored, whichever text it searches.
     if (mainWindowVisible && mainWindowVisible()) {
-        const bool commentary = commentaryShown && commentaryShown();
-        CB1_->setChecked(commentary);
-        CB1_->setEnabled(!commentary);
+        CB1_->setChecked(false);
+        CB1_->setEnabled(true);
     }
     applyHeight();
     if (!placed_) {
@@ -242,7 +239,7 @@ void FindForm::B1Click() {
     found_.foundLen = static_cast<int>(typed.size());
     if (refusalOf(ui::toCp1251(typed)) != Refusal::None) return;
     const bool mainVisible = mainWindowVisible && mainWindowVisible();
-    if (mainVisible && commentaryShown && commentaryShown() && findInCommentary)
+    if (mainVisible && readerInCommentary && readerInCommentary() && findInCommentary)
         FindPril();
     else
         Find();
@@ -250,9 +247,10 @@ void FindForm::B1Click() {
 
 void FindForm::FindPril() {
     const QString text = E_->Text();
-    if (findInCommentary(text, false))
+    const bool matchCase = CB1_->isChecked();
+    if (findInCommentary(text, false, matchCase))
         B1_->setText(QStringLiteral("Найти далее"));
-    else if (commentaryContains && commentaryContains(text))
+    else if (commentaryContains && commentaryContains(text, matchCase))
         emit reachedEnd(text);
     else
         emit notFound(text);
@@ -260,7 +258,7 @@ void FindForm::FindPril() {
 
 void FindForm::goOnFromTop(const QString& text) {
     if (!findInCommentary) return;
-    if (findInCommentary(text, true))
+    if (findInCommentary(text, true, CB1_->isChecked()))
         B1_->setText(QStringLiteral("Найти далее"));
     else
         emit notFound(text);  // the viewer's text changed in between

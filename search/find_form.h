@@ -31,15 +31,16 @@ public:
     // The found-word list, created after the dialog; a search without one lists nothing.
     void attachList(ListForm* list) { list_ = list; }
 
-    // Whether the main window is visible and whether the commentary viewer is shown
-    // (visible and not minimised); both false until the windows are wired.
+    // Whether the main window is visible and whether the reader is in the commentary viewer
+    // (shown, and the last of the reader's windows that was active); both false until the
+    // windows are wired.
     std::function<bool()> mainWindowVisible;
-    std::function<bool()> commentaryShown;
+    std::function<bool()> readerInCommentary;
     // Searches the commentary viewer's text from the viewer's own place on (from the start of
     // its text with fromTop), selecting the hit; false when nothing is found there.
-    std::function<bool(const QString& text, bool fromTop)> findInCommentary;
+    std::function<bool(const QString& text, bool fromTop, bool matchCase)> findInCommentary;
     // Whether the viewer's text holds the search text anywhere.
-    std::function<bool(const QString& text)> commentaryContains;
+    std::function<bool(const QString& text, bool matchCase)> commentaryContains;
     // The frame the dialog's first place keeps clear of (the commentary viewer's while it is
     // shown), in screen coordinates.
     std::function<QRect()> firstPlaceKeepsClearOf;

@@ -12,7 +12,9 @@
 namespace lexaro::search {
 
 ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), found_(found) {
+    // A tool window of the main window: the window manager keeps it above that window, while a
+    // dialog opened later, or another program's window, comes over it.
+    : QDialog(mainWindow, Qt::Tool), found_(found) {
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(QStringLiteral("Список найденных слов"));
     setModal(false);

@@ -16,7 +16,7 @@ class FoundLinesModel;
 class ListForm : public QDialog {
     Q_OBJECT
 public:
-    // mainWindow: the window the list belongs to and stays above.
+    // mainWindow: the window the list belongs to and stays above (only that one).
     ListForm(const FoundHits& found, QWidget* mainWindow);
 
     // Where the list is placed each time it is shown, in screen coordinates: the room it goes in

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -127,6 +128,10 @@ MapWindow::MapWindow(MapData map, QWidget* owner) : QWidget(owner, Qt::Window) {
     };
     connect(canvas_, &MapCanvas::zoomChanged, this, updateButtons);
     updateButtons(canvas_->zoom());
+
+    // Esc closes the map, as it closes the reader's other windows.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     // Placed here rather than where the window manager likes, so that the whole window is on the screen.
     if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())

@@ -23,7 +23,9 @@
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
+#include "search/list_form.h"
 #include "tests/support/reader_parts.h"
+#include "tests/support/typing.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -84,7 +86,7 @@ private slots:
         Reader reader;
         QVERIFY(!reader.viewer.isVisible());
         QCOMPARE(reader.viewer.geometry(), QRect(117, 111, 664, 415));
-        QVERIFY(reader.viewer.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(reader.viewer.windowFlags() & Qt::WindowStaysOnTopHint));  // above the main window only
         QVERIFY(reader.viewer.TolR()->isReadOnly());
         QCOMPARE(reader.viewer.PopupMenu1()->actions().value(0)->text(), QString("Найти текст"));
     }
@@ -300,6 +302,34 @@ private slots:
         map->close();
     }
 
+    // Space opens a map or a text from the tree as Enter does; Esc closes its window.
+    void theKeyboardOpensAndClosesTheMapsAndTheViewer() {
+        Reader reader;
+        for (QWidget* left : mapWindows()) left->close();  // the maps' windows outlive a test's reader
+        auto* tree = parts(reader.form).T();
+        const auto pressOn = [&](const QString& label, Qt::Key key) {
+            for (int i = 0; i < tree->nodeCount(); ++i)
+                if (tree->node(i)->text(0) == label) tree->setCurrentItem(tree->node(i));
+            QCOMPARE(tree->currentItem()->text(0), label);
+            QTest::keyClick(tree, key);
+        };
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            pressOn("Палестина времен Нового Завета", key);
+            QCOMPARE(mapWindows().size(), 1);
+            QWidget* map = mapWindows().front();
+            QTRY_VERIFY(map->isActiveWindow());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(mapWindows().isEmpty());
+
+            pressOn("Паримии", key);
+            QVERIFY(reader.viewer.isVisible());
+            QTRY_VERIFY(reader.viewer.isActiveWindow());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!reader.viewer.isVisible());
+        }
+        QVERIFY(messages.isEmpty());
+    }
+
     void aMissingAtlasIsNamed() {
         QTemporaryDir empty;
         Reader reader(empty.path());
@@ -314,8 +344,10 @@ private slots:
         auto& confirm = reader.windows.confirmForm();
         reader.viewer.PopupMenu1()->actions().value(0)->trigger();  // "Найти текст"
         QVERIFY(find.isVisible());
+        QVERIFY(!find.CB1()->isChecked());
+        QVERIFY(find.CB1()->isEnabled());
+        QTest::mouseClick(find.CB1(), Qt::LeftButton);  // "С учётом регистра"
         QVERIFY(find.CB1()->isChecked());
-        QVERIFY(!find.CB1()->isEnabled());
 
         const QString text = reader.viewer.TolR()->toPlainText();
         const QString word = "Павел";
@@ -342,13 +374,17 @@ private slots:
         QTest::mouseClick(find.B1(), Qt::LeftButton);
         QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), int(text.indexOf(word, text.indexOf(word) + 1)));
 
-        // Case is matched whatever CB1 said before.
+        // Case matched: the capitals are not there; case ignored: they find the word.
         reader.viewer.TolR()->moveCursor(QTextCursor::Start);
         find.E()->setText(word.toUpper());
         QTest::mouseClick(find.B1(), Qt::LeftButton);
         QVERIFY(!text.contains(word.toUpper()));
         QVERIFY(!reader.viewer.TolR()->textCursor().hasSelection());
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"ПАВЕЛ\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"ПАВЕЛ\" не найден.\nПродолжить поиск?"));
+        QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
+        QTest::mouseClick(find.CB1(), Qt::LeftButton);
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), int(text.indexOf(word)));
 
         // Hidden viewer: the Bible is searched again and CB1 is free.
         reader.viewer.hide();
@@ -357,18 +393,61 @@ private slots:
         QVERIFY(find.CB1()->isEnabled());
     }
 
+    // Ctrl+F searches the text of the window the reader is in, as the reader asks for case.
+    void theSearchGoesToTheWindowTheReaderIsIn() {
+        Reader reader;
+        auto& find = reader.windows.findForm();
+        auto& confirm = reader.windows.confirmForm();
+        auto& list = reader.windows.listForm();
+        open(reader.form, "Хронология жизни апостола Павла");
+        QTRY_VERIFY(reader.viewer.isActiveWindow());
+        const auto searchFrom = [&](QWidget* window, QWidget* typedIn, const QString& word) {
+            window->activateWindow();
+            QTRY_VERIFY(window->isActiveWindow());
+            QTest::keyClick(typedIn, Qt::Key_F, Qt::ControlModifier);
+            QTRY_VERIFY(find.isActiveWindow());
+            QVERIFY(!find.CB1()->isChecked());  // case is the reader's to choose, in either text
+            QVERIFY(find.CB1()->isEnabled());
+            find.E()->edit()->clear();
+            lexaro::test::type(find.E()->edit(), word);
+            QTest::keyClick(find.E()->edit(), Qt::Key_Return);
+        };
+
+        // Back in the Bible with the commentary still open: the Bible is searched, case ignored.
+        searchFrom(&reader.form, parts(reader.form).r(), "вифлеем");
+        QVERIFY(!confirm.isVisible());
+        QVERIFY(list.isVisible());
+        QCOMPARE(list.lineCount(), 54);
+        QVERIFY(!reader.viewer.TolR()->textCursor().hasSelection());
+
+        // In the viewer: its text is searched.
+        find.hide();
+        list.hide();
+        reader.viewer.TolR()->moveCursor(QTextCursor::Start);
+        searchFrom(&reader.viewer, reader.viewer.TolR(), "павел");
+        QVERIFY(!confirm.isVisible());
+        QVERIFY(!list.isVisible());
+        const QString text = reader.viewer.TolR()->toPlainText();
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(),
+                 int(text.indexOf("павел", 0, Qt::CaseInsensitive)));
+        QCOMPARE(reader.viewer.TolR()->textCursor().selectedText().toLower(), QString("павел"));
+    }
+
     void theViewerIsSearchedFromItsOwnCaretWhereverTheBibleWasClicked() {
         Reader reader;
         open(reader.form, "Толкование на Евангелие от Матфея");
         auto& find = reader.windows.findForm();
         auto& confirm = reader.windows.confirmForm();
-        find.showDialog();
-        // A click deep in the Bible text, far past the end of the commentary.
+        // A click deep in the Bible text, far past the end of the commentary; then back to the viewer.
         auto* view = parts(reader.form).r();
         parts(reader.form).navigator()->ScrollToOffset(3'000'000, 3'000'000);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
         const QString text = reader.viewer.TolR()->toPlainText();
         QVERIFY(reader.form.ClickOffset() > text.size());
+        reader.viewer.activateWindow();
+        QTRY_VERIFY(reader.viewer.isActiveWindow());
+        find.showDialog();
+        find.CB1()->setChecked(true);
 
         // (where the viewer's caret stands, where the hit starts; -1: the question comes instead)
         const QString word = "Иисус";
@@ -398,7 +477,7 @@ private slots:
         find.E()->setText("Иисусъ");
         QTest::mouseClick(find.B1(), Qt::LeftButton);
         QVERIFY(confirm.isVisible());
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иисусъ\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иисусъ\" не найден.\nПродолжить поиск?"));
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
         QVERIFY(find.isVisible());
         QCOMPARE(reader.viewer.TolR()->textCursor().selectionStart(), first);
@@ -413,12 +492,10 @@ private slots:
         find.E()->setText("Иисус");
         QCOMPARE(find.parentWidget(), main);
         open(reader.form, "Паримии");
-        // Both stay on top; the window manager keeps a window above the one it belongs to.
+        // The window manager keeps a window above the one it belongs to.
         QTRY_COMPARE(find.parentWidget(), viewer);
         QVERIFY(find.isVisible());
         QCOMPARE(find.windowHandle()->transientParent(), viewer->windowHandle());
-        QVERIFY(find.windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(viewer->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(find.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 
         viewer->showMinimized();  // the Bible is searched again: the dialog goes back to the main window

@@ -2,6 +2,7 @@
 
 #include "goto/goto_form.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,10 +11,12 @@
 #include <cmath>
 
 #include "reader/main_form.h"
+#include "reader/navigator.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
+#include "tests/support/typing.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
 #include "widget_test_main.h"
@@ -72,6 +75,41 @@ private slots:
         QCOMPARE(parts(form).r()->caretOffset(), Scripture::bible().line(2).start);
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.1  ", "Ст.1"}));
         QCOMPARE(parts(form).history().newest(), 1);
+    }
+
+    // Ctrl+G opens on the caret's verse with the focus in the books; letters typed pick a book.
+    void opensOnTheCaretsVerseReadyForTyping() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        auto& dialog = windows.gotoForm();
+        form.show();
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        parts(form).navigator()->GoToChapterVerse(".90", "\t5", Scripture::bible().books().start(22));
+        QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.90 ", "Ст.5"}));
+        QTest::keyClick(parts(form).r(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.kniga()->currentItem()->text(), QString("Псалтырь"));
+        QCOMPARE(dialog.glava()->currentItem()->text(), QString("90"));
+        QCOMPARE(dialog.stih()->currentItem()->text(), QString("5"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.kniga()));
+
+        lexaro::test::type(QApplication::focusWidget(), "Иез");
+        QCOMPARE(dialog.kniga()->currentItem()->text(), QString("Иезекииль"));
+        QCOMPARE(dialog.glava()->count(), 48);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // no button takes it
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(panels(form), (QStringList{"Иез.", "Гл.1  ", "Ст.1"}));
+
+        // From a heading: the book's first verse.
+        parts(form).navigator()->ScrollToOffset(0, 0);
+        parts(form).navigator()->ShowPosition();
+        QTest::keyClick(parts(form).r(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(dialog.kniga()->currentRow(), 0);
+        QCOMPARE(dialog.glava()->currentRow(), 0);
+        QCOMPARE(dialog.stih()->currentRow(), 0);
     }
 
     void choosingABookResetsChapterAndVerse() {

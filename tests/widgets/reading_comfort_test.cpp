@@ -178,6 +178,25 @@ private slots:
         QCOMPARE(parts(*form).SB()->panelText(0).trimmed(), QStringLiteral("Быт."));
     }
 
+    // Once the reader has moved on, the box holds no old reference: it shows its example again.
+    void theReferenceBoxEmptiesWhenTheReaderMovesOn() {
+        auto form = shownAt(0);
+        auto* box = parts(*form).referenceBox();
+        auto* view = parts(*form).r();
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        type(box, QStringLiteral("Ин 3:16"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(box->text(), QString());
+
+        QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier);
+        type(box, QStringLiteral("Мф 5"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+        QVERIFY(view->hasFocus());
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!box->placeholderText().isEmpty());
+    }
+
     void aReferenceThatLeadsNowhereIsNamedUnderTheBoxAndNothingMoves() {
         auto form = shownAt(0);
         auto* box = parts(*form).referenceBox();

@@ -3,9 +3,11 @@
 
 #include "readings/readings_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 #include <chrono>
@@ -259,6 +263,68 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Return);
         QVERIFY(form.isVisible());
         QCOMPARE(parts(main).history().newest(), placesBefore);  // the reader's place is not recorded again
+    }
+
+    // Ctrl+D, a date typed in digits as people write it, and Esc.
+    void theKeyboardOpensTheWindowTypesADateAndClosesIt() {
+        ReaderWindows windows;
+        auto& main = windows.mainForm();
+        auto& form = windows.readingsForm();
+        main.show();
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        QTest::keyClick(parts(main).r(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(form.isVisible());
+        QTRY_VERIFY(form.isActiveWindow());
+        QTest::keyClicks(QApplication::focusWidget(), "13072025");
+        QCOMPARE(form.date(), kSunday);
+        QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Неделя 5-я по Пятидесятнице"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+
+        // Opened again, the date is ready for typing once more.
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        QTest::keyClick(parts(main).r(), Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(form.isActiveWindow());
+        QTest::keyClicks(QApplication::focusWidget(), "12032025");
+        QCOMPARE(form.date(), kLentWednesday);
+    }
+
+    // The print preview of the readings shows its whole tool bar, and stays on the screen.
+    void thePrintPreviewHoldsItsToolBar() {
+        ReaderWindows windows;
+        auto& form = windows.readingsForm();
+        form.setDate(kSunday);
+        form.showDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const bool byKey : {false, true}) {
+            QRect preview, screen;
+            int toolBarNeeds = 0, toolBarHas = 0;
+            QTimer look;  // inspects the preview once it is up, from inside its own event loop
+            connect(&look, &QTimer::timeout, this, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog || dialog->objectName() != "PrintPreview" || !dialog->isVisible()) return;
+                look.stop();
+                auto* bar = dialog->findChild<QToolBar*>();
+                toolBarNeeds = bar ? bar->sizeHint().width() : -1;
+                toolBarHas = bar ? bar->width() : 0;
+                preview = dialog->frameGeometry();
+                screen = dialog->screen()->availableGeometry();
+                dialog->reject();
+            });
+            look.start(0);
+            if (byKey) {
+                form.activateWindow();
+                QTRY_VERIFY(form.isActiveWindow());
+                QTest::keyClick(find<QTextBrowser>(form, "Readings"), Qt::Key_P, Qt::ControlModifier);
+            } else {
+                QTest::mouseClick(find<QPushButton>(form, "Print"), Qt::LeftButton);
+            }
+            QVERIFY(!preview.isNull());
+            QVERIFY2(toolBarHas >= toolBarNeeds, qPrintable(QString("%1 < %2").arg(toolBarHas).arg(toolBarNeeds)));
+            QVERIFY(screen.contains(preview));
+        }
     }
 
     void theWindowOpensAtStartWhenTheReaderAsks() {

@@ -9,12 +9,16 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 #include <QtTest>
 
+#include "commentary/tolkov_form.h"
+#include "goto/goto_form.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "readings/readings_form.h"
 #include "search/confirm_form.h"
 #include "search/find_form.h"
 #include "search/gb_edit.h"
@@ -191,7 +195,11 @@ private slots:
             QVERIFY2(holds(button, button->text()), qPrintable(why(button, button->text())));
             QVERIFY(insideWindow(button));
         }
-        QVERIFY2(holds(confirm.Question(), confirm.Question()->text(), 0), qPrintable(why(confirm.Question(), text)));
+        const QStringList lines = confirm.Question()->text().split('\n');
+        QCOMPARE(lines.value(1), QString("Продолжить поиск?"));  // a question, as the caption promises
+        for (const QString& line : lines)
+            QVERIFY2(holds(confirm.Question(), line, 0), qPrintable(why(confirm.Question(), line)));
+        QVERIFY(confirm.Question()->height() >= 2 * confirm.Question()->fontMetrics().height());
         QVERIFY(insideWindow(confirm.Question()));
         // The caption is not cut short by the title bar's buttons.
         const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
@@ -232,6 +240,28 @@ private slots:
         QCOMPARE(parts(form).r()->caretOffset(), parts(form).navigator()->MarkPos() + 8);
         QCOMPARE(parts(form).history().newest(), 2);
         QCOMPARE(panels(form)[0], QString("Суд."));
+    }
+
+    // The hit list and the other secondary windows stay above the main window as its own windows,
+    // and the window manager stacks a dialog that the reader opens later, or another program's
+    // window, over them: none asks to stay above everything.
+    void theSecondaryWindowsStayAboveTheMainWindowOnly() {
+        ReaderWindows windows;
+        auto& form = windows.mainForm();
+        form.show();
+        windows.findForm().showDialog();
+        search(windows.findForm(), "в начале");
+        windows.gotoForm().showDialog();
+        windows.confirmForm().ShowConf("Авраам");
+        windows.readingsForm().showDialog();
+        QCOMPARE(windows.listForm().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&windows.listForm(), &windows.findForm(), &windows.gotoForm(),
+                                             &windows.confirmForm(), &windows.tolkovForm(), &windows.readingsForm()}) {
+            window->show();
+            QVERIFY2(!(window->windowFlags() & Qt::WindowStaysOnTopHint), qPrintable(window->objectName()));
+            QCOMPARE(window->windowHandle()->transientParent(), form.windowHandle());
+        }
     }
 
     void theHitListCoversNeitherTheStatusBarNorTheFindDialog() {
@@ -340,14 +370,14 @@ private slots:
         confirm.ShowConf("Авраам");
         QVERIFY(confirm.isVisible());
         QCOMPARE(confirm.windowTitle(), QString("Продолжить диалог?"));
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Авраам\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Авраам\" не найден.\nПродолжить поиск?"));
         QTest::mouseClick(confirm.Button1(), Qt::LeftButton);
         QVERIFY(!confirm.isVisible());
         QVERIFY(dialog.isVisible());
 
         confirm.ShowConf("Исаак");
         confirm.ShowConf("Иаков");  // a second call replaces the question
-        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иаков\" не найден."));
+        QCOMPARE(confirm.Question()->text(), QString("Текст \"Иаков\" не найден.\nПродолжить поиск?"));
         QTest::mouseClick(confirm.Button2(), Qt::LeftButton);
         QVERIFY(!confirm.isVisible());
         QVERIFY(!dialog.isVisible());

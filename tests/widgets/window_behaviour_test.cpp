@@ -1,6 +1,7 @@
 // The text view's menu and clipboard, colours, hiding with the secondary windows, closing and
 // help, on the offscreen platform.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
@@ -255,7 +256,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         parts(form).ToolButton8()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Бог небо"));
-        QCOMPARE(parts(form).ToolButton8()->toolTip(), QString("Копировать выделенный\nфрагмент в буфер"));
+        QVERIFY(parts(form).ToolButton8()->toolTip().startsWith("Копировать выделенный\nфрагмент в буфер ("));
 
         // Across verses of a chapter and into the next chapter's marker: a line break between lines.
         const auto& bible = lexaro::text::Scripture::bible();
@@ -465,6 +466,57 @@ private slots:
         QCOMPARE(shown("own.png"), picture.size());
         for (const char* name : {"own.png", "pipe.png", "big.png", "zero-link.png", "outside-link.png", "Lexaro.html"})
             QFile::remove(name);
+    }
+
+    // F1 brings the help from any window and Esc takes it away; every tool-bar button names the key
+    // that does its work, and those keys do it.
+    void theKeysAreNamedOnTheToolBarAndWork() {
+        ReaderWindows windows;
+        MainForm& form = windows.mainForm();
+        form.show();
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        Desktop desktop;
+        writeHelpPage();
+        QTest::keyClick(parts(form).r(), Qt::Key_F1);
+        auto* help = form.findChild<QTextBrowser*>("HelpPage");
+        QVERIFY(help && help->isVisible());
+        QTRY_VERIFY(help->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+
+        const auto named = [](const QString& key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+        const QList<QPair<const char*, QString>> keys = {
+            {"Undo", "Alt+Left"},       {"Redo", "Alt+Right"},        {"ToolButton1", "Ctrl+F"},
+            {"ToolButton11", "Ctrl+G"}, {"ToolButton2", "Ctrl+PgUp"}, {"ToolButton4", "Ctrl+PgDown"},
+            {"ToolButton6", "Ctrl+B"},  {"ToolButton8", "Ctrl+C"},    {"ParalBut", "Ctrl+Shift+P"},
+            {"Readings", "Ctrl+D"},     {"ToolButton3", "F1"},        {"ToolButton5", "Ctrl+Alt+X"},
+            {"ToolButton13", "Ctrl+,"}, {"FontSize", "Ctrl+="},       {"ReferenceBox", "Ctrl+L"}};
+        QStringList hinted;
+        for (const auto& [name, key] : keys) {
+            QObject* button = parts(form).ToolBar1()->findChild<QObject*>(name);
+            QString hint;
+            if (auto* action = qobject_cast<QAction*>(button))
+                hint = action->toolTip();
+            else if (auto* widget = qobject_cast<QWidget*>(button))
+                hint = widget->toolTip();
+            QVERIFY2(hint.contains(named(key)), qPrintable(QString("%1: %2").arg(name, hint)));
+            hinted << hint;
+        }
+        // No button of the tool bar is left without its key.
+        for (QWidget* button : parts(form).ToolBar1()->findChildren<QWidget*>())
+            if (button->isVisibleTo(&form) && !button->toolTip().isEmpty() && button->objectName() != "FontSize")
+                QVERIFY2(hinted.contains(button->toolTip()), qPrintable(button->toolTip()));
+
+        // The new keys: the bookmarks' strip and the parallel passages.
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        QVERIFY(!parts(form).Zakl()->isVisible());
+        QTest::keyClick(parts(form).r(), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(parts(form).Zakl()->isVisible());
+        QVERIFY(!parts(form).ParalBut()->isChecked());
+        QTest::keyClick(parts(form).r(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(parts(form).ParalBut()->isChecked());
     }
 
 private:
