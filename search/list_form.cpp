@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QListView>
+#include <algorithm>
 
 #include "search/found_lines_model.h"
 #include "ui/choosing_list.h"
@@ -18,23 +19,22 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     setObjectName(QStringLiteral("ListForm"));
     setWindowTitle(QStringLiteral("Список найденных слов"));
     setModal(false);
-    setFixedSize(154, 348);
+    setFixedSize(kWidth, kHeight);
     move(192, 107);
     QFont formFont = font();
     formFont.setPixelSize(11);
     setFont(formFont);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameShape(QFrame::Box);
-    panel->setGeometry(0, 0, 154, 348);
+    panel_ = new QFrame(this);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setFrameShape(QFrame::Box);
 
     model_ = new FoundLinesModel(found_, this);
-    auto* list = new ui::ChoosingList<QListView>(panel);
+    auto* list = new ui::ChoosingList<QListView>(panel_);
     list->onKeyStep = [this] { LBClick(); };
     LB_ = list;
     LB_->setObjectName(QStringLiteral("LB"));
-    LB_->setGeometry(1, 1, 148, 342);
+    fitWidth(kWidth);
     LB_->setUniformItemSizes(true);
     LB_->setSelectionMode(QAbstractItemView::SingleSelection);
     LB_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,10 +57,24 @@ void ListForm::showList() {
 void ListForm::fillFromSearch() {
     model_->reload();
     setWindowTitle(ui::toQString(found_.result.caption()));
+    // The window manager would cut a caption such as "1234 совпадений" to "12… ий" at the list's
+    // own width, which is therefore a minimum.
+    fitWidth(std::max(kWidth, ui::captionWidth(windowTitle())));
+}
+
+void ListForm::fitWidth(int width) {
+    setFixedSize(width, kHeight);
+    panel_->setGeometry(0, 0, width, kHeight);
+    LB_->setGeometry(1, 1, width - 6, kHeight - 6);
+    if (isVisible()) place();  // wider, it may no longer fit where it stood
 }
 
 void ListForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    place();
+}
+
+void ListForm::place() {
     // At the bottom left of its room, so that it covers no status panel, and beside the frame it
     // keeps clear of rather than over it.
     const QRect area = placeArea ? placeArea() : QRect();

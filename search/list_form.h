@@ -9,6 +9,8 @@
 
 class QListView;
 
+class QFrame;
+
 namespace lexaro::search {
 
 class FoundLinesModel;
@@ -44,8 +46,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    static constexpr int kWidth = 154;  // the list's own size; its width grows with its caption
+    static constexpr int kHeight = 348;
+    void fitWidth(int width);
+    void place();
+
     const FoundHits& found_;
     FoundLinesModel* model_ = nullptr;
+    QFrame* panel_ = nullptr;
     QListView* LB_ = nullptr;
 };
 

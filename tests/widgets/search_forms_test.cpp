@@ -217,6 +217,10 @@ private slots:
         QVERIFY(list.isVisible());
         QCOMPARE(list.lineCount(), 21);
         QCOMPARE(list.windowTitle(), QString("21 совпадений"));
+        // The width is a minimum: the caption reads whole beside the title bar's buttons.
+        QVERIFY(list.width() >= lexaro::ui::captionWidth(list.windowTitle()));
+        QCOMPARE(list.height(), 348);
+        QCOMPARE(list.LB()->width(), list.width() - 6);
         QCOMPARE(windows.findForm().FoundLen(), 8);
         QCOMPARE(list.LB()->model()->index(0, 0).data().toString(), QString("Быт. 1   :1"));
         QCOMPARE(parts(form).history().newest(), 0);  // a search itself records nothing
@@ -270,7 +274,7 @@ private slots:
         auto& dialog = windows.findForm();
         auto& list = windows.listForm();
         form.show();
-        form.setGeometry(form.screen()->availableGeometry());  // as maximised
+        form.setGeometry(QRect(0, 0, 1280, 800));  // as maximised on the screen the readers have
         dialog.showDialog();
         const auto* text = parts(form).r();
         const QRect textView(text->mapToGlobal(QPoint(0, 0)), text->size());
