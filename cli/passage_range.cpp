@@ -24,11 +24,16 @@ PassageProblem problem(PassageProblem::Kind kind, std::string written = {}, std:
     return {kind, std::move(written), std::move(book), chapter, verses};
 }
 
+// What was typed, to be shown back: its control characters made visible, so that none reaches the
+// terminal (the text is well-formed UTF-8 by now; what cp1251 lacks shows as "?").
+std::string asTyped(std::string_view utf8) { return visibleText(cp1251::fromUtf8(utf8)); }
+
 }  // namespace
 
 int PassageProblem::exitCode() const {
     switch (kind) {
         case Kind::TooLong:
+        case Kind::NotText:
         case Kind::NotAReference:
         case Kind::UnknownBook:
         case Kind::AmbiguousBook:
@@ -46,20 +51,21 @@ std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Argume
     using Kind = PassageProblem::Kind;
     std::string joined;
     for (const auto& word : words) {
-        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
+        if (joined.size() > text::kLongestTypedReferenceBytes) break;  // refused below, however long the rest
         joined += (joined.empty() ? "" : " ") + word;
     }
-    if (joined.size() > kLongestReference) return problem(Kind::TooLong);
+    if (joined.size() > text::kLongestTypedReferenceBytes) return problem(Kind::TooLong);
 
     const text::BookTable& books = scripture.books();
     const auto written = text::readTypedReference(books, joined);
     switch (written.problem) {
         case text::ReferenceProblem::None: break;
-        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, written.bookAsTyped);
-        case text::ReferenceProblem::AmbiguousBook: return problem(Kind::AmbiguousBook, written.bookAsTyped);
+        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, asTyped(written.bookAsTyped));
+        case text::ReferenceProblem::AmbiguousBook: return problem(Kind::AmbiguousBook, asTyped(written.bookAsTyped));
         case text::ReferenceProblem::TooLong: return problem(Kind::TooLong);
+        case text::ReferenceProblem::NotText: return problem(Kind::NotText);
         case text::ReferenceProblem::Empty:
-        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, joined);
+        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, asTyped(joined));
     }
     const int book = written.book;
     const std::string abbreviation = cp1251::toUtf8(books.book(book).abbreviation);
@@ -93,7 +99,9 @@ std::string englishMessage(const PassageProblem& problem) {
     using Kind = PassageProblem::Kind;
     const std::string said = [&]() -> std::string {
         switch (problem.kind) {
-            case Kind::TooLong: return "a reference is at most " + std::to_string(kLongestReference) + " bytes long";
+            case Kind::TooLong:
+                return "a reference is at most " + std::to_string(kLongestReference) + " characters long";
+            case Kind::NotText: return "the reference is not UTF-8 text";
             case Kind::NotAReference:
                 return "'" + problem.written + "' is not a reference such as \"Ин. 3:16\" or \"Ин.3:16-18\"";
             case Kind::UnknownBook: return "no book is called '" + problem.written + "'";
@@ -116,7 +124,8 @@ std::string russianMessage(const PassageProblem& problem) {
     using Kind = PassageProblem::Kind;
     const std::string said = [&]() -> std::string {
         switch (problem.kind) {
-            case Kind::TooLong: return "ссылка длиннее " + std::to_string(kLongestReference) + " байт";
+            case Kind::TooLong: return "ссылка длиннее " + std::to_string(kLongestReference) + " знаков";
+            case Kind::NotText: return "ссылка не в кодировке UTF-8";
             case Kind::NotAReference:
                 return "«" + problem.written + "» — не ссылка вида «Ин. 3», «Ин. 3:16» или «Ин.3:16-18»";
             case Kind::UnknownBook: return "нет книги с названием «" + problem.written + "»";

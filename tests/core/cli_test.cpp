@@ -454,7 +454,7 @@ TEST(Cli, VerseAndReadGiveWhatCopyingTheVersePutsOnTheClipboard) {
 }  // namespace
 
 TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
-    const std::string refusal = "lexaro-cli: a reference is at most 200 bytes long\n";
+    const std::string refusal = "lexaro-cli: a reference is at most 200 characters long\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
     constexpr std::size_t kWord = 128000;
     const DirectRun huge =
@@ -463,12 +463,31 @@ TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     EXPECT_EQ(huge.exitCode, 2);
     EXPECT_EQ(huge.out, refusal);
     const std::string john = "Ин. 3:16";
-    const DirectRun longest = runDirect({"read", std::string(200 - john.size(), ' ') + john});
+    const std::size_t johnCharacters = 8;
+    const DirectRun longest = runDirect({"read", std::string(200 - johnCharacters, ' ') + john});
     EXPECT_EQ(longest.exitCode, 0);
     EXPECT_TRUE(longest.out.starts_with("[Ин.3:16] ")) << longest.out;
-    const DirectRun tooLong = runDirect({"read", std::string(201 - john.size(), ' ') + john});
+    const DirectRun tooLong = runDirect({"read", std::string(201 - johnCharacters, ' ') + john});
     EXPECT_EQ(tooLong.exitCode, 2);
     EXPECT_EQ(tooLong.out, refusal);
+    // Characters, not bytes: 101 Cyrillic letters are 202 bytes.
+    std::string letters;
+    for (int i = 0; i < 101; ++i) letters += "я";
+    const DirectRun cyrillic = runDirect({"read", letters});
+    EXPECT_EQ(cyrillic.exitCode, 2);
+    EXPECT_EQ(cyrillic.out, "lexaro-cli: no book is called '" + letters + "'\n");
+}
+
+TEST(Cli, ReadRefusesWhatIsNotUtf8AndShowsNoControlCharacterBack) {
+    for (const std::string typed : {"\xFF\xFEИн. 3:16", "Ин. 3:16\xC0\xAF", "\xC0\xAF"}) {
+        const DirectRun run = runDirect({"read", typed});
+        EXPECT_EQ(run.exitCode, 2) << typed;
+        EXPECT_EQ(run.out, "lexaro-cli: the reference is not UTF-8 text\n") << typed;
+    }
+    const DirectRun escape = runDirect({"read", "\x1B[2JИн\x07 3:1\x1B"});
+    EXPECT_EQ(escape.exitCode, 2);
+    EXPECT_EQ(escape.out.find_first_of("\x1B\x07"), std::string::npos) << escape.out;
+    EXPECT_NE(escape.out.find("\\x1B"), std::string::npos) << escape.out;
 }
 
 TEST(Cli, ReadTakesNumbersWholeAndNamesTheOneGiven) {
