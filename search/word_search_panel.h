@@ -10,7 +10,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTreeView;
 class QRadioButton;
 class QTimer;
 
@@ -25,6 +25,7 @@ class WordSearchPanel : public QDockWidget {
 public:
     // How long typing must pause before the query is searched.
     static constexpr int kTypingPauseMs = 200;
+    static constexpr char16_t kTooLongNotice[] = u"Запрос длиннее %1 знаков.";
 
     WordSearchPanel(const WordSearch& search, const text::BookTable& books, QWidget* parent = nullptr);
 
@@ -63,7 +64,7 @@ private:
     ScopeChooser* scope_ = nullptr;
     QLabel* header_ = nullptr;
     BookBarChart* chart_ = nullptr;
-    QListView* results_ = nullptr;
+    QTreeView* results_ = nullptr;
     FoundVersesModel* model_ = nullptr;
     QTimer* typingPause_ = nullptr;
     bool shownBefore_ = false;

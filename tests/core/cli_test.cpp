@@ -343,6 +343,21 @@ TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
     const DirectRun malformed = runDirect({"search", "на\xD0"});
     EXPECT_EQ(malformed.exitCode, 2);
     EXPECT_EQ(malformed.out, "lexaro-cli: the search text is not valid UTF-8\n");
+    // A query is bounded in characters, however it is split into arguments.
+    std::vector<std::string> words{"search"};
+    std::size_t length = 0;
+    while (length + 5 <= 990) words.push_back("свет"), length += words.size() > 2 ? 5 : 4;
+    std::string filler;  // a word no verse has, of Cyrillic letters: two bytes each, one character
+    while (length + 1 + filler.size() / 2 < 1000) filler += "я";
+    words.push_back(filler);  // 1000 characters with the blank before it
+    const DirectRun longest = runDirect(words);
+    EXPECT_EQ(longest.exitCode, 0);
+    EXPECT_TRUE(longest.out == "0 стихов\n") << longest.out.size();  // searched: no verse has all of them
+    words.back() += "я";
+    const DirectRun tooLong = runDirect(words);
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_TRUE(tooLong.out == "lexaro-cli: a query is at most 1000 characters long\n") << tooLong.out.size();
+    EXPECT_TRUE(runDirect({"search", std::string(100'000, 'a')}).out == tooLong.out);
 }
 
 }  // namespace
