@@ -24,10 +24,6 @@ PassageProblem problem(PassageProblem::Kind kind, std::string written = {}, std:
     return {kind, std::move(written), std::move(book), chapter, verses};
 }
 
-// What was typed, to be shown back: its control characters made visible, so that none reaches the
-// terminal (the text is well-formed UTF-8 by now; what cp1251 lacks shows as "?").
-std::string asTyped(std::string_view utf8) { return visibleText(cp1251::fromUtf8(utf8)); }
-
 }  // namespace
 
 int PassageProblem::exitCode() const {
@@ -60,12 +56,13 @@ std::variant<navigation::VerseRange, PassageProblem> resolvePassage(const Argume
     const auto written = text::readTypedReference(books, joined);
     switch (written.problem) {
         case text::ReferenceProblem::None: break;
-        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, asTyped(written.bookAsTyped));
-        case text::ReferenceProblem::AmbiguousBook: return problem(Kind::AmbiguousBook, asTyped(written.bookAsTyped));
+        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, shownArgument(written.bookAsTyped));
+        case text::ReferenceProblem::AmbiguousBook:
+            return problem(Kind::AmbiguousBook, shownArgument(written.bookAsTyped));
         case text::ReferenceProblem::TooLong: return problem(Kind::TooLong);
         case text::ReferenceProblem::NotText: return problem(Kind::NotText);
         case text::ReferenceProblem::Empty:
-        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, asTyped(joined));
+        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, shownArgument(joined));
     }
     const int book = written.book;
     const std::string abbreviation = cp1251::toUtf8(books.book(book).abbreviation);

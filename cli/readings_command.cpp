@@ -23,30 +23,6 @@ std::chrono::year_month_day today() {
                                        std::chrono::day(static_cast<unsigned>(local.tm_mday)));
 }
 
-// "YYYY-MM-DD", a day of the calendar within the years the readings cover; complains to err otherwise.
-std::optional<std::chrono::year_month_day> parseDate(const std::string& word, std::ostream& err) {
-    bool shaped = word.size() == 10;
-    for (std::size_t at = 0; shaped && at < word.size(); ++at)
-        shaped = at == 4 || at == 7 ? word[at] == '-' : word[at] >= '0' && word[at] <= '9';
-    if (!shaped) {
-        err << "lexaro-cli: '" << word << "' is not a date such as 2026-04-12 (YYYY-MM-DD)\n";
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date(std::chrono::year(std::stoi(word.substr(0, 4))),
-                                           std::chrono::month(static_cast<unsigned>(std::stoi(word.substr(5, 2)))),
-                                           std::chrono::day(static_cast<unsigned>(std::stoi(word.substr(8, 2)))));
-    if (!date.ok()) {
-        err << "lexaro-cli: " << word << " is not a day of the calendar\n";
-        return std::nullopt;
-    }
-    if (!lectionary::withinReach(date)) {
-        err << "lexaro-cli: readings are given for the years " << lectionary::kFirstYear << " to "
-            << lectionary::kLastYear << ", not for " << word << "\n";
-        return std::nullopt;
-    }
-    return date;
-}
-
 // "Апостол TAB reading", then with the text each verse as `read` prints it.
 void printReading(const char* label, const lectionary::Reading& reading, bool withText, std::ostream& out) {
     out << label << '\t' << cp1251::toUtf8(reading.notation) << '\n';

@@ -77,7 +77,8 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         } else if (option == "--scope" && i + 1 < args.size()) {
             named = search::scopeOfShortName(cp1251::fromUtf8(args[++i]));
             if (!named) {
-                err << "lexaro-cli: no scope is named '" << args[i] << "'; the scopes: " << scopeNames() << "\n";
+                err << "lexaro-cli: no scope is named '" << shownArgument(args[i]) << "'; the scopes: " << scopeNames()
+                    << "\n";
                 return kBadArgument;
             }
         } else if ((option == "--from" || option == "--to") && i + 1 < args.size()) {

@@ -503,6 +503,14 @@ TEST(Cli, ReadRefusesWhatIsNotUtf8AndShowsNoControlCharacterBack) {
     EXPECT_EQ(escape.exitCode, 2);
     EXPECT_EQ(escape.out.find_first_of("\x1B\x07"), std::string::npos) << escape.out;
     EXPECT_NE(escape.out.find("\\x1B"), std::string::npos) << escape.out;
+    // Every other argument a message names is shown the same way.
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"verse", "\xFF\x1B"}, {"readings", "\xFF\x1B"}, {"search", "--from", "\xFF\x1B", "мир"}}) {
+        const DirectRun run = runDirect(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments[0];
+        EXPECT_EQ(run.out.find_first_of("\xFF\x1B"), std::string::npos) << arguments[0] << ": " << run.out;
+        EXPECT_NE(run.out.find("\\xFF\\x1B"), std::string::npos) << arguments[0] << ": " << run.out;
+    }
 }
 
 TEST(Cli, ReadTakesNumbersWholeAndNamesTheOneGiven) {
