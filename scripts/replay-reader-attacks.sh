@@ -50,9 +50,10 @@ waitFor() {
 }
 # The main window is titled with the book being read; messages with the program's name.
 windowOf() {
-    local window
+    local window name
     for window in $(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
-        case "$(xdotool getwindowname "$window")" in Lexaro*) ;; *) echo "$window"; return ;; esac
+        name=$(xdotool getwindowname "$window" 2>/dev/null) || continue  # gone meanwhile (the splash)
+        case "$name" in Lexaro*) ;; *) echo "$window"; return ;; esac
     done
     return 0
 }
