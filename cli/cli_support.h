@@ -1,6 +1,7 @@
 #pragma once
 // What the commands of lexaro-cli share: reading arguments and printing the reader's place.
 
+#include <chrono>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -35,5 +36,13 @@ std::string placePanels(const text::ReferenceState& state);
 // reaches the terminal: \t, \n and \r, \xHH for the others (the C0 ones, DEL and 0x98, the C1
 // control of cp1251), and a backslash doubled so that the escapes read back unambiguously.
 std::string visibleText(std::string_view cp1251Text);
+
+// A word of the command line as a message shows it back: well-formed UTF-8 as it is, but each
+// control character and each byte that spells no character as \xHH and a backslash doubled, so
+// that no raw byte reaches the terminal.
+std::string shownArgument(std::string_view word);
+
+// "YYYY-MM-DD", a day of the calendar within the years the readings cover; complains to err otherwise.
+std::optional<std::chrono::year_month_day> parseDate(const std::string& word, std::ostream& err);
 
 }  // namespace lexaro::cli

@@ -57,6 +57,7 @@ std::variant<navigation::VerseRange, PassageProblem> resolveRange(int book, cons
 int PassageProblem::exitCode() const {
     switch (kind) {
         case Kind::TooLong:
+        case Kind::NotText:
         case Kind::NotAReference:
         case Kind::UnknownBook:
         case Kind::AmbiguousBook:
@@ -74,20 +75,22 @@ std::variant<std::vector<navigation::VerseRange>, PassageProblem> resolvePassage
     using Kind = PassageProblem::Kind;
     std::string joined;
     for (const auto& word : words) {
-        if (joined.size() > kLongestReference) break;  // refused below, however long the rest
+        if (joined.size() > text::kLongestTypedReferenceBytes) break;  // refused below, however long the rest
         joined += (joined.empty() ? "" : " ") + word;
     }
-    if (joined.size() > kLongestReference) return problem(Kind::TooLong);
+    if (joined.size() > text::kLongestTypedReferenceBytes) return problem(Kind::TooLong);
 
     const text::BookTable& books = scripture.books();
     auto written = text::readTypedReference(books, joined);
     switch (written.problem) {
         case text::ReferenceProblem::None: break;
-        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, written.bookAsTyped);
-        case text::ReferenceProblem::AmbiguousBook: return problem(Kind::AmbiguousBook, written.bookAsTyped);
+        case text::ReferenceProblem::UnknownBook: return problem(Kind::UnknownBook, shownArgument(written.bookAsTyped));
+        case text::ReferenceProblem::AmbiguousBook:
+            return problem(Kind::AmbiguousBook, shownArgument(written.bookAsTyped));
         case text::ReferenceProblem::TooLong: return problem(Kind::TooLong);
+        case text::ReferenceProblem::NotText: return problem(Kind::NotText);
         case text::ReferenceProblem::Empty:
-        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, joined);
+        case text::ReferenceProblem::NotAReference: return problem(Kind::NotAReference, shownArgument(joined));
     }
     const int book = written.book;
     const std::string abbreviation = cp1251::toUtf8(books.book(book).abbreviation);
@@ -108,7 +111,8 @@ std::string russianMessage(const PassageProblem& problem) {
     using Kind = PassageProblem::Kind;
     const std::string said = [&]() -> std::string {
         switch (problem.kind) {
-            case Kind::TooLong: return "ссылка длиннее " + std::to_string(kLongestReference) + " байт";
+            case Kind::TooLong: return "ссылка длиннее " + std::to_string(kLongestReference) + " знаков";
+            case Kind::NotText: return "ссылка не в кодировке UTF-8";
             case Kind::NotAReference:
                 return "«" + problem.written + "» — не ссылка вида «Ин. 3», «Ин. 3:16» или «Ин.3:16-18»";
             case Kind::UnknownBook: return "нет книги с названием «" + problem.written + "»";

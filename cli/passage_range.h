@@ -17,6 +17,7 @@ namespace lexaro::cli {
 struct PassageProblem {
     enum class Kind {
         TooLong,           // longer than any reference can be
+        NotText,           // not well-formed UTF-8 (never shown back)
         NotAReference,     // written: the words given
         UnknownBook,       // written: the book as given
         AmbiguousBook,     // written: the start of several books' names as given

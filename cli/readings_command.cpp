@@ -24,30 +24,6 @@ std::chrono::year_month_day today() {
                                        std::chrono::day(static_cast<unsigned>(local.tm_mday)));
 }
 
-// "YYYY-MM-DD", a day of the calendar within the years the readings cover; complains to err otherwise.
-std::optional<std::chrono::year_month_day> parseDate(const std::string& word, std::ostream& err) {
-    bool shaped = word.size() == 10;
-    for (std::size_t at = 0; shaped && at < word.size(); ++at)
-        shaped = at == 4 || at == 7 ? word[at] == '-' : word[at] >= '0' && word[at] <= '9';
-    if (!shaped) {
-        err << "lexaro-cli: «" << word << "» — не дата вида 2026-04-12 (ГГГГ-ММ-ДД)\n";
-        return std::nullopt;
-    }
-    const std::chrono::year_month_day date(std::chrono::year(std::stoi(word.substr(0, 4))),
-                                           std::chrono::month(static_cast<unsigned>(std::stoi(word.substr(5, 2)))),
-                                           std::chrono::day(static_cast<unsigned>(std::stoi(word.substr(8, 2)))));
-    if (!date.ok()) {
-        err << "lexaro-cli: дня " << word << " нет в календаре\n";
-        return std::nullopt;
-    }
-    if (!lectionary::withinReach(date)) {
-        err << "lexaro-cli: чтения даются на годы с " << lectionary::kFirstYear << " по " << lectionary::kLastYear
-            << ", а не на " << word << "\n";
-        return std::nullopt;
-    }
-    return date;
-}
-
 // The first word of a reading's line: the Liturgy's Apostle and Gospel by their names, the rest
 // by their service.
 const char* labelOf(const lectionary::ServiceReading& reading) {

@@ -27,6 +27,11 @@ const char* refusalMessage(search::Refusal refusal) {
 
 // The search text in cp1251, or a complaint: a malformed byte or a letter cp1251 lacks would
 // become a '?' and be searched for as one.
+int tooLongQuery(std::ostream& err) {
+    err << "lexaro-cli: запрос длиннее " << search::kLongestWordQuery << " знаков\n";
+    return kBadArgument;
+}
+
 std::optional<std::string> searchTextOf(const std::string& utf8, std::ostream& err) {
     if (!utf8::isValid(utf8)) {
         err << "lexaro-cli: в тексте для поиска неверная последовательность UTF-8\n";
@@ -73,7 +78,7 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         } else if (option == "--scope" && i + 1 < args.size()) {
             named = search::scopeOfShortName(cp1251::fromUtf8(args[++i]));
             if (!named) {
-                err << "lexaro-cli: нет области «" << args[i] << "»; области: " << scopeNames() << "\n";
+                err << "lexaro-cli: нет области «" << shownArgument(args[i]) << "»; области: " << scopeNames() << "\n";
                 return kBadArgument;
             }
         } else if ((option == "--from" || option == "--to") && i + 1 < args.size()) {
@@ -94,9 +99,13 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kUsage;
     }
     std::string joined;
-    for (; i < args.size(); ++i) joined += (joined.empty() ? "" : " ") + args[i];
+    // A UTF-8 character takes at most four bytes: past that the query is too long, however long the rest.
+    for (; i < args.size() && joined.size() <= 4 * search::kLongestWordQuery; ++i)
+        joined += (joined.empty() ? "" : " ") + args[i];
+    if (joined.size() > 4 * search::kLongestWordQuery) return tooLongQuery(err);
     const auto queryText = searchTextOf(joined, err);
     if (!queryText) return kBadArgument;
+    if (queryText->size() > search::kLongestWordQuery) return tooLongQuery(err);  // a cp1251 letter is one byte
     search::WordQuery query = search::parseWordQuery(*queryText);
     if (query.empty()) {
         err << "lexaro-cli: в запросе нет слова для поиска\n";

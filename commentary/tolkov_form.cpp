@@ -77,14 +77,18 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TolkovForm::openText(const QString& label, const std::string& module, const std::string& exportName,
                           const QColor& background) {
-    // Any failure on the way leaves the viewer as it was; the reader is told only of a missing module.
+    // Any failure on the way leaves the viewer as it was, and the reader is told why.
     try {
         const ModuleText text = readModuleText(moduleDirectory_, module, exportName);
         if (text.status == ModuleText::Status::NoModule) {
             ui::showMessage(this, QStringLiteral("Невозможно загрузить ") + QString::fromStdString(text.moduleFile));
             return;
         }
-        if (text.status != ModuleText::Status::Read) return;
+        if (text.status != ModuleText::Status::Read) {
+            ui::showMessage(this, QStringLiteral("Не удается прочитать текст «%1» из модуля %2.")
+                                      .arg(label, QString::fromStdString(text.moduleFile)));
+            return;
+        }
         ui::setColour(TolR_, QPalette::Base, background);
         show();
         raise();

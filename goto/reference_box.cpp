@@ -78,6 +78,7 @@ QString ReferenceBox::problemText(const text::Scripture& scripture, const text::
         case ReferenceProblem::Empty: return {};
         case ReferenceProblem::TooLong:
             return QStringLiteral("Ссылка длиннее %1 знаков.").arg(text::kLongestTypedReference);
+        case ReferenceProblem::NotText:  // the box gives UTF-8 of its own; here for other callers
         case ReferenceProblem::NotAReference:
             return QStringLiteral("Не удается прочитать ссылку. Пример: Ин 3:16 или 1 Кор 13:4-7.");
         case ReferenceProblem::UnknownBook: return QStringLiteral("Нет книги с названием «%1».").arg(book);

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <algorithm>
+#include <ctime>
 
 #include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
@@ -57,10 +58,18 @@ BookmarkBar::BookmarkBar(const text::Scripture& scripture, QWidget* stripParent)
     });
 }
 
-void BookmarkBar::loadBookmarks() {
+void BookmarkBar::loadBookmarks(bool writable) {
+    readOnly_ = !writable;
     const auto read = storage::readWholeFile(storage::kBookmarksFileName, storage::kLargestBookmarksFile);
     if (read.status == storage::ReadStatus::Unreadable) bookmarksUnreadable_ = true;
     if (read.status != storage::ReadStatus::Read) return;
+    if (read.bytes.size() % storage::kBookmarkRecordSize != 0 && writable) {
+        // The save writes whole records only: the partial one's bytes are kept first.
+        damaged_ = true;
+        const auto copy = storage::keepDamagedCopy(storage::kBookmarksFileName, read.bytes, std::time(nullptr));
+        if (copy) keptAside_ = *copy;
+        bookmarksUnreadable_ = !copy;
+    }
     auto records = storage::parseBookmarks(read.bytes);
     overfull_ = records.size() > static_cast<std::size_t>(storage::kBookmarkSlots);
     for (auto& record : records)
@@ -69,14 +78,20 @@ void BookmarkBar::loadBookmarks() {
     for (int slot = 1; slot <= bookmarks_.count(); ++slot) Zakl_->appendTab(ui::toQString(bookmarks_.slot(slot).label));
 }
 
-std::u16string_view BookmarkBar::startNotice() const {
-    if (bookmarksUnreadable_) return kUnreadableNotice;
-    if (overfull_) return kOverfullNotice;
-    return {};
+std::u16string BookmarkBar::startNotice() const {
+    if (readOnly_) return {};  // the reader is told once for both files
+    if (bookmarksUnreadable_) return std::u16string(!damaged_ ? kUnreadableNotice : kNotKeptNotice);
+    std::u16string notice;
+    if (!keptAside_.empty()) notice = kDamagedNotice + QString::fromStdString(keptAside_).toStdU16String() + u".";
+    if (overfull_) {
+        if (!notice.empty()) notice += u'\n';
+        notice += kOverfullNotice;
+    }
+    return notice;
 }
 
 bool BookmarkBar::saveBookmarks() {
-    if (bookmarksUnreadable_) return true;  // the reader was told at start; the file stays as it is
+    if (bookmarksUnreadable_ || readOnly_) return true;  // the reader was told at start; the file stays as it is
     return storage::replaceFile(storage::kBookmarksFileName, storage::serializeBookmarks(bookmarks_.records()));
 }
 

@@ -3,6 +3,7 @@
 // behind it, and BibleBookmarks.dat read at start and written at close.
 
 #include <QObject>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
         u"не будут в него записаны.";
     static constexpr char16_t kOverfullNotice[] =
         u"В файле закладок BibleBookmarks.dat больше 150 закладок: показаны первые 150, остальные остаются в файле.";
+    static constexpr char16_t kDamagedNotice[] =
+        u"Файл закладок BibleBookmarks.dat поврежден (его длина не кратна 260 байтам): при закрытии программы он "
+        u"будет записан заново из целых записей. Прежний файл сохранен как ";
+    static constexpr char16_t kNotKeptNotice[] =
+        u"Файл закладок BibleBookmarks.dat поврежден, а его копию сохранить не удается: он останется как есть, и "
+        u"закладки этого сеанса не будут в него записаны.";
     static constexpr char16_t kFullNotice[] = u"Все 150 закладок заняты: новая закладка не добавлена.";
 
     BookmarkBar(const text::Scripture& scripture, QWidget* stripParent);
@@ -40,15 +47,16 @@ public:
     BookmarkExchange* exchange() const { return exchange_; }
     const storage::BookmarkStore& bookmarks() const { return bookmarks_; }
 
-    // Reads the file; the strip shows one tab per slot and none selected.
-    void loadBookmarks();
+    // Reads the file; the strip shows one tab per slot and none selected. Unless writable (another
+    // reader keeps the folder's files), the file is left as it is.
+    void loadBookmarks(bool writable = true);
     // Writes the file, unless it exists but could not be read: that one is never written over.
     // False when writing failed.
     bool saveBookmarks();
     bool unreadable() const { return bookmarksUnreadable_; }
     // What the reader is told once the window is up about the file read at start: empty when it
     // was missing or held no more than the slots.
-    std::u16string_view startNotice() const;
+    std::u16string startNotice() const;
 
     // A bookmark at offset, captioned by the place the reader last saw; refused, with a word,
     // when every slot is taken.
@@ -78,6 +86,9 @@ private:
     const text::Scripture& scripture_;
     storage::BookmarkStore bookmarks_;
     bool bookmarksUnreadable_ = false;
+    bool readOnly_ = false;
+    bool damaged_ = false;   // a partial last record
+    std::string keptAside_;  // where a file of partial records was kept before the close repairs it
     bool overfull_ = false;  // the file held more records than slots: the rest are kept unseen
     BookmarkStrip* Zakl_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;

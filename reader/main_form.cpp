@@ -46,6 +46,7 @@
 #include "search/word_search_panel.h"
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
+#include "storage/folder_lock.h"
 #include "storage/settings_file.h"
 #include "text/view_position.h"
 #include "ui/colour_value.h"
@@ -101,14 +102,17 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
 
     // The window's creation, in order.
     bookmarks_->Zakl()->hide();
-    for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
-        storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
+    // A second reader here reads the files and leaves them to the first, which would write over its work.
+    folderLock_ = std::make_unique<storage::FolderLock>();
+    if (folderLock_->held())
+        for (const char* file : {storage::kSettingsFileName, storage::kBookmarksFileName})
+            storage::removeStaleTemporaries(file);  // left by a save that was killed before its rename
     loadSettings();
     layout_ = std::make_unique<WindowLayout>(this, static_cast<QSplitter*>(centralWidget()), T_, bookmarks_->Zakl());
     layout_->restore();
     applyTextFont(ui::storedTextFont());
     zoom_->rememberChosenSize();  // Ctrl+0 comes back to the stored size
-    bookmarks_->loadBookmarks();
+    bookmarks_->loadBookmarks(folderLock_->held());
     reportFileProblems();
     r_->loadScripture();
     switcher_->registerHotKeys();
@@ -325,7 +329,7 @@ void MainForm::applyTextFont(const ui::TextFontChoice& choice) {
 bool MainForm::opensMaximised() const { return layout_->opensMaximised(); }
 
 void MainForm::loadSettings() {
-    const auto record = settings_->load();
+    const auto record = settings_->load(folderLock_->held());
     if (!record) return;
     colours_->applyBackground(record->background);
     ToolBar1_->FontSize->showStoredSize(record->fontSize);
@@ -340,8 +344,9 @@ void MainForm::loadSettings() {
 
 void MainForm::reportFileProblems() {
     QStringList problems;
-    for (const std::u16string_view notice : {settings_->startNotice(), bookmarks_->startNotice()})
-        if (!notice.empty()) problems << QString::fromUtf16(notice.data(), static_cast<qsizetype>(notice.size()));
+    if (!folderLock_->held()) problems << QString::fromUtf16(kSecondReaderNotice);
+    for (const std::u16string& notice : {settings_->startNotice(), bookmarks_->startNotice()})
+        if (!notice.empty()) problems << QString::fromStdU16String(notice);
     if (const QString notice = ui::preferences().problemNotice(); !notice.isEmpty()) problems << notice;
     // Told once the window is up, not from inside its creation.
     if (!problems.isEmpty())

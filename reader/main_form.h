@@ -28,6 +28,10 @@ namespace lexaro::print {
 class PassagePrinter;
 }
 
+namespace lexaro::storage {
+class FolderLock;
+}
+
 namespace lexaro::reader {
 
 class BookmarkBar;
@@ -51,6 +55,9 @@ class WindowSwitcher;
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr char16_t kSecondReaderNotice[] =
+        u"Программа уже запущена в этой папке: закладки и настройки этого сеанса не будут сохранены.";
+
     // Builds the window over the scripture and loads the whole text (the window's creation).
     explicit MainForm(const text::Scripture& scripture, QWidget* parent = nullptr);
     ~MainForm() override;
@@ -146,6 +153,7 @@ private:
 
     ReaderPlace* place_ = nullptr;
     Navigator* navigator_ = nullptr;
+    std::unique_ptr<storage::FolderLock> folderLock_;  // held while this window keeps the folder's files
     std::unique_ptr<SettingsKeeper> settings_;
     std::unique_ptr<ContentsOpener> opener_;
     ReaderToolBar* ToolBar1_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "storage/settings_file.h"
@@ -22,16 +23,27 @@ public:
     static constexpr char16_t kDamagedNotice[] =
         u"Файл настроек Settings.dat поврежден: используются настройки по умолчанию, при закрытии программы он "
         u"будет записан заново.";
+    static constexpr char16_t kLongNotice[] =
+        u"Файл настроек Settings.dat длиннее 16 байт: прочитаны первые 16, при закрытии программы он будет "
+        u"записан заново.";
+    static constexpr char16_t kKeptAsideNotice[] = u" Прежний файл сохранен как ";
+    static constexpr char16_t kNotKeptNotice[] =
+        u"Файл настроек Settings.dat поврежден, а его копию сохранить не удается: он останется как есть, и "
+        u"изменения настроек не будут в него записаны.";
+    // Far past the 16 bytes: a longer file is not read, and so never cut short.
+    static constexpr std::size_t kLargestFile = 64 * 1024;
 
-    // The stored record; none when the file is missing, unreadable or too short to use.
-    std::optional<storage::SettingsRecord> load();
+    // The stored record; none when the file is missing, unreadable or too short to use. Unless
+    // writable (another reader keeps the folder's files), the file is left as it is.
+    std::optional<storage::SettingsRecord> load(bool writable = true);
 
     const storage::SettingsRecord& settings() const { return settings_; }
-    // The file exists but could not be read: it is kept as it is, never written over.
+    // The file is never written: it exists but could not be read (or kept aside when damaged),
+    // or another reader keeps it.
     bool unreadable() const { return unreadable_; }
     // What the reader is told once the window is up about the file read at start: empty when it
     // was missing or sound.
-    std::u16string_view startNotice() const;
+    std::u16string startNotice() const;
     void setBackground(std::uint32_t value) { background_ = value; }
     void setTextColour(std::uint32_t value);
     // The text colour to show: the reader's own, or the theme's window-text colour.
@@ -45,8 +57,10 @@ private:
     storage::SettingsRecord settings_;  // the text colour lives here for the whole run
     std::uint32_t background_ = storage::k3DLightColour;
     bool unreadable_ = false;
-    bool damaged_ = false;           // read, but shorter than a record: the defaults stay, the close repairs it
     bool textColourChosen_ = false;  // the record's text colour is the reader's, not its zero start
+    bool readOnly_ = false;
+    std::u16string_view damage_;  // the notice of a file of the wrong size, which the close repairs
+    std::string keptAside_;       // where its bytes were kept before that
 };
 
 }  // namespace lexaro::reader

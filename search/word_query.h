@@ -52,6 +52,10 @@ struct WordQuery {
     bool operator==(const WordQuery&) const = default;
 };
 
+// The longest query searched, in characters: a whole long verse typed as a phrase fits several
+// times over. A longer one is refused before it is read, so that nobody waits on it.
+inline constexpr std::size_t kLongestWordQuery = 1000;
+
 WordQuery parseWordQuery(std::string_view cp1251Query);
 
 // The query written back in the language, one way for each meaning (what parsing it gives back):

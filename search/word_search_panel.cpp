@@ -9,11 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "search/book_bar_chart.h"
@@ -86,25 +87,30 @@ QWidget* WordSearchPanel::buildContents() {
     chartArea->setMinimumHeight(fontMetrics().height() * 4);
     connect(chart_, &BookBarChart::bookChosen, this, [this](int book) { model_->narrowToBook(book); });
 
-    results_ = new QListView(split);
+    // A flat tree rather than a list: scrolling a verse at a time, it measures only the rows it
+    // shows (and the last screenful, for the scroll bar), so tens of thousands of wrapped verses
+    // cost no more than one screen of them. A list lays out every row first.
+    results_ = new QTreeView(split);
     results_->setObjectName(QStringLiteral("results"));
+    results_->setAccessibleName(QStringLiteral("Найденные стихи"));
+    results_->setHeaderHidden(true);
+    results_->setRootIsDecorated(false);
+    results_->setItemsExpandable(false);
+    results_->setUniformRowHeights(false);  // each verse as many lines as it takes
+    results_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     model_ = new FoundVersesModel(search_, results_);
     results_->setModel(model_);
     results_->setItemDelegate(new MarkedTextDelegate(results_));
     results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    results_->setResizeMode(QListView::Adjust);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A scroll bar that came and went would change the width the rows were measured for.
     results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    results_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Tens of thousands of verses are laid out a batch at a time, so the first rows show at once.
-    results_->setLayoutMode(QListView::Batched);
-    results_->setBatchSize(50);
     results_->setAlternatingRowColors(true);
     results_->installEventFilter(this);
+    results_->viewport()->installEventFilter(this);
     connect(results_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { emitVerse(current, false); });
-    connect(results_, &QListView::clicked, this, [this](const QModelIndex& index) { emitVerse(index, false); });
+    connect(results_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emitVerse(index, false); });
 
     auto copyAction = [this](const char* name, const QString& caption, const QKeySequence& keys, bool withText) {
         auto* action = new QAction(caption, results_);
@@ -237,6 +243,13 @@ void WordSearchPanel::queueSearch() {
 
 void WordSearchPanel::searchNow() {
     searchQueued_ = false;
+    if (static_cast<std::size_t>(query_->text().size()) > kLongestWordQuery) {
+        model_->clear();
+        chart_->showCounts({});
+        header_->setText(QString::fromUtf16(kTooLongNotice).arg(kLongestWordQuery));
+        emit resultsShown();
+        return;
+    }
     WordQuery query = parseWordQuery(ui::toCp1251(query_->text()));
     if (query.findsNothing()) {
         model_->clear();
@@ -278,6 +291,9 @@ void WordSearchPanel::copySelected(bool withText) {
 }
 
 bool WordSearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == results_->viewport() && event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(event)->size().width() != static_cast<QResizeEvent*>(event)->oldSize().width())
+        results_->doItemsLayout();  // the rows wrap anew: their heights are measured again as they show
     if (event->type() != QEvent::KeyPress) return QDockWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

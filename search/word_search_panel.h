@@ -11,8 +11,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMainWindow;
+class QTreeView;
 class QRadioButton;
 
 namespace lexaro::search {
@@ -24,6 +24,8 @@ class ScopeChooser;
 class WordSearchPanel : public QDockWidget {
     Q_OBJECT
 public:
+    static constexpr char16_t kTooLongNotice[] = u"Запрос длиннее %1 знаков.";
+
     WordSearchPanel(const WordSearch& search, const text::BookTable& books, QWidget* parent = nullptr);
 
     // Docks the panel in window where the reader left it last time (at the right the first
@@ -74,7 +76,7 @@ private:
     ScopeChooser* scope_ = nullptr;
     QLabel* header_ = nullptr;
     BookBarChart* chart_ = nullptr;
-    QListView* results_ = nullptr;
+    QTreeView* results_ = nullptr;
     FoundVersesModel* model_ = nullptr;
     bool searchQueued_ = false;  // a search waits behind the letters already typed
     bool shownBefore_ = false;

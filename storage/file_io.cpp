@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -201,6 +202,28 @@ bool isReplaceable(const std::string& path) {
     struct stat found {};
     if (::stat(target->c_str(), &found) != 0) return errno == ENOENT;
     return S_ISREG(found.st_mode);
+}
+
+std::optional<std::string> keepDamagedCopy(const std::string& path, std::string_view bytes, std::time_t when) {
+    std::tm local{};
+    if (!::localtime_r(&when, &local)) return std::nullopt;
+    char stamp[32];
+    if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0) return std::nullopt;
+    const std::string stem = path + ".damaged-" + stamp;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string name = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        ::close(fd);
+        if (written) return name;
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void removeStaleTemporaries(const std::string& path) {

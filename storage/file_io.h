@@ -3,7 +3,9 @@
 // replacing one so that a failure at any moment leaves either the old file or the new one,
 // never a mixture.
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,12 @@ bool replaceFile(const std::string& path, std::string_view bytes, const std::fun
 // Whether replaceFile may write at path: nothing there yet, or a regular file at the end of its
 // links. For a caller that asks before the work of making the bytes.
 bool isReplaceable(const std::string& path);
+
+// A damaged file's bytes kept under a new name beside path before anything replaces it:
+// "NAME.damaged-YYYYMMDD-HHMMSS" (local time of when), with "-2", "-3"… after it should that name
+// be taken; never over an existing file. The name written (with path's folder), or nothing when
+// no copy could be made and flushed to the disk.
+std::optional<std::string> keepDamagedCopy(const std::string& path, std::string_view bytes, std::time_t when);
 
 // Removes the temporaries that a save of path killed before its rename left behind, beside path
 // and beside its link's target: only names of the pattern above, only regular files, and none

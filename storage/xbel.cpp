@@ -30,6 +30,19 @@ std::string escaped(std::string_view utf8Text) {
     return out;
 }
 
+// Where the first character lies that XML allows nowhere, not even as a reference: the C0
+// controls but tab, line feed and carriage return, and U+FFFE and U+FFFF. npos when none.
+std::size_t forbiddenCharacter(std::string_view utf8Text) {
+    for (std::size_t at = 0; at < utf8Text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8Text[at]);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') return at;
+        if (byte == 0xEF && utf8Text.substr(at + 1, 1) == "\xBF" &&
+            (utf8Text.substr(at + 2, 1) == "\xBE" || utf8Text.substr(at + 2, 1) == "\xBF"))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 std::string trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -47,6 +60,8 @@ public:
         XbelReading reading;
         if (xml_.size() > kLargestXbelFile) return refuse("the file is larger than 4 MiB");
         if (!utf8::isValid(xml_)) return refuse("the file is not UTF-8 text");
+        if (const auto at = forbiddenCharacter(xml_); at != std::string_view::npos)
+            return refuse("a character XML does not allow at byte " + std::to_string(at));
         if (xml_.starts_with("\xEF\xBB\xBF")) at_ = 3;
         if (!prolog() || !element() || !misc()) return refuse(problem_);
         if (at_ != xml_.size()) return refuse("text after the document's end at byte " + std::to_string(at_));
@@ -259,6 +274,9 @@ private:
     void finishTitle() {
         if (!titleOpen_ && !title_.empty() && bookmarks_.back().label.empty()) {
             std::string label = cp1251::fromUtf8(title_);
+            // A tab's caption is one line: line breaks and tabs become blanks, as on writing.
+            std::replace_if(
+                label.begin(), label.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
             if (label.size() > kMaxLabelLength) label.resize(kMaxLabelLength);
             bookmarks_.back().label = std::move(label);
             title_.clear();

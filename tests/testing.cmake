@@ -15,7 +15,8 @@ endfunction()
 function(lexaro_add_test name label)
   lexaro_check_test_label(${label})
   add_test(NAME ${name} COMMAND "${LEXARO_TEST_ISOLATION}" ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS ${label})
+  # A window left waiting for a person must fail the run, not stall it (a test may set more).
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 300)
   set_property(GLOBAL APPEND PROPERTY LEXARO_DECLARED_TESTS ${name})
 endfunction()
 
@@ -23,7 +24,7 @@ endfunction()
 function(lexaro_add_gtests target label)
   lexaro_check_test_label(${label})
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${LEXARO_TEST_ISOLATION}")
-  gtest_discover_tests(${target} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} PROPERTIES LABELS ${label} TIMEOUT 300 DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Called once at the end of the top folder: a test declared with a bare add_test() would run in

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text/cp1251.h"
+#include "text/utf8.h"
 
 namespace lexaro::text {
 namespace {
@@ -321,7 +322,17 @@ std::vector<std::string> bookNameKeys(const BookEntry& book) {
 
 TypedReference readTypedReference(const BookTable& books, std::string_view utf8) {
     TypedReference reference;
-    if (utf8.size() > kLongestTypedReference) {
+    // Bounded before it is decoded; then each character counts once, whatever its bytes.
+    if (utf8.size() > kLongestTypedReferenceBytes) {
+        reference.problem = ReferenceProblem::TooLong;
+        return reference;
+    }
+    if (!utf8::isValid(utf8)) {
+        reference.problem = ReferenceProblem::NotText;
+        return reference;
+    }
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (static_cast<std::size_t>(characters) > kLongestTypedReference) {
         reference.problem = ReferenceProblem::TooLong;
         return reference;
     }

@@ -14,13 +14,16 @@
 
 namespace lexaro::text {
 
-// Far longer than any real reference ("Евангелие от Иоанна 3:36-4:2", 46 bytes).
+// Far longer than any real reference ("Евангелие от Иоанна 3:36-4:2", 28 characters), counted in
+// characters as the reader sees them; a UTF-8 character takes at most 4 bytes.
 inline constexpr std::size_t kLongestTypedReference = 200;
+inline constexpr std::size_t kLongestTypedReferenceBytes = 4 * kLongestTypedReference;
 
 enum class ReferenceProblem {
     None,
     Empty,
-    TooLong,        // over kLongestTypedReference bytes
+    TooLong,        // over kLongestTypedReference characters
+    NotText,        // not well-formed UTF-8: nothing of it is read or shown
     NotAReference,  // no book name, or numbers in no form of chapter[:verse[-[chapter:]verse]] and lists of them
     UnknownBook,    // no book goes by that name
     AmbiguousBook,  // the name starts the names of several books ("Е"), or names several ("Солунянам")

@@ -359,6 +359,21 @@ TEST(Cli, SearchRefusesBadArgumentsWithTheUsualExitCodes) {
     const DirectRun malformed = runDirect({"search", "на\xD0"});
     EXPECT_EQ(malformed.exitCode, 2);
     EXPECT_EQ(malformed.out, "lexaro-cli: в тексте для поиска неверная последовательность UTF-8\n");
+    // A query is bounded in characters, however it is split into arguments.
+    std::vector<std::string> words{"search"};
+    std::size_t length = 0;
+    while (length + 5 <= 990) words.push_back("свет"), length += words.size() > 2 ? 5 : 4;
+    std::string filler;  // a word no verse has, of Cyrillic letters: two bytes each, one character
+    while (length + 1 + filler.size() / 2 < 1000) filler += "я";
+    words.push_back(filler);  // 1000 characters with the blank before it
+    const DirectRun longest = runDirect(words);
+    EXPECT_EQ(longest.exitCode, 0);
+    EXPECT_TRUE(longest.out == "0 стихов\n") << longest.out.size();  // searched: no verse has all of them
+    words.back() += "я";
+    const DirectRun tooLong = runDirect(words);
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_TRUE(tooLong.out == "lexaro-cli: запрос длиннее 1000 знаков\n") << tooLong.out.size();
+    EXPECT_TRUE(runDirect({"search", std::string(100'000, 'a')}).out == tooLong.out);
 }
 
 }  // namespace
@@ -533,7 +548,7 @@ TEST(Cli, ReadPrintsEveryRangeOfAListInOrder) {
 }
 
 TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
-    const std::string refusal = "lexaro-cli: ссылка длиннее 200 байт\n";
+    const std::string refusal = "lexaro-cli: ссылка длиннее 200 знаков\n";
     // A megabyte in eight words, each below the system's limit for one argument (128 KiB).
     constexpr std::size_t kWord = 128000;
     const DirectRun huge =
@@ -542,12 +557,39 @@ TEST(Cli, ReadRefusesALongReferenceBeforeParsingIt) {
     EXPECT_EQ(huge.exitCode, 2);
     EXPECT_EQ(huge.out, refusal);
     const std::string john = "Ин. 3:16";
-    const DirectRun longest = runDirect({"read", std::string(200 - john.size(), ' ') + john});
+    const std::size_t johnCharacters = 8;
+    const DirectRun longest = runDirect({"read", std::string(200 - johnCharacters, ' ') + john});
     EXPECT_EQ(longest.exitCode, 0);
     EXPECT_TRUE(longest.out.starts_with("[Ин.3:16] ")) << longest.out;
-    const DirectRun tooLong = runDirect({"read", std::string(201 - john.size(), ' ') + john});
+    const DirectRun tooLong = runDirect({"read", std::string(201 - johnCharacters, ' ') + john});
     EXPECT_EQ(tooLong.exitCode, 2);
     EXPECT_EQ(tooLong.out, refusal);
+    // Characters, not bytes: 101 Cyrillic letters are 202 bytes.
+    std::string letters;
+    for (int i = 0; i < 101; ++i) letters += "я";
+    const DirectRun cyrillic = runDirect({"read", letters});
+    EXPECT_EQ(cyrillic.exitCode, 2);
+    EXPECT_EQ(cyrillic.out, "lexaro-cli: нет книги с названием «" + letters + "»\n");
+}
+
+TEST(Cli, ReadRefusesWhatIsNotUtf8AndShowsNoControlCharacterBack) {
+    for (const std::string typed : {"\xFF\xFEИн. 3:16", "Ин. 3:16\xC0\xAF", "\xC0\xAF"}) {
+        const DirectRun run = runDirect({"read", typed});
+        EXPECT_EQ(run.exitCode, 2) << typed;
+        EXPECT_EQ(run.out, "lexaro-cli: ссылка не в кодировке UTF-8\n") << typed;
+    }
+    const DirectRun escape = runDirect({"read", "\x1B[2JИн\x07 3:1\x1B"});
+    EXPECT_EQ(escape.exitCode, 2);
+    EXPECT_EQ(escape.out.find_first_of("\x1B\x07"), std::string::npos) << escape.out;
+    EXPECT_NE(escape.out.find("\\x1B"), std::string::npos) << escape.out;
+    // Every other argument a message names is shown the same way.
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"verse", "\xFF\x1B"}, {"readings", "\xFF\x1B"}, {"search", "--from", "\xFF\x1B", "мир"}}) {
+        const DirectRun run = runDirect(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments[0];
+        EXPECT_EQ(run.out.find_first_of("\xFF\x1B"), std::string::npos) << arguments[0] << ": " << run.out;
+        EXPECT_NE(run.out.find("\\xFF\\x1B"), std::string::npos) << arguments[0] << ": " << run.out;
+    }
 }
 
 TEST(Cli, ReadTakesNumbersWholeAndNamesTheOneGiven) {

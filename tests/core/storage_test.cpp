@@ -1,4 +1,5 @@
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "storage/bookmark_file.h"
 #include "storage/bookmark_store.h"
 #include "storage/file_io.h"
+#include "storage/folder_lock.h"
 #include "storage/settings_file.h"
 #include "tests/support/fifo_writer.h"
 #include "tests/support/file_size_limit.h"
@@ -247,6 +249,44 @@ TEST(FileIo, OnlyARegularFileIsReadAndAFifoOrADeviceNeverBlocks) {
     fs::create_symlink("/dev/null", device);
     EXPECT_EQ(readFileStart(device, kSettingsSize).status, ReadStatus::Unreadable);
     EXPECT_EQ(readWholeFile(device, kLargestBookmarksFile).status, ReadStatus::Unreadable);
+}
+
+TEST(FileIo, ADamagedFileIsKeptUnderANewNameAndNeverOverAnother) {
+    TempDir dir;
+    const std::string path = dir.file("BibleBookmarks.dat");
+    std::tm when{};
+    when.tm_year = 127, when.tm_mon = 0, when.tm_mday = 2, when.tm_hour = 20, when.tm_min = 5, when.tm_sec = 9;
+    const std::time_t time = std::mktime(&when);
+    const std::string stem = path + ".damaged-20270102-200509";
+    EXPECT_EQ(keepDamagedCopy(path, std::string("one\0", 4), time), stem);
+    EXPECT_EQ(keepDamagedCopy(path, "two", time), stem + "-2");
+    EXPECT_EQ(readBytes(stem), std::string("one\0", 4));
+    EXPECT_EQ(readBytes(stem + "-2"), "two");
+    EXPECT_FALSE(keepDamagedCopy(dir.file("no-such-folder/x"), "three", time));
+    if (::geteuid() != 0) {  // root writes in a read-only folder
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(keepDamagedCopy(path, "four", time));
+    }
+}
+
+TEST(FolderLock, OneHolderAtATimeAndTheNextOnceItIsGone) {
+    TempDir dir;
+    const std::string path = dir.file(kFolderLockName);
+    {
+        FolderLock first(path);
+        EXPECT_TRUE(first.held());
+        EXPECT_FALSE(FolderLock(path).held());  // a second window of this process too
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(FolderLock(path).held() ? 1 : 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 0);  // another process is kept out
+    }
+    EXPECT_TRUE(FolderLock(path).held());
+    // Where no lock can be made nobody is kept out: the saves then speak for themselves.
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(FolderLock(dir.file("fifo")).held());
+    EXPECT_TRUE(FolderLock(dir.file("no-such-folder/lock")).held());
 }
 
 TEST(FileIo, ReplacingWritesTheNewBytesAndLeavesNoTemporary) {

@@ -143,6 +143,12 @@ TEST(TypedReference, RefusesWithTheReason) {
         {"Мф 5:3,,5", ReferenceProblem::NotAReference},
         {"Мф 5:3-12-14; 6:9", ReferenceProblem::NotAReference},
         {std::string(kLongestTypedReference + 1, 'x'), ReferenceProblem::TooLong},
+        {cp1251::toUtf8(std::string(kLongestTypedReference, '\xFF')), ReferenceProblem::UnknownBook},  // 200 "я"
+        {cp1251::toUtf8(std::string(kLongestTypedReference + 1, '\xFF')), ReferenceProblem::TooLong},
+        {"\xFF\xFEИн. 3:16", ReferenceProblem::NotText},
+        {"Ин. 3:16\xC0\xAF", ReferenceProblem::NotText},  // an overlong "/"
+        {"Ин\xD0", ReferenceProblem::NotText},
+        {"\xED\xA0\x80 Ин. 3:16", ReferenceProblem::NotText},  // a surrogate
     };
     for (const auto& [typed, problem] : cases) {
         const TypedReference read = readTypedReference(books(), typed);

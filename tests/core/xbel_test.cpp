@@ -58,6 +58,16 @@ TEST(Xbel, TakesAnotherProgramsLayoutOfTheSameAddresses) {
     EXPECT_EQ(reading.bookmarks[1].label, storage::labelForOffset(bible(), reading.bookmarks[1].offset));
 }
 
+TEST(Xbel, LineBreaksAndTabsOfATitleBecomeBlanksAsOnWriting) {
+    const std::string xml = "<xbel><bookmark href=\"lexaro:Ин.3:16#" + std::to_string(caretOf("Ин.", 3, 16)) +
+                            "\"><title>a\tb\r\nc&#10;d</title></bookmark></xbel>";
+    const auto reading = storage::readXbel(bible(), xml);
+    ASSERT_TRUE(reading.ok()) << reading.problem;
+    ASSERT_EQ(reading.bookmarks.size(), 1u);
+    EXPECT_EQ(reading.bookmarks[0].label, "a b  c d");
+    EXPECT_EQ(storage::readXbel(bible(), storage::writeXbel(bible(), reading.bookmarks)).bookmarks, reading.bookmarks);
+}
+
 TEST(Xbel, RefusesADamagedOrForeignFileWhole) {
     const std::string good = storage::writeXbel(bible(), someBookmarks());
     const std::string john316 = std::to_string(caretOf("Ин.", 3, 16));
@@ -88,6 +98,11 @@ TEST(Xbel, RefusesADamagedOrForeignFileWhole) {
         {"declarations", "<!DOCTYPE xbel [<!ENTITY a \"b\">]><xbel/>", "declarations of its own"},
         {"not UTF-8", "<xbel><title>\xE0</title></xbel>", "not UTF-8"},
         {"10,000 entries", tenThousand, "more than 1000 bookmarks"},
+        {"a NUL in a title", std::string("<xbel><title>a") + '\0' + "b</title></xbel>",
+         "a character XML does not allow"},
+        {"an escape in a title", "<xbel><title>\x1B[2J</title></xbel>", "a character XML does not allow"},
+        {"a bell in a comment", "<xbel><!-- \x07 --></xbel>", "a character XML does not allow"},
+        {"U+FFFF", "<xbel><title>\xEF\xBF\xBF</title></xbel>", "a character XML does not allow"},
     };
     // Every cut of a sound file is refused, wherever it falls.
     for (std::size_t size = 0; size + 1 < good.size(); ++size)

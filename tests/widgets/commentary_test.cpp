@@ -240,16 +240,20 @@ private slots:
         QCOMPARE(reader.viewer.TolR()->toPlainText(), shown);
     }
 
-    void unsoundStreamsShowNothingAndSayNothing() {
+    void unsoundStreamsShowNothingAndSayWhy() {
         Reader reader;
         reader.viewer.setModuleDirectory(LEXARO_TEST_MODULE_DIR);
         for (const char* exportName : {"_readNothing", "_readNullData", "_readHuge", "_readBadText", "_readWildPointer",
-                                       "_readFromStack", "_readStreamOutside", "_readNoSuchExport"})
+                                       "_readFromStack", "_readStreamOutside", "_readNoSuchExport"}) {
+            messages.clear();
             reader.viewer.openText("Сломанный", "Broken", exportName, Qt::white);
+            QCOMPARE(messages, QStringList{"Не удается прочитать текст «Сломанный» из модуля Broken.so."});
+        }
         QVERIFY(!reader.viewer.isVisible());
-        QVERIFY(messages.isEmpty());
+        messages.clear();
         reader.viewer.openText("Исправный", "Broken", "_readGood", Qt::white);
         QCOMPARE(reader.viewer.TolR()->toPlainText(), QString("Слово"));
+        QVERIFY(messages.isEmpty());
     }
 
     void theCategoryEntriesOpenNothing() {

@@ -1,6 +1,7 @@
 // Printing and PDF from the reader: what the question offers, and the PDF that "Сохранить в PDF…"
 // writes of the chapter, the selection or the search results.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE((*offered)[2].what, QStringLiteral("6 стихов"));
         QVERIFY(!text.contains(QStringLiteral("во многих охладеет любовь")));
         // And Ctrl+P from the panel's list prints the same: its menu offers both.
-        auto* results = find<QListView>(*panel, "results");
+        auto* results = find<QAbstractItemView>(*panel, "results");
         QVERIFY(results->actions().contains(parts(form).action("PrintPassage")));
         QVERIFY(results->actions().contains(parts(form).action("SavePassagePdf")));
 

@@ -222,7 +222,8 @@ private slots:
             {QStringLiteral("Ин 3:"), {}},
             {QStringLiteral("Ин. 3:16-18-20"), {}},
             {QStringLiteral("Ин 3:16:17"), {}},
-            {QString(120, QChar(u'ж')), {}},  // 240 bytes: too long
+            // 240 bytes, but 120 letters: within the 200 characters the box takes.
+            {QString(120, QChar(u'ж')), "Нет книги с названием «" + QString(120, QChar(u'ж')) + "»."},
         };
         for (const auto& c : cases) {
             box->takeFocus();

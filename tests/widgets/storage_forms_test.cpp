@@ -1,11 +1,13 @@
 // Bookmarks and settings through the main window: the strip, start-up and close.
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionTab>
 #include <QtTest>
 #include <optional>
@@ -168,7 +170,6 @@ private slots:
             QStringList afterSetting;
         };
         const QList<Case> cases = {
-            {"short settings", QByteArray("\x01\x02\x03", 3), {}, {damaged}, {}},
             {"empty settings", QByteArray(), {}, {damaged}, {}},
             {"151 records", {}, bookmarks(151), {overfull}, {full}},
             {"150 records", {}, bookmarks(150), {}, {full}},
@@ -197,6 +198,84 @@ private slots:
             if (test.bookmarkFile)  // records past the slots stay in the file; a refused one is not added
                 QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(),
                          std::max<int>(test.bookmarkFile->size(), 150 * 260));
+        }
+    }
+
+    void aSecondReaderInTheFolderSaysSoAndNeverWritesOverTheFirst() {
+        const QString second =
+            "Программа уже запущена в этой папке: закладки и настройки этого сеанса не будут сохранены.";
+        {
+            MainForm first(Scripture::bible());
+            first.show();
+            QCoreApplication::processEvents();
+            QVERIFY(messages.isEmpty());
+            MainForm other(Scripture::bible());
+            other.show();
+            QTRY_COMPARE(messages, QStringList{second});
+            for (const int offset : {1000, 2000}) placeAndPress(first, offset), first.ZakladkaClick();
+            for (const int offset : {3000, 4000, 5000}) placeAndPress(other, offset), other.ZakladkaClick();
+            first.close();
+            const QByteArray saved = fileBytes(lexaro::storage::kBookmarksFileName);
+            const QByteArray settings = fileBytes(lexaro::storage::kSettingsFileName);
+            QCOMPARE(lexaro::storage::parseBookmarks(saved.toStdString()).size(), 2u);
+            other.close();
+            QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName), saved);
+            QCOMPARE(fileBytes(lexaro::storage::kSettingsFileName), settings);
+        }
+        messages.clear();
+        MainForm next(Scripture::bible());  // the first has gone: the folder is free again
+        next.show();
+        QCoreApplication::processEvents();
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(parts(next).Zakl()->count(), 2);
+    }
+
+    void aFileOfTheWrongSizeIsKeptAsideBeforeTheCloseRepairsIt() {
+        const QByteArray twoAndAPart =
+            QByteArray::fromStdString(lexaro::storage::serializeBookmarks({{15, "a"}, {25, "b"}})) +
+            QByteArray(129, 'x');
+        lexaro::storage::SettingsRecord record;
+        record.fontSize = 12;
+        const QByteArray settings = QByteArray::fromStdString(lexaro::storage::serializeSettings(record));
+        struct Case {
+            const char* file;
+            QByteArray bytes;
+            QString notice;  // before the copy's name
+            int savedSize;
+        };
+        const QList<Case> cases = {
+            {lexaro::storage::kBookmarksFileName, twoAndAPart,
+             "Файл закладок BibleBookmarks.dat поврежден (его длина не кратна 260 байтам): при закрытии программы он "
+             "будет записан заново из целых записей. Прежний файл сохранен как ",
+             520},
+            {lexaro::storage::kSettingsFileName, settings + "tail",
+             "Файл настроек Settings.dat длиннее 16 байт: прочитаны первые 16, при закрытии программы он будет "
+             "записан заново. Прежний файл сохранен как ",
+             16},
+            {lexaro::storage::kSettingsFileName, settings.left(9),
+             "Файл настроек Settings.dat поврежден: используются настройки по умолчанию, при закрытии программы он "
+             "будет записан заново. Прежний файл сохранен как ",
+             16},
+        };
+        for (const Case& test : cases) {
+            init();
+            for (const QString& old : QDir().entryList({"*.damaged-*"}, QDir::Files | QDir::Hidden)) QFile::remove(old);
+            writeFile(test.file, test.bytes);
+            {
+                MainForm form(Scripture::bible());
+                form.show();
+                QTRY_COMPARE(messages.size(), 1);
+                form.close();
+            }
+            const QStringList copies = QDir().entryList({QString(test.file) + ".damaged-*"}, QDir::Files);
+            QCOMPARE(copies.size(), 1);
+            QVERIFY2(QRegularExpression(QString(test.file).replace(".", "\\.") + "\\.damaged-\\d{8}-\\d{6}")
+                         .match(copies[0])
+                         .hasMatch(),
+                     qPrintable(copies[0]));
+            QCOMPARE(messages[0], test.notice + copies[0] + ".");
+            QCOMPARE(fileBytes(qPrintable(copies[0])), test.bytes);
+            QCOMPARE(fileBytes(test.file).size(), test.savedSize);
         }
     }
 

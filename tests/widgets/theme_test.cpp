@@ -31,6 +31,7 @@
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
 #include "ui/colour_value.h"
+#include "ui/message_box.h"
 #include "ui/preferences.h"
 #include "widget_test_main.h"
 
@@ -243,8 +244,13 @@ private slots:
         const QString file = QDir(workDir.path()).filePath(QStringLiteral("preferences.ini"));
         QFile::remove(file);
         lexaro::ui::usePreferencesFile(file);
+        // A second set of windows in the folder says its files will not be saved: nobody answers here.
+        lexaro::ui::setMessageSink([](const QString&) {});
     }
-    void cleanup() { lexaro::ui::applyTheme(lexaro::ui::kClassicTheme); }
+    void cleanup() {
+        lexaro::ui::setMessageSink({});
+        lexaro::ui::applyTheme(lexaro::ui::kClassicTheme);
+    }
 
     void theContrastRatioOfKnownPairs_data() {
         QTest::addColumn<QColor>("first");

@@ -3,14 +3,15 @@
 
 #include "search/word_search_panel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "reader/reader_windows.h"
 #include "search/book_bar_chart.h"
 #include "search/found_verses_model.h"
+#include "search/marked_text_delegate.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "widget_test_main.h"
@@ -38,7 +40,7 @@ struct Panel {
         : panel(find<WordSearchPanel>(windows.mainForm(), "WordSearchPanel")),
           query(find<QLineEdit>(*panel, "query")),
           header(find<QLabel>(*panel, "header")),
-          results(find<QListView>(*panel, "results")),
+          results(find<QAbstractItemView>(*panel, "results")),
           scope(find<QComboBox>(*panel, "scope")),
           chart(find<lexaro::search::BookBarChart>(*panel, "bookChart")) {}
 
@@ -69,9 +71,20 @@ struct Panel {
     WordSearchPanel* panel;
     QLineEdit* query;
     QLabel* header;
-    QListView* results;
+    QAbstractItemView* results;
     QComboBox* scope;
     lexaro::search::BookBarChart* chart;
+};
+
+// The rows a view asks to be measured: each one costs a laid-out verse.
+class MeasuringDelegate : public lexaro::search::MarkedTextDelegate {
+public:
+    using MarkedTextDelegate::MarkedTextDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        measured.insert(index.row());
+        return MarkedTextDelegate::sizeHint(option, index);
+    }
+    mutable QSet<int> measured;
 };
 
 }  // namespace
@@ -160,6 +173,38 @@ private slots:
         QVERIFY(find<QRadioButton>(*panel.panel, "allForms")->isChecked());
         QVERIFY(!find<QRadioButton>(*panel.panel, "exactForm")->isChecked());
         QCOMPARE(panel.scope->currentText(), QString("Вся Библия"));
+    }
+
+    void aLongQueryIsRefusedAndALongAnswerIsMeasuredOnlyWhereItShows() {
+        ReaderWindows windows;
+        windows.mainForm().show();
+        const Panel panel(windows);
+        panel.panel->open();
+        QString words;
+        while (words.size() <= 1000) words += QStringLiteral("свет ");
+        for (const int length : {1000, 1001}) {
+            panel.query->setText(words.left(length));
+            panel.panel->searchNow();
+            if (length > 1000) {
+                QCOMPARE(panel.header->text(), QString("Запрос длиннее 1000 знаков."));
+                QCOMPARE(panel.rows(), 0);
+            } else {
+                QVERIFY2(panel.rows() > 0, qPrintable(panel.header->text()));
+            }
+        }
+        auto* measuring = new MeasuringDelegate(panel.results);
+        panel.results->setItemDelegate(measuring);
+        panel.query->setText(QStringLiteral("и"));
+        panel.panel->searchNow();
+        const int rows = panel.rows();
+        QVERIFY(rows > 10000);
+        QVERIFY2(panel.header->text().startsWith(QString::number(rows) + " "), qPrintable(panel.header->text()));
+        const QModelIndex last = panel.results->model()->index(rows - 1, 0);
+        panel.results->scrollToBottom();
+        QTRY_VERIFY(panel.results->viewport()->rect().intersects(panel.results->visualRect(last)));
+        panel.results->viewport()->grab();
+        QVERIFY2(measuring->measured.size() < 300, qPrintable(QString::number(measuring->measured.size())));
+        QVERIFY(measuring->measured.contains(rows - 1));
     }
 
     void typingAQueryShowsTheHeaderAndTheMarkedVerses() {
