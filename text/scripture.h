@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "text/address.h"
 #include "text/book_table.h"
 #include "text/scripture_layout.h"
-#include "text/verse_address.h"
 
 namespace lexaro::text {
 
