@@ -4,7 +4,6 @@
 #include "cli/commands.h"
 #include "goto/chapter_step.h"
 #include "goto/goto_tables.h"
-#include "goto/verse_address.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -12,8 +11,7 @@ namespace {
 
 // Moves as verse addressing does and prints where the caret lands; false when nothing was found.
 bool printJump(const text::Scripture& bible, int book, int chapter, int verse, std::ostream& out) {
-    const auto hits =
-        go::findChapterVerse(bible, go::chapterText(chapter), go::verseText(verse), bible.books().start(book));
+    const auto hits = bible.offsetsOf({book, chapter, verse});
     if (!hits) return false;
     out << hits->verse << '\t' << placePanels(showFresh(bible, hits->verse)) << '\n';
     return true;

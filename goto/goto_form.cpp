@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "goto/verse_address.h"
 #include "ui/qt_text.h"
 #include "ui/text_fit.h"
 #include "ui/theme.h"
@@ -224,10 +223,7 @@ void GotoForm::glavaClick() {
 }
 
 void GotoForm::GOClick() {
-    const int startOffset = tables_.bookStart(selectedBook());
-    const std::string verseText = go::verseText(stih_->currentRow() + 1);
-    const std::string chapterText = go::chapterText(glava_->currentRow() + 1);
-    emit goToChapterVerse(chapterText, verseText, startOffset);
+    emit goToChapterVerse({selectedBook(), glava_->currentRow() + 1, stih_->currentRow() + 1});
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "goto/goto_tables.h"
+#include "text/address.h"
 
 class QFrame;
 class QLabel;
@@ -25,8 +26,7 @@ public:
     QPushButton* BitBtn2() const { return BitBtn2_; }
 
 signals:
-    // chapterText: "." + chapter; verseText: TAB + verse (cp1251).
-    void goToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
+    void goToChapterVerse(const text::VerseAddress& address);
 
 public slots:
     // Shows the dialog as it was left, or brings it forward.

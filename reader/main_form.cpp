@@ -198,6 +198,7 @@ void MainForm::wireParts() {
     connect(bar.Readings, &QAction::triggered, this, &MainForm::readingsRequested);
     connect(r_, &TextView::keyDown, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::keyUp, navigator_, &Navigator::ShowPosition);
+    connect(r_, &TextView::caretChangedByReader, navigator_, &Navigator::ShowPosition);
     connect(r_, &TextView::mousePressed, this, &MainForm::rMouseDown);
     connect(Prl_, &ParallelPanel::PrlClick, this, [this](int row) {
         if (const auto visit = Prl_->visit(row)) navigator_->visitPassage(*visit);

@@ -1,7 +1,6 @@
 #include "reader/navigator.h"
 
 #include "goto/chapter_step.h"
-#include "goto/verse_address.h"
 #include "reader/parallel_panel.h"
 #include "reader/reader_place.h"
 #include "reader/text_view.h"
@@ -28,8 +27,8 @@ void Navigator::pushCaret() {
     history_.push(view_->selectionStartOffset());
 }
 
-void Navigator::GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset) {
-    const auto hits = go::findChapterVerse(scripture_, chapterText, verseText, startOffset);
+void Navigator::GoToChapterVerse(const text::VerseAddress& address) {
+    const auto hits = scripture_.offsetsOf(address);
     if (!hits) return;  // nothing found: nothing moves and nothing is recorded
     ScrollToOffset(hits->chapter, hits->chapter);
     ScrollToOffset(hits->verse, hits->verse);
@@ -61,12 +60,12 @@ void Navigator::showVerse(int offset, int length, bool focusText) {
 
 void Navigator::ToolButton2Click() {
     if (const auto target = go::previousChapter(place_.reference().current(), scripture_.books()))
-        GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));
+        GoToChapterVerse({target->book, target->chapter, 1});
 }
 
 void Navigator::ToolButton4Click() {
     if (const auto target = go::nextChapter(place_.reference().current(), scripture_.books()))
-        GoToChapterVerse(go::chapterText(target->chapter), go::verseText(1), scripture_.books().start(target->book));
+        GoToChapterVerse({target->book, target->chapter, 1});
 }
 
 void Navigator::UndoClick() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "navigation/history.h"
+#include "text/address.h"
 #include "text/scripture.h"
 
 namespace lexaro::reader {
@@ -35,7 +36,7 @@ public:
 
 public slots:
     // Verse addressing: "." + chapter and then TAB + verse, searched from startOffset.
-    void GoToChapterVerse(const std::string& chapterText, const std::string& verseText, int startOffset);
+    void GoToChapterVerse(const text::VerseAddress& address);
     // A line of the found-word list was chosen: show, mark and record the hit.
     void showFoundHit(int offset, int length);
     // A verse of the word search's results was chosen: show it selected and record it once, however

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "goto/verse_address.h"
 #include "parallel/bible_parallels.h"
 #include "reader/reader_place.h"
 #include "text/cp1251.h"
@@ -81,8 +80,7 @@ std::optional<PassageVisit> ParallelPanel::visit(int index) const {
     const parallel::VerseEntry entry = ParallelEntries_[item];
     const auto& books = scripture_.books();
     if (entry.book < 1 || entry.book > books.count()) return std::nullopt;
-    const auto hits = go::findChapterVerse(scripture_, go::chapterText(entry.chapter), go::verseText(entry.verse),
-                                           books.start(entry.book));
+    const auto hits = scripture_.offsetsOf({entry.book, entry.chapter, entry.verse});
     if (!hits) return std::nullopt;
 
     PassageVisit visit{hits->chapter, hits->verse, entry, {}};

@@ -17,6 +17,18 @@
 namespace lexaro::reader {
 namespace {
 
+// Counts a move of the caret by the program for as long as it lives.
+class ProgramMove {
+public:
+    explicit ProgramMove(int& depth) : depth_(depth) { ++depth_; }
+    ~ProgramMove() { --depth_; }
+    ProgramMove(const ProgramMove&) = delete;
+    ProgramMove& operator=(const ProgramMove&) = delete;
+
+private:
+    int& depth_;
+};
+
 // A key that would type a character; the view discards these.
 bool typesCharacter(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -52,7 +64,13 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
             landing_.reset();
             showExtraSelections();
         }
+        announceReaderMove();
     });
+    connect(this, &QPlainTextEdit::selectionChanged, this, &TextView::announceReaderMove);
+}
+
+void TextView::announceReaderMove() {
+    if (programMoves_ == 0) emit caretChangedByReader();
 }
 
 void TextView::showThemeColours() {
@@ -92,6 +110,7 @@ text::Offset TextView::selectionStartOffset() const { return offsetAt(textCursor
 text::Offset TextView::selectionEndOffset() const { return offsetAt(textCursor().selectionEnd()); }
 
 void TextView::scrollToOffset(text::Offset start, text::Offset end) {
+    const ProgramMove moving(programMoves_);
     // From the end of the text, scrolling the caret into view leaves its line at the top.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
@@ -105,6 +124,7 @@ void TextView::scrollToOffset(text::Offset start, text::Offset end) {
 }
 
 void TextView::placeCaret(text::Offset offset) {
+    const ProgramMove moving(programMoves_);
     QTextCursor cursor(document());
     cursor.setPosition(viewPosition(offset));
     setTextCursor(cursor);
@@ -158,6 +178,7 @@ void TextView::setTextFont(const ui::TextFontChoice& choice) {
 int TextView::lineSpacing() const { return layout_->spacing(); }
 
 void TextView::keepPlaceWhile(const std::function<void()>& change) {
+    const ProgramMove moving(programMoves_);
     const QTextCursor place = textCursor();
     const int top = topLine();
     const bool caretShown = caretLineShown();

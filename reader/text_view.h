@@ -69,6 +69,10 @@ signals:
     void keyDown();
     void keyUp();
     void mousePressed();
+    // Whenever the reader moves the caret or the selection by any means (a drag of the mouse, the
+    // menu's "select all", an input method), not when the program itself moves it: a jump
+    // announces its place itself, a visited parallel passage deliberately not.
+    void caretChangedByReader();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,6 +83,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // While the program moves the caret (a jump, a kept place), the view does not announce it.
+    int programMoves_ = 0;
+    void announceReaderMove();
     void applyFont(const QFont& textFont);
     // Paper and text from the palette, the marks from the theme.
     void showThemeColours();

@@ -1,9 +1,11 @@
 #pragma once
 // A scripture text with its line index and book table: everything positions are computed from.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "text/address.h"
 #include "text/book_table.h"
 #include "text/scripture_layout.h"
 
@@ -38,12 +40,25 @@ public:
     // 0 when the book or chapter does not exist.
     int verseCount(int book, int chapter) const;
 
+    // Verse addresses and text offsets meet here alone, both ways, from the line records.
+    // The verse's line and offsets; nothing when the text has no such verse.
+    std::optional<VerseOffsets> offsetsOf(const VerseAddress& address) const;
+    // The address of a verse line; nothing for a heading, marker, preface or empty line.
+    std::optional<VerseAddress> addressOfLine(int line) const;
+    // The address of the verse line holding offset; nothing off a verse line.
+    std::optional<VerseAddress> addressAt(Offset offset) const { return addressOfLine(lineOf(offset)); }
+    // The line that opens a chapter (chapter 0: Sirach's preface line); -1 when there is none.
+    int chapterLine(int book, int chapter) const;
+
 private:
     std::string_view text_;
     ScriptureLayout layout_;
     BookTable books_;
     std::vector<int> chapterAbove_;
     std::vector<int> anchorAbove_;
+    // [book - 1][chapter]: the line opening each chapter, index 0 for a preface (-1: none).
+    std::vector<std::vector<int>> chapterLines_;
+    std::vector<int> lineBooks_;  // the book of every line, 0 before the first
 };
 
 }  // namespace lexaro::text

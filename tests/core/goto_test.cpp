@@ -2,7 +2,6 @@
 
 #include "goto/chapter_step.h"
 #include "goto/goto_tables.h"
-#include "goto/verse_address.h"
 #include "text/cp1251.h"
 #include "text/reference.h"
 #include "text/scripture.h"
@@ -32,23 +31,21 @@ TEST(GotoTables, OfferTheBooksByTheirOwnNamesWithTheirChapters) {
     EXPECT_EQ(tables.verses(1, 51), 0);
 }
 
-// Every verse the dialog offers is found by the two searches at exactly its own line.
+// Every verse the dialog offers is found at exactly its own line, under its own chapter's opening.
 TEST(VerseAddress, EveryOfferedVerseLandsOnItsOwnLine) {
     const Scripture& bible = Scripture::bible();
     const GotoTables tables(bible);
     int checked = 0;
     for (int book = 1; book <= tables.bookCount(); ++book) {
         for (int chapter = 1; chapter <= tables.chapters(book); ++chapter) {
-            const auto hitsOfVerse1 =
-                findChapterVerse(bible, chapterText(chapter), verseText(1), bible.books().start(book));
+            const auto hitsOfVerse1 = bible.offsetsOf({book, chapter, 1});
             ASSERT_TRUE(hitsOfVerse1);
             const int markerLine = bible.lineOf(hitsOfVerse1->chapter);
             ASSERT_TRUE(text::opensChapter(bible.line(markerLine))) << book << ' ' << chapter;
             ASSERT_EQ(bible.line(markerLine).number, chapter) << book << ' ' << chapter;
             ASSERT_EQ(bible.books().bookOfOffset(hitsOfVerse1->chapter), book);
             for (int verse = 1; verse <= tables.verses(book, chapter); ++verse) {
-                const auto hits =
-                    findChapterVerse(bible, chapterText(chapter), verseText(verse), bible.books().start(book));
+                const auto hits = bible.offsetsOf({book, chapter, verse});
                 ASSERT_TRUE(hits);
                 const int line = bible.lineOf(hits->verse);
                 ASSERT_EQ(bible.line(line).start, hits->verse) << book << ' ' << chapter << ':' << verse;
@@ -64,27 +61,26 @@ TEST(VerseAddress, EveryOfferedVerseLandsOnItsOwnLine) {
 
 TEST(VerseAddress, ChapterOneIsItsOwnHeadingNotTenOrEleven) {
     const Scripture& bible = Scripture::bible();
-    const auto hits = findChapterVerse(bible, ".1", "\t1", bible.books().start(1));
+    const auto hits = bible.offsetsOf({1, 1, 1});
     ASSERT_TRUE(hits);
     EXPECT_EQ(hits->chapter, bible.line(1).start + 2);  // "Гл.1": the "." after two letters
     EXPECT_EQ(hits->verse, bible.line(2).start);
 }
 
-TEST(VerseAddress, ASearchThatFindsNothingGivesNothing) {
+TEST(VerseAddress, AnAddressThatLeadsNowhereGivesNothing) {
     const auto& bible = Scripture::bible();
-    EXPECT_FALSE(findChapterVerse(bible, ".51", "\t1", bible.books().start(30)));  // no chapter 51 from here on
-    EXPECT_FALSE(findChapterVerse(bible, ".1", "\t999", 0));
-    EXPECT_FALSE(findChapterVerse(bible, ".1", "\t1", -1));
-    EXPECT_FALSE(findChapterVerse(bible, ".1", "\t1", bible.size() + 1));
-    for (const char* notAChapter : {"", ".", "1", ".1x", ".-1", "X.1"})
-        EXPECT_FALSE(findChapterVerse(bible, notAChapter, "\t1", 0)) << notAChapter;
-    EXPECT_TRUE(findChapterVerse(bible, ".1", "\t1", 0));
+    EXPECT_FALSE(bible.offsetsOf({30, 51, 1}));  // no chapter 51 in the book
+    EXPECT_FALSE(bible.offsetsOf({1, 1, 999}));
+    EXPECT_FALSE(bible.offsetsOf({0, 1, 1}));
+    EXPECT_FALSE(bible.offsetsOf({bible.books().count() + 1, 1, 1}));
+    for (const int notAChapter : {-1, 0, 51, 1000}) EXPECT_FALSE(bible.offsetsOf({1, notAChapter, 1})) << notAChapter;
+    EXPECT_TRUE(bible.offsetsOf({1, 1, 1}));
 }
 
 // No "Пс.151" stands in the text: the psalm is found at the inner heading that opens it.
 TEST(VerseAddress, Psalm151IsFoundUnderTheInnerHeading) {
     const auto& bible = Scripture::bible();
-    const auto hits = findChapterVerse(bible, ".151", "\t1", bible.books().start(text::kPsalmsBook));
+    const auto hits = bible.offsetsOf({text::kPsalmsBook, 151, 1});
     ASSERT_TRUE(hits);
     const int heading = bible.lineOf(hits->chapter);
     EXPECT_EQ(bible.line(heading).kind, text::LineKind::Heading);

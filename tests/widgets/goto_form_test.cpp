@@ -85,7 +85,7 @@ private slots:
         form.show();
         form.activateWindow();
         QTRY_VERIFY(form.isActiveWindow());
-        parts(form).navigator()->GoToChapterVerse(".90", "\t5", Scripture::bible().books().start(22));
+        parts(form).navigator()->GoToChapterVerse({22, 90, 5});
         QCOMPARE(panels(form), (QStringList{"Пс.", "Пс.90 ", "Ст.5"}));
         QTest::keyClick(parts(form).r(), Qt::Key_G, Qt::ControlModifier);
         QVERIFY(dialog.isVisible());
@@ -218,11 +218,11 @@ private slots:
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.3  ", "Ст.1"}));
         QCOMPARE(parts(form).history().newest(), 2);
 
-        parts(form).navigator()->GoToChapterVerse(".1", "\t7", Scripture::bible().books().start(2));
+        parts(form).navigator()->GoToChapterVerse({2, 1, 7});
         parts(form).ToolButton2()->trigger();
         QCOMPARE(panels(form), (QStringList{"Быт.", "Гл.50 ", "Ст.1"}));
 
-        parts(form).navigator()->GoToChapterVerse(".22", "\t3", Scripture::bible().books().start(77));
+        parts(form).navigator()->GoToChapterVerse({77, 22, 3});
         const auto jumps = parts(form).history().newest();
         const auto offset = parts(form).r()->caretOffset();
         parts(form).ToolButton4()->trigger();  // the last chapter of the Bible
@@ -282,7 +282,7 @@ private slots:
         ReaderWindows windows;
         auto& form = windows.mainForm();
         form.show();
-        parts(form).navigator()->GoToChapterVerse(".1", "\t999", Scripture::bible().books().start(77));
+        parts(form).navigator()->GoToChapterVerse({77, 1, 999});
         QCOMPARE(parts(form).r()->caretOffset(), 0);
         QCOMPARE(parts(form).history().newest(), 0);
     }

@@ -327,6 +327,30 @@ private slots:
         QCOMPARE(view->caretOffset(), bible().line(501).start);
     }
 
+    // Dragging a selection moves the caret without a key or a press at its end: the status bar
+    // still names the caret's verse, as it does after a key.
+    void aDraggedSelectionShowsTheVerseItReaches() {
+        auto form = shownForm();
+        auto* view = parts(*form).r();
+        const auto verse20 = bible().offsetsOf({1, 1, 20});
+        const auto verse7 = bible().offsetsOf({1, 1, 7});
+        parts(*form).navigator()->ScrollToOffset(verse7->caret, verse7->caret);
+        const auto pointOf = [view](Offset offset) {
+            QTextCursor at(view->document());
+            at.setPosition(lexaro::text::viewPositionOf(bible(), offset));
+            return view->cursorRect(at).center();
+        };
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pointOf(verse20->caret + 5));
+        QCOMPARE(panels(*form).mid(0, 3), (QStringList{"Быт.", "Гл.1  ", "Ст.20"}));
+        for (const int verse : {15, 10, 7}) {
+            QTest::mouseMove(view->viewport(), pointOf(bible().offsetsOf({1, 1, verse})->caret + 5));
+            QCOMPARE(panels(*form).mid(0, 3), (QStringList{"Быт.", "Гл.1  ", "Ст." + QString::number(verse)}));
+        }
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, pointOf(verse7->caret + 5));
+        QVERIFY(view->textCursor().hasSelection());
+        QCOMPARE(panels(*form).mid(0, 3), (QStringList{"Быт.", "Гл.1  ", "Ст.7"}));
+    }
+
     void typedCharactersChangeNothing() {
         auto form = shownForm();
         const Offset verse = bible().line(2).start + 4;

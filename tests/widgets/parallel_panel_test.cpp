@@ -42,7 +42,7 @@ void clickItem(MainForm& form, int row) {
 std::unique_ptr<MainForm> atGenesisWithPanel() {
     auto form = std::make_unique<MainForm>(lexaro::text::Scripture::bible());
     form->show();
-    parts(*form).navigator()->GoToChapterVerse(".1", "\t1", 0);
+    parts(*form).navigator()->GoToChapterVerse({1, 1, 1});
     parts(*form).ParalBut()->trigger();
     return form;
 }
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(parts(form).Prl()->isVisible());
         QCOMPARE(parts(form).Prl()->count(), 0);
 
-        parts(form).navigator()->GoToChapterVerse(".1", "\t1", 0);
+        parts(form).navigator()->GoToChapterVerse({1, 1, 1});
         QCOMPARE(items(form).last(), QString("вернуться к Быт.1:1"));
         QVERIFY(items(form).contains("Ин.1:1"));
         QCOMPARE(parts(form).Prl()->ParallelEntries().size(), static_cast<std::size_t>(parts(form).Prl()->count()));
@@ -96,8 +96,7 @@ private slots:
 
     void aPsalmVisitedFromThePanelIsShownAsAPsalm() {
         auto form = atGenesisWithPanel();
-        parts(*form).navigator()->GoToChapterVerse(".127", "\t1",
-                                                   Scripture::bible().books().start(lexaro::text::kPsalmsBook));
+        parts(*form).navigator()->GoToChapterVerse({lexaro::text::kPsalmsBook, 127, 1});
         const int psalm = items(*form).indexOf("Пс.118:1");
         QVERIFY(psalm >= 0);
         clickItem(*form, psalm);
@@ -173,7 +172,7 @@ private slots:
     void aVerseOfABookMarkedWithAStarShowsAnEmptyList() {
         auto form = atGenesisWithPanel();
         QVERIFY(parts(*form).Prl()->count() > 0);
-        parts(*form).navigator()->GoToChapterVerse(".1", "\t1", Scripture::bible().books().start(18));  // Tobit
+        parts(*form).navigator()->GoToChapterVerse({18, 1, 1});  // Tobit
         QCOMPARE(parts(*form).Prl()->count(), 0);
         QCOMPARE(parts(*form).Prl()->ParallelEntries().back().book, 1);  // an empty lookup keeps the entries
     }

@@ -251,7 +251,9 @@ private slots:
                 parts(*form).referenceBox()->setText(QStringLiteral("Ин 3:16"));
                 emit parts(*form).referenceBox()->returnPressed();
             },
-            [&] { navigator->GoToChapterVerse(".5", "\t3", static_cast<int>(bible.books().start(40))); },
+            [&] {
+                navigator->GoToChapterVerse({40, 5, 3});
+            },
             [&] { navigator->UndoClick(); },
             [&] { navigator->RedoClick(); },
             [&] {
