@@ -7,7 +7,7 @@
 #      a start and a close.
 # The reader runs under a private Xvfb with openbox, in a temporary HOME; nothing outside it is
 # touched. Each step waits on a condition (a window, a file), never on a fixed delay alone.
-# usage: scripts/replay-reader-attacks.sh [BUILD_DIR]   (default: build)
+# usage: tools/replay_reader_attacks.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
