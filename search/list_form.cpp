@@ -63,10 +63,14 @@ void ListForm::fillFromSearch() {
 }
 
 void ListForm::fitWidth(int width) {
+    setWidth(width);
+    if (isVisible()) place();  // wider, it may no longer fit where it stood
+}
+
+void ListForm::setWidth(int width) {
     setFixedSize(width, kHeight);
     panel_->setGeometry(0, 0, width, kHeight);
     LB_->setGeometry(1, 1, width - 6, kHeight - 6);
-    if (isVisible()) place();  // wider, it may no longer fit where it stood
 }
 
 void ListForm::showEvent(QShowEvent* event) {
@@ -79,10 +83,20 @@ void ListForm::place() {
     // keeps clear of rather than over it.
     const QRect area = placeArea ? placeArea() : QRect();
     if (area.isEmpty()) return;
+    const QRect obstacle = keepClearOf ? keepClearOf() : QRect();
     const QMargins frame = ui::frameMargins(this);
-    QRect wanted(QPoint(0, 0), size().grownBy(frame));
-    wanted.moveBottomLeft(area.bottomLeft());
-    const QRect place = ui::placeClear(wanted, area, keepClearOf ? keepClearOf() : QRect(), false);
+    const auto clearPlace = [&] {
+        QRect wanted(QPoint(0, 0), size().grownBy(frame));
+        wanted.moveBottomLeft(area.bottomLeft());
+        return ui::placeClear(wanted, area, obstacle, false);
+    };
+    QRect place = clearPlace();
+    // Where the caption's width leaves no room beside the frame, the list's own width may: a cut
+    // caption is better than a covered find dialog.
+    if (place.intersects(obstacle) && width() > kWidth) {
+        setWidth(kWidth);
+        place = clearPlace();
+    }
     setGeometry(place.marginsRemoved(frame));
 }
 

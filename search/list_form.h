@@ -48,7 +48,8 @@ protected:
 private:
     static constexpr int kWidth = 154;  // the list's own size; its width grows with its caption
     static constexpr int kHeight = 348;
-    void fitWidth(int width);
+    void fitWidth(int width);  // and places the shown list anew
+    void setWidth(int width);
     void place();
 
     const FoundHits& found_;

@@ -217,8 +217,6 @@ private slots:
         QVERIFY(list.isVisible());
         QCOMPARE(list.lineCount(), 21);
         QCOMPARE(list.windowTitle(), QString("21 совпадений"));
-        // The width is a minimum: the caption reads whole beside the title bar's buttons.
-        QVERIFY(list.width() >= lexaro::ui::captionWidth(list.windowTitle()));
         QCOMPARE(list.height(), 348);
         QCOMPARE(list.LB()->width(), list.width() - 6);
         QCOMPARE(windows.findForm().FoundLen(), 8);
@@ -268,13 +266,21 @@ private slots:
         }
     }
 
+    // On a small screen the list keeps its own width where a caption's width would leave it no
+    // place beside the dialog; on a larger one it also shows its caption whole.
+    void theHitListCoversNeitherTheStatusBarNorTheFindDialog_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("maximised on the test's screen") << QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("maximised at 1280x800") << QRect(0, 0, 1280, 800);
+    }
     void theHitListCoversNeitherTheStatusBarNorTheFindDialog() {
+        QFETCH(QRect, window);
         ReaderWindows windows;
         auto& form = windows.mainForm();
         auto& dialog = windows.findForm();
         auto& list = windows.listForm();
         form.show();
-        form.setGeometry(QRect(0, 0, 1280, 800));  // as maximised on the screen the readers have
+        form.setGeometry(window);
         dialog.showDialog();
         const auto* text = parts(form).r();
         const QRect textView(text->mapToGlobal(QPoint(0, 0)), text->size());
@@ -289,6 +295,9 @@ private slots:
             QVERIFY2(!frame.intersects(statusBar), moved ? "moved" : "first place");
             QVERIFY2(!frame.intersects(lexaro::ui::frameOf(&dialog)), moved ? "moved" : "first place");
             QVERIFY(textView.contains(frame));
+            // The width is a minimum: where there is room, the caption reads whole beside the
+            // title bar's buttons.
+            if (window.width() >= 1280) QVERIFY(list.width() >= lexaro::ui::captionWidth(list.windowTitle()));
         }
         QCOMPARE(list.parentWidget(), &form);  // still the main window's tool window
         QCOMPARE(list.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
