@@ -28,12 +28,6 @@ bool refusedAsNoText(const std::string& module, const std::string& exportName, s
     return true;
 }
 
-int bookOfText(const std::string& module, const std::string& exportName) {
-    for (const commentary::TextEntry& entry : commentary::texts())
-        if (entry.module == module && entry.exportName == exportName) return entry.book;
-    return 0;
-}
-
 // The section of a commentary that covers the written verse, from its heading to the next.
 int printSection(const std::string& html, int book, const std::string& written, std::ostream& out, std::ostream& err) {
     if (book == 0) {
@@ -86,7 +80,7 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto text = commentary::readModuleText(commentary::programDirectory(), module, args[1]);
     switch (text.status) {
         case commentary::ModuleText::Status::Read:
-            if (!at.empty()) return printSection(text.text, bookOfText(module, args[1]), at, out, err);
+            if (!at.empty()) return printSection(text.text, commentary::bookOfText(module, args[1]), at, out, err);
             out << text.text;
             return 0;
         case commentary::ModuleText::Status::NoModule:

@@ -379,6 +379,14 @@ std::optional<text::VerseRange> rangeOfLink(std::string_view link) {
     return text::VerseRange{values[0], values[1], values[2], values[3], values[4]};
 }
 
+navigation::ReferencePlace placeOf(const text::Scripture& scripture, const text::VerseRange& range) {
+    text::TypedReference reference;
+    reference.book = range.book;
+    reference.ranges = {{number(range.firstChapter), number(range.firstVerse), number(range.lastVerse),
+                         range.lastChapter == range.firstChapter ? std::string() : number(range.lastChapter)}};
+    return navigation::locateReference(scripture, reference);
+}
+
 std::optional<std::string> versesForHover(const text::Scripture& scripture, const text::VerseRange& range) {
     text::VerseRange shown = range;
     bool more = false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "navigation/reference_place.h"
 #include "text/scripture.h"
 #include "text/verse_range.h"
 
@@ -33,6 +34,9 @@ std::vector<FoundReference> referencesInHtml(const text::Scripture& scripture, s
 // A link's target and back: "verses:43.1.12-1.13".
 std::string linkOf(const text::VerseRange& range);
 std::optional<text::VerseRange> rangeOfLink(std::string_view link);
+
+// Where a link's verses are in the text, for the view to go to.
+navigation::ReferencePlace placeOf(const text::Scripture& scripture, const text::VerseRange& range);
 
 // The first verses of a range (kShownVerses at most, "…" after them when there are more) with
 // its reference, in cp1251, as a hover shows them; nothing when the text lacks them.

@@ -7,7 +7,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "commentary/commentary_page.h"
 #include "commentary/module_loader.h"
+#include "commentary/module_table.h"
 #include "commentary/viewer_zoom.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
@@ -78,7 +80,9 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
         activateWindow();
         setWindowTitle(label);
         const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-        if (text.html)
+        if (page_)
+            page_->show(text.text, text.html, bookOfText(module, exportName));
+        else if (text.html)
             TolR_->setHtml(content);
         else
             TolR_->setPlainText(content);
@@ -88,6 +92,10 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     } catch (...) {
         qCWarning(ui::logModules) << "Opening" << label << "failed with an unknown exception";
     }
+}
+
+void TolkovForm::attachScripture(const text::Scripture& scripture) {
+    if (!page_) page_ = new CommentaryPage(scripture, TolR_);
 }
 
 void TolkovForm::showEvent(QShowEvent* event) {

@@ -40,6 +40,9 @@ private:
     // named in a message.
     bool openModule(const navigation::ContentsChoice& choice);
 
+    // An opened commentary on book shows the caret's verse when the caret is in that book.
+    void showCaretVerse(int book);
+
     const text::Scripture& scripture_;
     ContentsTree* tree_;
     TextView* view_;

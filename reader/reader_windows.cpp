@@ -1,5 +1,6 @@
 #include "reader/reader_windows.h"
 
+#include "commentary/commentary_panel.h"
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "platform/termination_signals.h"
@@ -39,7 +40,9 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(listForm_, &search::ListForm::hitChosen, main->navigator(), &Navigator::showFoundHit);
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_, readingsForm_});
+    tolkovForm_->attachScripture(scripture);
     main->attachCommentaryViewer(tolkovForm_);
+    main->attachCommentaryPanel(new commentary::CommentaryPanel(scripture, main));
     findForm_->commentaryShown = [this] { return tolkovForm_->shown(); };
     // The viewer is searched from its own caret, never from a place in the Bible text.
     findForm_->findInCommentary = [this](const QString& text, bool fromTop) {
