@@ -244,6 +244,7 @@ std::vector<FoundReference> findReferences(const text::Scripture& scripture, std
         const std::string& numbers = readUpTo.back();
         bool ambiguous = false;
         for (auto start = starts.rbegin(); start != starts.rend() && !reading; ++start) {
+            if (!upperCyrillicAt(text, *start) && !isDigit(text[*start])) continue;  // never from "от"
             const std::string name = withPlainBlanks(text.substr(*start, blanksBefore(text, at) - *start));
             text::TypedReference read = text::readTypedReference(books, name + " " + numbers);
             ambiguous = ambiguous || read.problem == text::ReferenceProblem::AmbiguousBook;
