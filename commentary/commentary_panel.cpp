@@ -22,7 +22,9 @@ CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* pare
     none_->setAlignment(Qt::AlignCenter);
     none_->setWordWrap(true);
     none_->setMargin(12);
-    none_->setEnabled(false);  // a quiet sentence, in the disabled text's colour
+    QFont quiet = none_->font();  // a quiet sentence, yet readable in every theme
+    quiet.setItalic(true);
+    none_->setFont(quiet);
     view_ = new CommentaryView(pages_);
     view_->setObjectName(QStringLiteral("commentaryText"));
     view_->setAccessibleName(QStringLiteral("Толкование на стих"));

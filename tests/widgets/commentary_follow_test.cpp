@@ -196,6 +196,7 @@ private slots:
             const int verse = std::atoi(current.verse.c_str());
             QCOMPARE(chapter, 3);
             QCOMPARE(headingAtCaret(reader.panelText()), expectedHeading(54, chapter, verse));
+            QVERIFY2(headingOnTop(reader.panelText()), qPrintable(QString::number(verse)));
             if (verse == 36) break;
             QTest::keyClick(parts(reader.form).r(), Qt::Key_Down);
         }
