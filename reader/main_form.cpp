@@ -257,7 +257,7 @@ void MainForm::attachCommentaryPanel(commentary::CommentaryPanel* panel) {
     textMenu_->PopupMenu1()->insertAction(textMenu_->menuItem("N9"), toggle);
     connect(panel->page(), &commentary::CommentaryPage::placeChosen, this, &MainForm::goToLink);
     // The caret's verse, once its reference is shown to the end (not on a heading).
-    auto follow = [this, panel](const PlaceChange& change) {
+    auto follow = [panel](const PlaceChange& change) {
         if (change.source != PlaceChange::Source::Caret || !change.ranToEnd || change.book == 0) return;
         const auto& current = change.state->current();
         const int chapter = std::atoi(current.chapter.c_str());
