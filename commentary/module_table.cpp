@@ -51,4 +51,17 @@ std::vector<std::string> textExportsOf(std::string_view module) {
     return exports;
 }
 
+int bookOfText(std::string_view module, std::string_view exportName) {
+    for (const TextEntry& text : textTable())
+        if (text.module == module && text.exportName == exportName) return text.book;
+    return 0;
+}
+
+const TextEntry* commentaryOnBook(int book) {
+    if (book == 0) return nullptr;
+    for (const TextEntry& text : textTable())
+        if (text.book == book) return &text;
+    return nullptr;
+}
+
 }  // namespace lexaro::commentary

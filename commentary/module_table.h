@@ -35,4 +35,9 @@ int textOfLabel(std::string_view label);
 // The text exports of a module in table order; none for a module the table does not name.
 std::vector<std::string> textExportsOf(std::string_view module);
 
+// The book a text comments on, 0 for a supplement or a text the table does not name.
+int bookOfText(std::string_view module, std::string_view exportName);
+// The first commentary on a book in table order; none when no commentary covers it.
+const TextEntry* commentaryOnBook(int book);
+
 }  // namespace lexaro::commentary

@@ -8,7 +8,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "commentary/commentary_page.h"
 #include "commentary/module_loader.h"
+#include "commentary/module_table.h"
 #include "commentary/text_origin.h"
 #include "commentary/viewer_zoom.h"
 #include "ui/colour_value.h"
@@ -99,7 +101,9 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
         TolSource_->setAccessibleDescription(origin);
         TolSource_->setVisible(!origin.isEmpty());
         const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
-        if (text.html)
+        if (page_)
+            page_->show(text.text, text.html, bookOfText(module, exportName));
+        else if (text.html)
             TolR_->setHtml(content);
         else
             TolR_->setPlainText(content);
@@ -109,6 +113,10 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     } catch (...) {
         qCWarning(ui::logModules) << "Opening" << label << "failed with an unknown exception";
     }
+}
+
+void TolkovForm::attachScripture(const text::Scripture& scripture) {
+    if (!page_) page_ = new CommentaryPage(scripture, TolR_);
 }
 
 void TolkovForm::showEvent(QShowEvent* event) {

@@ -12,6 +12,10 @@ class QLabel;
 class QMenu;
 class QStatusBar;
 
+namespace lexaro::text {
+class Scripture;
+}
+
 namespace lexaro::commentary {
 
 // A read-only view that never follows a link or fetches a resource.
@@ -22,6 +26,7 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
+class CommentaryPage;
 class ViewerZoom;
 
 class TolkovForm : public QWidget {
@@ -48,6 +53,10 @@ public:
     // The frame the viewer's first place keeps clear of (the find dialog's), in screen
     // coordinates; the design place is moved, and cut down if need be, to lie beside it.
     std::function<QRect()> firstPlaceKeepsClearOf;
+
+    // From then on a commentary's references are links and it can be shown at a verse.
+    void attachScripture(const text::Scripture& scripture);
+    CommentaryPage* page() const { return page_; }
 
     CommentaryView* TolR() const { return TolR_; }
     QMenu* PopupMenu1() const { return PopupMenu1_; }
@@ -80,6 +89,7 @@ private:
     CommentaryView* TolR_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     ViewerZoom* zoom_ = nullptr;
+    CommentaryPage* page_ = nullptr;
 };
 
 }  // namespace lexaro::commentary

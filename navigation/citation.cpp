@@ -123,7 +123,7 @@ std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, c
     // Before the verses the reference is written as copying writes it, after them with a blank.
     const std::string book = bookPart(first);
     const std::string numbers = span(first, last, referenceBefore ? "-" : kEnDash);
-    pieces.reference = referenceBefore ? "[" : "(";
+    pieces.reference.assign(1, referenceBefore ? '[' : '(');
     pieces.reference.append(referenceBefore ? text::bookReference(book, numbers) : book + ' ' + numbers)
         .append(referenceBefore ? "]" : ")");
 
@@ -139,6 +139,24 @@ std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, c
     }
     pieces.joint = lines->size() > 1 && !format.paragraph ? '\n' : ' ';
     return pieces;
+}
+
+std::string firstWords(std::string_view text, int words) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    std::size_t cut = first;
+    for (int taken = 0; taken < words && cut != std::string_view::npos; ++taken) {
+        const std::size_t start = text.find_first_not_of(' ', cut);
+        cut = start == std::string_view::npos ? start : text.find(' ', start);
+    }
+    std::string_view shown = text.substr(first, cut == std::string_view::npos ? cut : cut - first);
+    while (shown.ends_with(' ')) shown.remove_suffix(1);
+    const bool runsOn = cut != std::string_view::npos && text.find_first_not_of(' ', cut) != std::string_view::npos;
+    std::string result;
+    result.reserve(shown.size() + 1);
+    result.append(shown.data(), shown.size());
+    if (runsOn) result.push_back('\x85');  // the cp1251 ellipsis
+    return result;
 }
 
 }  // namespace lexaro::navigation

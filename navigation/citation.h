@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/scripture.h"
 #include "text/verse_range.h"
@@ -41,5 +42,8 @@ std::optional<std::string> citation(const text::Scripture& scripture, const Vers
                                     const CitationFormat& format);
 std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const VerseRange& range,
                                              const CitationFormat& format);
+
+// The first words of a text (cp1251), "…" after them when it runs on: what a list shows of a verse.
+std::string firstWords(std::string_view text, int words);
 
 }  // namespace lexaro::navigation

@@ -1,5 +1,6 @@
 #include "reader/contents_opener.h"
 
+#include "commentary/commentary_page.h"
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
 #include "commentary/text_origin.h"
@@ -7,6 +8,7 @@
 #include "reader/contents_tree.h"
 #include "reader/navigator.h"
 #include "reader/text_view.h"
+#include "text/reference.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -70,6 +72,14 @@ void ContentsOpener::attachViewer(commentary::TolkovForm* viewer) {
     if (viewer_) viewer_->setModuleDirectory(moduleDirectory_);
 }
 
+void ContentsOpener::showCaretVerse(int book) {
+    const text::CaretReference caret = text::referenceAt(scripture_, view_->selectionStartOffset());
+    if (!viewer_->page() || book == 0 || caret.book != book || caret.onHeading) return;
+    const int chapter = std::atoi(caret.chapter.c_str());
+    const int verse = std::atoi(caret.verse.c_str());
+    if (chapter > 0 && verse > 0) viewer_->page()->showVerse(chapter, verse);
+}
+
 bool ContentsOpener::openModule(const navigation::ContentsChoice& choice) {
     QWidget* window = view_->window();
     switch (choice.action) {
@@ -84,6 +94,7 @@ bool ContentsOpener::openModule(const navigation::ContentsChoice& choice) {
                 const auto& entry = commentary::texts()[choice.index - 1];
                 viewer_->openText(ui::toQString(entry.label), entry.module, entry.exportName,
                                   view_->palette().color(QPalette::Base));
+                showCaretVerse(entry.book);
             }
             return true;
         default: return false;

@@ -42,6 +42,9 @@ private:
     // Where the text a tree title opens comes from (its module's own words); empty for others.
     QString originOf(const QString& title) const;
 
+    // An opened commentary on book shows the caret's verse when the caret is in that book.
+    void showCaretVerse(int book);
+
     const text::Scripture& scripture_;
     ContentsTree* tree_;
     TextView* view_;

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "commentary/commentary_page.h"
+#include "commentary/commentary_panel.h"
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
 #include "goto/reference_box.h"
@@ -140,6 +142,7 @@ void MainForm::buildPanels() {
     T_ = new ContentsTree(panel2);
     leftLayout->addWidget(T_);
     Prl_ = new ParallelPanel(scripture_, panel2);
+    addAction(Prl_->firstWordsAction());  // the key works wherever the focus is in the window
     leftLayout->addWidget(Prl_);
     const auto [panel1, rightLayout] = column("Panel1");
     r_ = new TextView(scripture_, panel1);
@@ -245,9 +248,41 @@ void MainForm::attachCommentaryViewer(commentary::TolkovForm* viewer) {
     connect(this, &MainForm::textFontChanged, viewer, &commentary::TolkovForm::setTextSize);
     viewer->setTextFont(textFont_);
     connect(this, &MainForm::textFontChosen, viewer, &commentary::TolkovForm::setTextFont);
+    if (viewer->page()) connect(viewer->page(), &commentary::CommentaryPage::placeChosen, this, &MainForm::goToLink);
 }
 
-void MainForm::setModuleDirectory(std::string directory) { opener_->setModuleDirectory(std::move(directory)); }
+void MainForm::goToLink(int caret, int selectionEnd) {
+    activateWindow();
+    navigator_->goToPlace(caret, selectionEnd);
+}
+
+void MainForm::attachCommentaryPanel(commentary::CommentaryPanel* panel) {
+    commentaryPanel_ = panel;
+    addDockWidget(Qt::RightDockWidgetArea, panel);
+    panel->hide();
+    panel->setTextFont(textFont_);
+    connect(this, &MainForm::textFontChosen, panel, &commentary::CommentaryPanel::setTextFont);
+    QAction* toggle = panel->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("ShowCommentaryPanel"));
+    toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    addAction(toggle);  // the key works wherever the focus is in the window
+    textMenu_->PopupMenu1()->insertAction(textMenu_->menuItem("N9"), toggle);
+    connect(panel->page(), &commentary::CommentaryPage::placeChosen, this, &MainForm::goToLink);
+    // The caret's verse, once its reference is shown to the end (not on a heading).
+    auto follow = [panel](const PlaceChange& change) {
+        if (change.source != PlaceChange::Source::Caret || !change.ranToEnd || change.book == 0) return;
+        const auto& current = change.state->current();
+        const int chapter = std::atoi(current.chapter.c_str());
+        const int verse = std::atoi(current.verse.c_str());
+        if (chapter > 0 && verse > 0) panel->followVerse(change.book, chapter, verse);
+    };
+    connect(place_, &ReaderPlace::placeChanged, panel, follow);
+}
+
+void MainForm::setModuleDirectory(std::string directory) {
+    if (commentaryPanel_) commentaryPanel_->setModuleDirectory(directory);
+    opener_->setModuleDirectory(std::move(directory));
+}
 
 void MainForm::attachWordSearchPanel(search::WordSearchPanel* panel) {
     panel->restorePlace(this);

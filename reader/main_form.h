@@ -14,8 +14,9 @@
 #include "ui/text_font.h"
 
 namespace lexaro::commentary {
+class CommentaryPanel;
 class TolkovForm;
-}
+}  // namespace lexaro::commentary
 namespace lexaro::search {
 class WordSearchPanel;
 }
@@ -91,6 +92,9 @@ public:
     void setModuleDirectory(std::string directory);
     // Docks the word search's panel: Ctrl+Shift+F and the text menu open it, its verses show here.
     void attachWordSearchPanel(search::WordSearchPanel* panel);
+    // Docks the panel "Толкование": Ctrl+Shift+T and the text menu show or hide it, it follows the
+    // caret, and its references show here.
+    void attachCommentaryPanel(commentary::CommentaryPanel* panel);
     // Printing and PDF of the chapter, the selection or the search results; the windows that show
     // search results tell it theirs.
     print::PassagePrinter& passagePrinter() const { return *printer_; }
@@ -133,6 +137,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A reference of a commentary was clicked: its verses shown here, one place of the history.
+    void goToLink(int caret, int selectionEnd);
     void buildPanels();
     void wireParts();
     // Under the settings button: the preferences window and the bookmarks' export and import.
@@ -172,6 +178,7 @@ private:
     print::PassagePrinter* printer_ = nullptr;
     std::unique_ptr<WindowLayout> layout_;
     ui::TextFontChoice textFont_;
+    commentary::CommentaryPanel* commentaryPanel_ = nullptr;
 };
 
 }  // namespace lexaro::reader

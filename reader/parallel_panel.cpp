@@ -1,12 +1,15 @@
 #include "reader/parallel_panel.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "navigation/citation.h"
 #include "parallel/bible_parallels.h"
 #include "reader/reader_place.h"
 #include "text/cp1251.h"
 #include "ui/colour_value.h"
+#include "ui/preferences.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 constexpr int kItemHeight = 13;  // the least height of an item
 constexpr int kTextMargin = 4;   // beside an item's text, on each side
+constexpr int kFirstWords = 6;   // of a passage, under its reference
+const QString kFirstWordsKey = QStringLiteral("parallel/firstWords");
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
@@ -37,6 +42,18 @@ ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
     hide();
     onKeyStep = [this] { emit PrlClick(currentRow()); };
     connect(this, &QListWidget::clicked, this, [this] { emit PrlClick(currentRow()); });
+
+    firstWords_ = new QAction(QStringLiteral("Первые слова мест"), this);
+    firstWords_->setObjectName(QStringLiteral("ParallelFirstWords"));
+    firstWords_->setCheckable(true);
+    firstWords_->setChecked(ui::preferences().value(kFirstWordsKey, false).toBool());
+    firstWords_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(firstWords_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(firstWords_, &QAction::toggled, this, [this](bool on) {
+        ui::preferences().setValue(kFirstWordsKey, on);
+        showItems();
+    });
 }
 
 void ParallelPanel::setOn(bool on, const QColor& background) {
@@ -60,18 +77,38 @@ void ParallelPanel::ParallelLookup(const std::string& bookText, const std::strin
     clear();
     const auto list = parallel::bibleParallels().lookup(scripture_.books(), bookText, chapterText, verseText);
     if (!list.found) return;  // the entries of the last list found stay
-    // An item is shown whole: the list scrolls sideways when one is wider than the panel, and its
-    // tooltip gives it too.
+    ParallelEntries_ = list.entries;
+    itemTexts_ = list.items;
+    showItems();
+}
+
+void ParallelPanel::showItems() {
+    const int current = currentRow();
+    clear();
+    // An item is shown whole: the list scrolls sideways when one is wider than the panel. Its
+    // tooltip gives the passage's verse, and the item its first words when the reader asks.
     const QFontMetrics metrics(font());
-    QSize itemSize(0, std::max(kItemHeight, metrics.height()));
-    for (const auto& item : list.items) {
-        const QString text = ui::toQString(item);
-        itemSize.setWidth(std::max(itemSize.width(), metrics.horizontalAdvance(text) + 2 * kTextMargin));
+    const bool withWords = firstWords_->isChecked();
+    QSize itemSize(0, std::max(kItemHeight, metrics.height() * (withWords ? 2 : 1)));
+    for (std::size_t each = 0; each < itemTexts_.size(); ++each) {
+        QString text = ui::toQString(itemTexts_[each]);
+        QString tip = text;
+        if (each < ParallelEntries_.size()) {
+            const parallel::VerseEntry& entry = ParallelEntries_[each];
+            const text::VerseRange verse{entry.book, entry.chapter, entry.verse, entry.chapter, entry.verse};
+            if (const auto pieces = navigation::citationPieces(scripture_, verse, {})) {
+                tip += QLatin1Char('\n') + ui::toQString(pieces->verses);
+                if (withWords)
+                    text += QLatin1Char('\n') + ui::toQString(navigation::firstWords(pieces->verses, kFirstWords));
+            }
+        }
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            itemSize.setWidth(std::max(itemSize.width(), metrics.horizontalAdvance(line) + 2 * kTextMargin));
         auto* row = new QListWidgetItem(text, this);
-        row->setToolTip(text);
+        row->setToolTip(tip);
     }
     for (int i = 0; i < count(); ++i) item(i)->setSizeHint(itemSize);
-    ParallelEntries_ = list.entries;
+    if (current >= 0 && current < count()) setCurrentRow(current);
 }
 
 std::optional<PassageVisit> ParallelPanel::visit(int index) const {

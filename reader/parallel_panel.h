@@ -3,6 +3,8 @@
 // caret's verse and, last, the way back to it. It follows the reader's place while it is on.
 
 #include <QListWidget>
+
+class QAction;
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ public:
     const std::vector<parallel::VerseEntry>& ParallelEntries() const { return ParallelEntries_; }
     // The passage of a list item (the first for none), when it exists in the text.
     std::optional<PassageVisit> visit(int index) const;
+    // Shows or hides the first words of each passage under its reference (remembered).
+    QAction* firstWordsAction() const { return firstWords_; }
 
 public slots:
     // Lists the passages of the caret's verse when the reference was shown to its end.
@@ -45,6 +49,11 @@ signals:
 
 private:
     void ParallelLookup(const std::string& bookText, const std::string& chapterText, const std::string& verseText);
+    // The items' texts and sizes for the entries listed, with or without the first words.
+    void showItems();
+
+    QAction* firstWords_ = nullptr;
+    std::vector<std::string> itemTexts_;  // cp1251, as the lookup gave them
 
     const text::Scripture& scripture_;
     bool on_ = false;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "commentary/commentary_panel.h"
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "platform/termination_signals.h"
@@ -42,6 +43,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(listForm_, &search::ListForm::hitChosen, main->navigator(), &Navigator::showFoundHit);
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_, readingsForm_});
+    tolkovForm_->attachScripture(scripture);
     main->attachCommentaryViewer(tolkovForm_);
     // The search goes to the text of the window the reader was in last, the main window or the
     // viewer; the find dialog, the list and the question in between change nothing.
@@ -51,6 +53,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     });
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, main, [this] { readerInViewer_ = true; });
     findForm_->readerInCommentary = [this] { return readerInViewer_ && tolkovForm_->shown(); };
+    main->attachCommentaryPanel(new commentary::CommentaryPanel(scripture, main));
     // The viewer is searched from its own caret, never from a place in the Bible text.
     findForm_->findInCommentary = [this](const QString& text, bool fromTop, bool matchCase) {
         return tolkovForm_->FindPril(text, fromTop, matchCase);

@@ -199,3 +199,17 @@ TEST(Citation, SetsTheReferenceApartFromTheVerses) {
 }
 
 }  // namespace
+
+namespace lexaro::navigation {
+namespace {
+
+TEST(FirstWords, AListShowsTheFirstWordsOfAVerse) {
+    EXPECT_EQ(firstWords("a b  c d", 2), "a b\x85");
+    EXPECT_EQ(firstWords("a b", 2), "a b");
+    EXPECT_EQ(firstWords(" a ", 2), "a");
+    EXPECT_EQ(firstWords("a b c", 3), "a b c");
+    EXPECT_EQ(firstWords("", 2), "");
+}
+
+}  // namespace
+}  // namespace lexaro::navigation

@@ -627,6 +627,32 @@ TEST(Cli, ModulePrintsTheTextExactlyOrSaysWhatIsMissing) {
     EXPECT_NE(runCli("module ../bin/Appendix _readHronPavel").exitCode, 0);
 }
 
+TEST(Cli, ModuleAtAVersePrintsItsSectionOnly) {
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* out;  // the start of the output
+    };
+    const Case cases[] = {
+        {"module CommGospels _readIoann --at Ин. 3:16", 0, "<h3>Ин. 3:16</h3>\n<p>Истина о том, что Бог возлюбил мир"},
+        {"module CommGospels _readIoann --at 'Ин 3:17'", 0, "<h3>Ин. 3:16–21</h3>"},
+        {"module CommGospels _readIoann --at Ин. 1:2", 0, "<h3>Ин. 1:1–18</h3>"},
+        {"module CommGospels _readIoann --at Мф. 3:16", 2, "lexaro-cli: «Мф. 3:16» — не из книги, которую толкует"},
+        {"module CommGospels _readIoann --at Иоанн", 2, "lexaro-cli: «Иоанн» — не ссылка вида «Ин. 3:16»"},
+        {"module Appendix _readDidahe --at Ин. 3:16", 2, "lexaro-cli: --at — только для толкований на книгу"},
+        {"module CommGospels _readIoann --at", 2, "Использование: lexaro-cli module МОДУЛЬ ТЕКСТ [--at ССЫЛКА]"},
+    };
+    for (const Case& each : cases) {
+        const CliRun run = runCli(each.arguments, true);
+        EXPECT_EQ(run.exitCode, each.exitCode) << each.arguments;
+        EXPECT_TRUE(run.out.starts_with(each.out)) << each.arguments << ": " << run.out.substr(0, 300);
+    }
+    // From the heading to the next one, and no further.
+    const CliRun section = runCli("module CommGospels _readIoann --at Ин. 3:16");
+    EXPECT_EQ(section.out.find("<h3>", 1), std::string::npos);
+    EXPECT_TRUE(section.out.ends_with("</ul>\n") || section.out.ends_with("</p>\n")) << section.out;
+}
+
 TEST(Cli, ModuleCallsOnlyTheTextsOfTheTable) {
     struct Case {
         const char* module;

@@ -138,8 +138,42 @@ private slots:
             const int advance = metrics.horizontalAdvance(item->text());
             QVERIFY2(list->visualItemRect(item).width() >= advance && reach >= advance, qPrintable(item->text()));
             QVERIFY2(list->visualItemRect(item).height() >= metrics.height(), qPrintable(item->text()));
-            QCOMPARE(item->toolTip(), item->text());
+            QVERIFY2(item->toolTip().startsWith(item->text() + "\n"), qPrintable(item->text()));  // and its verse
         }
+    }
+
+    void eachItemShowsItsVerseOnHover() {
+        auto form = atGenesisWithPanel();
+        const int john = items(*form).indexOf("Ин.1:1");
+        QVERIFY(john >= 0);
+        QCOMPARE(parts(*form).Prl()->item(john)->toolTip(),
+                 QString("Ин.1:1\nВ начале было Слово, и Слово было у Бога, и Слово было Бог."));
+        QVERIFY(
+            parts(*form).Prl()->item(items(*form).size() - 1)->toolTip().startsWith("вернуться к Быт.1:1\nВ начале"));
+    }
+
+    void aKeyShowsTheFirstWordsOfEachPassageAndIsRemembered() {
+        {
+            auto form = atGenesisWithPanel();
+            QVERIFY(!items(*form).contains("Ин.1:1\nВ начале было Слово, и Слово…"));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QTest::keyClick(parts(*form).r(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(items(*form).contains("Ин.1:1\nВ начале было Слово, и Слово…"),
+                     qPrintable(items(*form).join('|')));
+            const QListWidget* list = parts(*form).Prl();
+            QVERIFY(list->visualItemRect(list->item(0)).height() >= 2 * QFontMetrics(list->font()).height());
+        }
+        {
+            auto form = atGenesisWithPanel();  // a new window remembers it
+            QVERIFY(items(*form).contains("Ин.1:1\nВ начале было Слово, и Слово…"));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QTest::keyClick(parts(*form).r(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(items(*form).contains("Ин.1:1"));
+        }
+        auto form = atGenesisWithPanel();
+        QVERIFY(items(*form).contains("Ин.1:1"));
     }
 
     void theNoteOfAVisitShowsWholeInTheFreeWidth() {

@@ -1,0 +1,90 @@
+#include "commentary/commentary_panel.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+#include "commentary/commentary_page.h"
+#include "commentary/module_loader.h"
+#include "commentary/module_table.h"
+#include "commentary/tolkov_form.h"
+#include "ui/log.h"
+#include "ui/text_font.h"
+
+namespace lexaro::commentary {
+
+CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* parent)
+    : QDockWidget(QStringLiteral("Толкование"), parent), scripture_(scripture), moduleDirectory_(programDirectory()) {
+    setObjectName(QStringLiteral("CommentaryPanel"));
+    setAccessibleName(QStringLiteral("Толкование"));
+    pages_ = new QStackedWidget(this);
+    none_ = new QLabel(pages_);
+    none_->setObjectName(QStringLiteral("noCommentary"));
+    none_->setAlignment(Qt::AlignCenter);
+    none_->setWordWrap(true);
+    none_->setMargin(12);
+    QFont quiet = none_->font();  // a quiet sentence, yet readable in every theme
+    quiet.setItalic(true);
+    none_->setFont(quiet);
+    view_ = new CommentaryView(pages_);
+    view_->setObjectName(QStringLiteral("commentaryText"));
+    view_->setAccessibleName(QStringLiteral("Толкование на стих"));
+    view_->setReadOnly(true);
+    view_->setOpenLinks(false);
+    view_->setOpenExternalLinks(false);
+    page_ = new CommentaryPage(scripture_, view_);
+    pages_->addWidget(none_);
+    pages_->addWidget(view_);
+    setWidget(pages_);
+}
+
+void CommentaryPanel::followVerse(int book, int chapter, int verse) {
+    wanted_ = {book, chapter, verse};
+    if (isVisible()) showPending();
+}
+
+void CommentaryPanel::setTextFont(const ui::TextFontChoice& choice) {
+    spacing_ = choice.spacing;
+    ui::followFamily(view_, choice);
+    ui::spaceLines(view_->document(), spacing_);
+}
+
+void CommentaryPanel::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    showPending();
+}
+
+void CommentaryPanel::showPending() {
+    if (wanted_ == shown_ || wanted_.book == 0) return;
+    const TextEntry* entry = commentaryOnBook(wanted_.book);
+    if (!entry) {
+        none_->setText(QStringLiteral("К этой книге толкования нет."));
+        pages_->setCurrentWidget(none_);
+        shownText_ = -1;
+        shown_ = wanted_;
+        return;
+    }
+    const int text = static_cast<int>(entry - texts().data());
+    if (text != shownText_) {
+        try {
+            const ModuleText read = readModuleText(moduleDirectory_, entry->module, entry->exportName);
+            if (read.status != ModuleText::Status::Read) {
+                none_->setText(QStringLiteral("Невозможно загрузить ") + QString::fromStdString(read.moduleFile));
+                pages_->setCurrentWidget(none_);
+                shownText_ = -1;
+                shown_ = wanted_;
+                return;
+            }
+            page_->show(read.text, read.html, entry->book);
+            ui::spaceLines(view_->document(), spacing_);
+            shownText_ = text;
+        } catch (const std::exception& error) {
+            qCWarning(ui::logModules) << "Reading the commentary for the panel failed:" << error.what();
+            return;
+        }
+    }
+    pages_->setCurrentWidget(view_);
+    page_->showVerse(wanted_.chapter, wanted_.verse);
+    shown_ = wanted_;
+}
+
+}  // namespace lexaro::commentary
