@@ -75,6 +75,7 @@ MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
     ui::followTheme(this, [this] { ui::setColour(this, QPalette::Window, ui::currentTheme().frame); });
 
     place_ = new ReaderPlace(scripture_, this);
+    place_->setObjectName(QStringLiteral("ReaderPlace"));
     ToolBar1_ = new ReaderToolBar(this);
     addToolBar(Qt::TopToolBarArea, ToolBar1_);
     buildPanels();

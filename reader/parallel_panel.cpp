@@ -21,11 +21,6 @@ constexpr int kTextMargin = 4;   // beside an item's text, on each side
 constexpr int kFirstWords = 6;   // of a passage, under its reference
 const QString kFirstWordsKey = QStringLiteral("parallel/firstWords");
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
@@ -68,8 +63,11 @@ void ParallelPanel::setOn(bool on, const QColor& background) {
 
 void ParallelPanel::followPlace(const PlaceChange& change) {
     if (!on_ || change.source != PlaceChange::Source::Caret || !change.ranToEnd) return;
-    const auto& current = change.state->current();
-    ParallelLookup(std::to_string(change.book), trimmed(current.chapter), trimmed(current.verse));
+    // The caret's verse by its address, not by the status bar's texts; on a chapter's marker there
+    // is no verse, and the lookup finds nothing, as with the empty verse shown there.
+    const auto& verse = change.address;
+    ParallelLookup(std::to_string(change.book), verse ? std::to_string(verse->chapter) : std::string(),
+                   verse ? std::to_string(verse->verse) : std::string());
 }
 
 void ParallelPanel::ParallelLookup(const std::string& bookText, const std::string& chapterText,

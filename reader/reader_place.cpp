@@ -7,7 +7,7 @@ ReaderPlace::ReaderPlace(const text::Scripture& scripture, QObject* parent) : QO
 void ReaderPlace::showCaret(text::Offset caretLine) {
     const auto reference = text::referenceAt(scripture_, caretLine);
     const bool ranToEnd = reference_.show(reference, scripture_.books());
-    announce(PlaceChange::Source::Caret, reference.book, ranToEnd);
+    announce(PlaceChange::Source::Caret, reference.book, ranToEnd, scripture_.addressAt(caretLine));
 }
 
 void ReaderPlace::showPassage(int book, int chapter, int verse, std::string note) {
@@ -20,9 +20,10 @@ void ReaderPlace::setNote(std::string note) {
     announce(PlaceChange::Source::Note, 0, false);
 }
 
-void ReaderPlace::announce(PlaceChange::Source source, int book, bool ranToEnd) {
+void ReaderPlace::announce(PlaceChange::Source source, int book, bool ranToEnd,
+                           std::optional<text::VerseAddress> address) {
     const std::string title = book > 0 ? scripture_.books().book(book).title : std::string();
-    emit placeChanged(PlaceChange{source, book, title, ranToEnd, &reference_});
+    emit placeChanged(PlaceChange{source, book, title, ranToEnd, &reference_, address});
 }
 
 }  // namespace lexaro::reader

@@ -4,8 +4,10 @@
 // the parallel-passages panel each take what they show from it.
 
 #include <QObject>
+#include <optional>
 #include <string>
 
+#include "text/address.h"
 #include "text/reference.h"
 #include "text/scripture.h"
 
@@ -22,6 +24,9 @@ struct PlaceChange {
     std::string title;      // the book's title (cp1251), empty with no book
     bool ranToEnd = false;  // the caret's reference was shown to its end (not on a heading)
     const text::ReferenceState* state = nullptr;
+    // The verse of the caret's line, for those keyed by the verse; nothing off a verse line (a
+    // heading, a chapter's marker) and for the other sources.
+    std::optional<text::VerseAddress> address;
 };
 
 class ReaderPlace : public QObject {
@@ -43,7 +48,8 @@ signals:
     void placeChanged(const lexaro::reader::PlaceChange& change);
 
 private:
-    void announce(PlaceChange::Source source, int book, bool ranToEnd);
+    void announce(PlaceChange::Source source, int book, bool ranToEnd,
+                  std::optional<text::VerseAddress> address = std::nullopt);
 
     const text::Scripture& scripture_;
     text::ReferenceState reference_;

@@ -17,6 +17,7 @@
 #include "navigation/contents.h"
 #include "reader/contents_tree.h"
 #include "reader/font_size_box.h"
+#include "reader/reader_place.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
@@ -325,6 +326,27 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, point);
         QCOMPARE(view->selectionStartOffset(), bible().line(500).start);
         QCOMPARE(view->caretOffset(), bible().line(501).start);
+    }
+
+    // The place announced carries the caret line's verse by its address: those keyed by the verse
+    // take it from there, not from the status bar's texts.
+    void thePlaceAnnouncedCarriesTheVersesAddress() {
+        auto form = shownForm();
+        auto* place = form->findChild<lexaro::reader::ReaderPlace*>(QStringLiteral("ReaderPlace"));
+        QVERIFY(place);
+        std::vector<lexaro::reader::PlaceChange> seen;
+        connect(place, &lexaro::reader::ReaderPlace::placeChanged,
+                [&seen](const lexaro::reader::PlaceChange& change) { seen.push_back(change); });
+        const auto psalm = bible().offsetsOf({lexaro::text::kPsalmsBook, 50, 3});
+        parts(*form).navigator()->GoToChapterVerse({lexaro::text::kPsalmsBook, 50, 3});
+        QVERIFY(!seen.empty());
+        QCOMPARE(seen.back().address, (lexaro::text::VerseAddress{lexaro::text::kPsalmsBook, 50, 3}));
+        QCOMPARE(panels(*form).mid(0, 3), (QStringList{"Пс.", "Пс.50 ", "Ст.3"}));
+        // On the chapter's marker line: a place, but no verse.
+        parts(*form).navigator()->ScrollToOffset(psalm->chapter, psalm->chapter);
+        parts(*form).navigator()->ShowPosition();
+        QCOMPARE(seen.back().address, std::nullopt);
+        QCOMPARE(seen.back().book, lexaro::text::kPsalmsBook);
     }
 
     // Dragging a selection moves the caret without a key or a press at its end: the status bar
