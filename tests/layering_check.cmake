@@ -3,7 +3,10 @@
 #   subsystem folders    -> no reader/
 #   ui/                  -> no subsystem but the text core and the storage's safe file functions
 #                           (storage/file_io.h), through which every file the program writes goes
+#   a subsystem's windows -> no other subsystem's windows (a header of theirs that includes Qt),
+#                           but those named in the sibling rules below
 # Run as: cmake -DSOURCE_DIR=<repository> -P layering_check.cmake
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(rules
   "text|<Q|\"ui/|\"reader/"
   "navigation|<Q|\"ui/|\"reader/"
@@ -41,6 +44,32 @@ foreach(rule IN LISTS rules)
     endforeach()
   endforeach()
 endforeach()
+# Between the subsystems' window libraries, which link side by side: only these calls may cross.
+set(widget_folders goto search commentary platform preferences readings print)
+set(allowed_siblings
+  "readings|print")  # the readings window prints and saves its readings through the print windows
+foreach(folder IN LISTS widget_folders)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+      string(REGEX REPLACE "/.*$" "" sibling "${included}")
+      set(pair "${folder}|${sibling}")
+      if(sibling STREQUAL folder OR NOT sibling IN_LIST widget_folders OR pair IN_LIST allowed_siblings)
+        continue()
+      endif()
+      if(EXISTS "${SOURCE_DIR}/${included}")
+        file(STRINGS "${SOURCE_DIR}/${included}" qt REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+        if(qt)
+          file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+          list(APPEND failures "${name}: ${line} (another subsystem's window)")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(failures)
   list(JOIN failures "\n  " report)
   message(FATAL_ERROR "Includes that run against the layers:\n  ${report}")
