@@ -2,10 +2,12 @@
 
 #include <QLabel>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include "commentary/commentary_page.h"
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
+#include "commentary/text_origin.h"
 #include "commentary/tolkov_form.h"
 #include "ui/log.h"
 #include "ui/text_font.h"
@@ -25,7 +27,21 @@ CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* pare
     QFont quiet = none_->font();  // a quiet sentence, yet readable in every theme
     quiet.setItalic(true);
     none_->setFont(quiet);
-    view_ = new CommentaryView(pages_);
+    // The text's source and tradition above it, as under the viewer's caption: the study notes
+    // are Protestant editions, not the Fathers' commentary.
+    auto* shown = new QWidget(pages_);
+    auto* column = new QVBoxLayout(shown);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    source_ = new QLabel(shown);
+    source_->setObjectName(QStringLiteral("commentarySource"));
+    source_->setAccessibleName(QStringLiteral("Источник текста"));
+    source_->setWordWrap(true);
+    source_->setContentsMargins(6, 3, 6, 3);
+    source_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    column->addWidget(source_);
+    view_ = new CommentaryView(shown);
+    column->addWidget(view_);
     view_->setObjectName(QStringLiteral("commentaryText"));
     view_->setAccessibleName(QStringLiteral("Толкование на стих"));
     view_->setReadOnly(true);
@@ -33,7 +49,7 @@ CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* pare
     view_->setOpenExternalLinks(false);
     page_ = new CommentaryPage(scripture_, view_);
     pages_->addWidget(none_);
-    pages_->addWidget(view_);
+    pages_->addWidget(shown);
     setWidget(pages_);
 }
 
@@ -75,6 +91,10 @@ void CommentaryPanel::showPending() {
                 return;
             }
             page_->show(read.text, read.html, entry->book);
+            const QString origin =
+                QString::fromStdString(originLine(textOrigin(read.html ? read.text : std::string())));
+            source_->setText(origin);
+            source_->setVisible(!origin.isEmpty());
             ui::spaceLines(view_->document(), spacing_);
             shownText_ = text;
         } catch (const std::exception& error) {
@@ -82,7 +102,7 @@ void CommentaryPanel::showPending() {
             return;
         }
     }
-    pages_->setCurrentWidget(view_);
+    pages_->setCurrentWidget(view_->parentWidget());
     page_->showVerse(wanted_.chapter, wanted_.verse);
     shown_ = wanted_;
 }

@@ -42,6 +42,7 @@ private:
     std::string moduleDirectory_;
     QStackedWidget* pages_ = nullptr;
     QLabel* none_ = nullptr;
+    QLabel* source_ = nullptr;  // where the text shown comes from
     CommentaryView* view_ = nullptr;
     CommentaryPage* page_ = nullptr;
     int spacing_ = ui::kSingleSpacing;

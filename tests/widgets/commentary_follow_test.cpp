@@ -190,6 +190,10 @@ private slots:
         QTRY_VERIFY(reader.panel->isVisible());
 
         goTo(reader.form, "Ин. 3:1");
+        // Where the text comes from stands above it, as under the viewer's caption.
+        auto* source = reader.panel->findChild<QLabel*>("commentarySource");
+        QVERIFY(source && source->isVisible());
+        QVERIFY2(source->text().contains("протестантское издание"), qPrintable(source->text()));
         for (int step = 0; step < 300; ++step) {  // a verse may take several lines
             const auto& current = reader.form.reference().current();
             const int chapter = std::atoi(current.chapter.c_str());
