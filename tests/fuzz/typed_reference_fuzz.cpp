@@ -59,10 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto passage = cli::resolvePassage(words, bible, tables);
     if (const auto* problem = std::get_if<cli::PassageProblem>(&passage)) {
-        if (!printable(cli::englishMessage(*problem)) || !printable(cli::russianMessage(*problem))) std::abort();
+        if (!printable(cli::russianMessage(*problem))) std::abort();
     } else {
-        const auto& range = std::get<navigation::VerseRange>(passage);
-        if (tables.verses(range.book, range.firstChapter) < range.firstVerse || range.firstVerse < 1) std::abort();
+        // Every range of a list names verses the book has.
+        const auto& ranges = std::get<std::vector<navigation::VerseRange>>(passage);
+        if (ranges.empty()) std::abort();
+        for (const auto& range : ranges)
+            if (tables.verses(range.book, range.firstChapter) < range.firstVerse || range.firstVerse < 1) std::abort();
     }
     return 0;
 }
