@@ -72,9 +72,12 @@ ABSOLUTE = [
 
 
 def run_benchmark(binary, output, env=None):
-    subprocess.run([binary, f"--benchmark_repetitions={REPETITIONS}", "--benchmark_report_aggregates_only=true",
-                    f"--benchmark_out={output}", "--benchmark_out_format=json"],
-                   check=True, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # In a folder of its own: the reading window keeps its files and its lock in the current folder.
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([os.path.abspath(binary), f"--benchmark_repetitions={REPETITIONS}",
+                        "--benchmark_report_aggregates_only=true", f"--benchmark_out={os.path.abspath(output)}",
+                        "--benchmark_out_format=json"],
+                       check=True, env=env, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(output, encoding="utf-8") as file:
         data = json.load(file)
     # The kept output names the binary relative to the repository, not by this machine's path.
