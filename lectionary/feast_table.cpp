@@ -105,64 +105,48 @@ bool FeastDays::holds(int onMonth, int onDay, int weekday) const {
 FeastTable FeastTable::parse(std::string_view utf8Text, const text::BookTable& books,
                              std::vector<std::string>& faults) {
     FeastTable table;
-    int lineNumber = 0;
-    for (std::size_t start = 0; start < utf8Text.size();) {
-        const std::size_t end = utf8Text.find('\n', start);
-        if (end == std::string_view::npos) {
-            faults.push_back("line " + std::to_string(lineNumber + 1) + ": the last line has no line break");
-            break;
-        }
-        const std::string_view line = utf8Text.substr(start, end - start);
-        start = end + 1;
-        const std::string where = "line " + std::to_string(++lineNumber) + ": ";
-        if (lineNumber == 1) {
-            if (line != kHeader)
-                faults.push_back(where +
-                                 "the header must read \"when TAB name TAB kind TAB apostle TAB gospel TAB "
-                                 "matins TAB vespers\"");
-            continue;
-        }
-        const auto fields = tabFields(line);
-        if (fields.size() != kFields) {
-            faults.push_back(where + "a row has seven tab-separated fields");
-            continue;
-        }
-        Feast feast;
-        const auto days = feastDays(fields[0]);
-        if (!days) {
-            faults.push_back(where + "\"" + std::string(fields[0]) + "\" is not a date of the table");
-            continue;
-        }
-        feast.days = *days;
-        feast.name = cp1251::fromUtf8(fields[1]);
-        if (feast.name.empty() || cp1251::toUtf8(feast.name) != fields[1]) {
-            faults.push_back(where + "a name is written in letters cp1251 has");
-            continue;
-        }
-        const auto kind =
-            std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return k.first == fields[2]; });
-        if (kind == kKinds.end()) {
-            faults.push_back(where + "\"" + std::string(fields[2]) + "\" is not a kind of feast");
-            continue;
-        }
-        feast.kind = kind->second;
-        std::string fault = readReading(fields[3], books, feast.apostle);
-        if (fault.empty()) fault = readReading(fields[4], books, feast.gospel);
-        if (fault.empty()) fault = readReading(fields[5], books, feast.matins);
-        Reading vespers;
-        if (fault.empty()) fault = readReading(fields[6], books, vespers);
-        if (!fault.empty()) {
-            faults.push_back(where + fault);
-            continue;
-        }
-        for (auto& pericope : vespers.pericopes) {
-            const ReadingPart part = partOf(pericope, books);
-            std::string notation = pericope.notation;
-            feast.vespers.push_back({part, {std::move(notation), {std::move(pericope)}}});
-        }
-        table.feasts_.push_back(std::move(feast));
-    }
-    if (lineNumber == 0) faults.push_back("the table is empty");
+    forEachRow(utf8Text, kHeader,
+               "the header must read \"when TAB name TAB kind TAB apostle TAB gospel TAB matins TAB vespers\"", faults,
+               [&](const std::string& where, const std::vector<std::string_view>& fields) {
+                   if (fields.size() != kFields) {
+                       faults.push_back(where + "a row has seven tab-separated fields");
+                       return;
+                   }
+                   Feast feast;
+                   const auto days = feastDays(fields[0]);
+                   if (!days) {
+                       faults.push_back(where + "\"" + std::string(fields[0]) + "\" is not a date of the table");
+                       return;
+                   }
+                   feast.days = *days;
+                   feast.name = cp1251::fromUtf8(fields[1]);
+                   if (feast.name.empty() || cp1251::toUtf8(feast.name) != fields[1]) {
+                       faults.push_back(where + "a name is written in letters cp1251 has");
+                       return;
+                   }
+                   const auto kind =
+                       std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return k.first == fields[2]; });
+                   if (kind == kKinds.end()) {
+                       faults.push_back(where + "\"" + std::string(fields[2]) + "\" is not a kind of feast");
+                       return;
+                   }
+                   feast.kind = kind->second;
+                   std::string fault = readReading(fields[3], books, feast.apostle);
+                   if (fault.empty()) fault = readReading(fields[4], books, feast.gospel);
+                   if (fault.empty()) fault = readReading(fields[5], books, feast.matins);
+                   Reading vespers;
+                   if (fault.empty()) fault = readReading(fields[6], books, vespers);
+                   if (!fault.empty()) {
+                       faults.push_back(where + fault);
+                       return;
+                   }
+                   for (auto& pericope : vespers.pericopes) {
+                       const ReadingPart part = partOf(pericope, books);
+                       std::string notation = pericope.notation;
+                       feast.vespers.push_back({part, {std::move(notation), {std::move(pericope)}}});
+                   }
+                   table.feasts_.push_back(std::move(feast));
+               });
     return table;
 }
 

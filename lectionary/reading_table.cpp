@@ -32,9 +32,9 @@ std::string readReading(std::string_view utf8, const text::BookTable& books, Rea
 
 ReadingTable::ReadingTable() : slots_(kReadingSlots, Slot{false, nothingRead(), nothingRead()}) {}
 
-ReadingTable ReadingTable::parse(std::string_view utf8Text, const text::BookTable& books,
-                                 std::vector<std::string>& faults) {
-    ReadingTable table;
+void forEachRow(std::string_view utf8Text, std::string_view header, std::string_view headerFault,
+                std::vector<std::string>& faults,
+                const std::function<void(const std::string& where, const std::vector<std::string_view>& fields)>& row) {
     int lineNumber = 0;
     for (std::size_t start = 0; start < utf8Text.size();) {
         const std::size_t end = utf8Text.find('\n', start);
@@ -46,35 +46,43 @@ ReadingTable ReadingTable::parse(std::string_view utf8Text, const text::BookTabl
         start = end + 1;
         const std::string where = "line " + std::to_string(++lineNumber) + ": ";
         if (lineNumber == 1) {
-            if (line != kHeader) faults.push_back(where + "the header must read \"key TAB apostle TAB gospel\"");
+            if (line != header) faults.push_back(where + std::string(headerFault));
             continue;
         }
-        const auto fields = tabFields(line);
-        if (fields.size() != 3) {
-            faults.push_back(where + "a row has three tab-separated fields");
-            continue;
-        }
-        const auto key = ReadingKey::parse(fields[0]);
-        if (!key) {
-            faults.push_back(where + "\"" + std::string(fields[0]) + "\" is not a key of the table");
-            continue;
-        }
-        Slot& slot = table.slots_[slotOf(*key)];
-        if (slot.present) {
-            faults.push_back(where + "the key " + key->text() + " comes twice");
-            continue;
-        }
-        Slot row{true, {}, {}};
-        std::string fault = readReading(fields[1], books, row.apostle);
-        if (fault.empty()) fault = readReading(fields[2], books, row.gospel);
-        if (!fault.empty()) {
-            faults.push_back(where + fault);
-            continue;
-        }
-        slot = std::move(row);
-        table.keys_.push_back(*key);
+        row(where, tabFields(line));
     }
     if (lineNumber == 0) faults.push_back("the table is empty");
+}
+
+ReadingTable ReadingTable::parse(std::string_view utf8Text, const text::BookTable& books,
+                                 std::vector<std::string>& faults) {
+    ReadingTable table;
+    forEachRow(utf8Text, kHeader, "the header must read \"key TAB apostle TAB gospel\"", faults,
+               [&](const std::string& where, const std::vector<std::string_view>& fields) {
+                   if (fields.size() != 3) {
+                       faults.push_back(where + "a row has three tab-separated fields");
+                       return;
+                   }
+                   const auto key = ReadingKey::parse(fields[0]);
+                   if (!key) {
+                       faults.push_back(where + "\"" + std::string(fields[0]) + "\" is not a key of the table");
+                       return;
+                   }
+                   Slot& slot = table.slots_[slotOf(*key)];
+                   if (slot.present) {
+                       faults.push_back(where + "the key " + key->text() + " comes twice");
+                       return;
+                   }
+                   Slot read{true, {}, {}};
+                   std::string fault = readReading(fields[1], books, read.apostle);
+                   if (fault.empty()) fault = readReading(fields[2], books, read.gospel);
+                   if (!fault.empty()) {
+                       faults.push_back(where + fault);
+                       return;
+                   }
+                   slot = std::move(read);
+                   table.keys_.push_back(*key);
+               });
     return table;
 }
 

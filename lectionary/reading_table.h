@@ -2,6 +2,7 @@
 // The reading table: the Apostle and the Gospel of every day of the movable year, by key, as
 // the build embeds it (UTF-8 text, "key TAB apostle TAB gospel", a header line first).
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ struct Reading {
 
 // The fields of a table's line, split at its tabs.
 std::vector<std::string_view> tabFields(std::string_view line);
+
+// Walks the rows of a table file (UTF-8, every line ending with a line break, the first the header,
+// which must be header or headerFault is reported): row(where, fields) for each later line, with
+// where = "line N: " for its faults. Reports a last line without a break and an empty table.
+void forEachRow(std::string_view utf8Text, std::string_view header, std::string_view headerFault,
+                std::vector<std::string>& faults,
+                const std::function<void(const std::string& where, const std::vector<std::string_view>& fields)>& row);
 
 // A UTF-8 reading turned into cp1251 and read into reading; what is wrong, empty when sound.
 std::string readReading(std::string_view utf8, const text::BookTable& books, Reading& reading);
