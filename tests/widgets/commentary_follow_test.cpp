@@ -26,6 +26,7 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "tests/support/reader_parts.h"
+#include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/reference.h"
 #include "text/scripture.h"
@@ -40,6 +41,8 @@ using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
 namespace commentary = lexaro::commentary;
 
+using lexaro::reader::test::openFromTree;
+
 namespace {
 
 const lexaro::text::Scripture& bible() { return lexaro::text::Scripture::bible(); }
@@ -52,16 +55,6 @@ void goTo(MainForm& form, const char* reference) {
     const auto place = placeOf(reference);
     QVERIFY2(place.ok(), reference);
     parts(form).navigator()->goToPlace(place.caret, place.caret);
-}
-
-void open(MainForm& form, const QString& label) {
-    for (int i = 0; i < parts(form).T()->nodeCount(); ++i) {
-        if (parts(form).T()->node(i)->text(0) != label) continue;
-        parts(form).T()->setCurrentItem(parts(form).T()->node(i));
-        QTest::keyClick(parts(form).T(), Qt::Key_Return);
-        return;
-    }
-    QFAIL(qPrintable("no tree entry " + label));
 }
 
 QString headingAtCaret(const QTextBrowser* view) { return view->textCursor().block().text(); }
@@ -118,13 +111,13 @@ private slots:
     void openingACommentaryWhileReadingItsBookShowsTheCaretsVerse() {
         Reader reader;
         goTo(reader.form, "Ин. 3:16");
-        open(reader.form, "Толкование на Евангелие от Иоанна");
+        openFromTree(reader.form, "Толкование на Евангелие от Иоанна");
         QCOMPARE(headingAtCaret(reader.viewer.TolR()), QString("Ин. 3:16"));  // after "Ин. 3:1–21"
         QVERIFY(headingOnTop(reader.viewer.TolR()));
         QVERIFY(reader.viewer.TolR()->verticalScrollBar()->value() > 0);
 
         goTo(reader.form, "Быт. 1:1");  // another book: from the first line, as before
-        open(reader.form, "Толкование на Евангелие от Иоанна");
+        openFromTree(reader.form, "Толкование на Евангелие от Иоанна");
         QCOMPARE(reader.viewer.TolR()->textCursor().position(), 0);
         QCOMPARE(reader.viewer.TolR()->verticalScrollBar()->value(), 0);
     }
@@ -157,7 +150,7 @@ private slots:
     void aHoverOverAReferenceShowsItsVersesAndAClickGoesThere() {
         Reader reader;
         goTo(reader.form, "Ин. 1:1");
-        open(reader.form, "Толкование на Евангелие от Иоанна");
+        openFromTree(reader.form, "Толкование на Евангелие от Иоанна");
         QTextBrowser* view = reader.viewer.TolR();
         QVERIFY(QTest::qWaitForWindowExposed(&reader.viewer));
         const QPoint over = pointOver(view, "1:12–13");  // bare, in the commentary on John

@@ -26,6 +26,7 @@
 #include "search/list_form.h"
 #include "tests/support/reader_parts.h"
 #include "tests/support/typing.h"
+#include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -37,18 +38,9 @@ using lexaro::reader::MainForm;
 using lexaro::reader::ReaderWindows;
 using lexaro::reader::test::parts;
 
-namespace {
+using lexaro::reader::test::openFromTree;
 
-// Chooses the tree entry with this label and presses Enter on it.
-void open(MainForm& form, const QString& label) {
-    for (int i = 0; i < parts(form).T()->nodeCount(); ++i) {
-        if (parts(form).T()->node(i)->text(0) != label) continue;
-        parts(form).T()->setCurrentItem(parts(form).T()->node(i));
-        QTest::keyClick(parts(form).T(), Qt::Key_Return);
-        return;
-    }
-    QFAIL(qPrintable("no tree entry " + label));
-}
+namespace {
 
 QList<QWidget*> mapWindows() {
     QList<QWidget*> found;
@@ -97,7 +89,7 @@ private slots:
         for (const auto& entry : lexaro::commentary::texts()) {
             const QString label = lexaro::ui::toQString(entry.label);
             reader.viewer.TolR()->clear();
-            open(reader.form, label);
+            openFromTree(reader.form, label);
             QVERIFY2(reader.viewer.isVisible(), qPrintable(label));
             QCOMPARE(reader.viewer.windowTitle(), label);
             QVERIFY2(reader.viewer.TolR()->toPlainText().size() > 200, qPrintable(label));
@@ -132,7 +124,7 @@ private slots:
             QVERIFY2(tip.startsWith(c.label + "\n" + c.source), qPrintable(tip));
             QCOMPARE(tip.contains("протестантское издание, не святоотеческое толкование"), c.protestant);
 
-            open(reader.form, c.label);
+            openFromTree(reader.form, c.label);
             auto* line = reader.viewer.findChild<QLabel*>("TolSource");
             QVERIFY2(line && line->isVisible(), qPrintable(c.label));
             QCOMPARE(line->text(), tip.mid(c.label.size() + 1));  // the same words in both places
@@ -146,9 +138,9 @@ private slots:
 
     void aSecondTextReplacesTheFirst() {
         Reader reader;
-        open(reader.form, "Толкование на Евангелие от Матфея");
+        openFromTree(reader.form, "Толкование на Евангелие от Матфея");
         const QString matthew = reader.viewer.TolR()->toPlainText();
-        open(reader.form, "Толкование на послание к Римлянам");
+        openFromTree(reader.form, "Толкование на послание к Римлянам");
         QCOMPARE(reader.viewer.windowTitle(), QString("Толкование на послание к Римлянам"));
         const QString romans = reader.viewer.TolR()->toPlainText();
         QVERIFY(romans != matthew);
@@ -161,20 +153,20 @@ private slots:
             return std::optional<QColor>(QColor(250, 240, 200));
         };
         parts(reader.form).colours()->N3Click();
-        open(reader.form, "Паримии");
+        openFromTree(reader.form, "Паримии");
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));
         parts(reader.form).colours()->pickColour = [](const QColor&) {
             return std::optional<QColor>(QColor(200, 230, 250));
         };
         parts(reader.form).colours()->N3Click();
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(250, 240, 200));  // until opened again
-        open(reader.form, "Паримии");
+        openFromTree(reader.form, "Паримии");
         QCOMPARE(reader.viewer.TolR()->palette().color(QPalette::Base), QColor(200, 230, 250));
     }
 
     void theTextIsAsLargeAsTheBibleTextAndFollowsTheFontSize() {
         Reader reader;
-        open(reader.form, "Толкование на Евангелие от Матфея");
+        openFromTree(reader.form, "Толкование на Евангелие от Матфея");
         auto pixels = [](const QFont& font) { return QFontInfo(font).pixelSize(); };
         QCOMPARE(pixels(reader.viewer.TolR()->document()->defaultFont()), pixels(parts(reader.form).r()->font()));
         auto* box = parts(reader.form).FontSize();
@@ -182,7 +174,7 @@ private slots:
         emit box->activated(box->currentIndex());
         QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), 16);
         QCOMPARE(pixels(reader.viewer.TolR()->document()->defaultFont()), pixels(parts(reader.form).r()->font()));
-        open(reader.form, "Паримии");  // a text opened later takes the size too
+        openFromTree(reader.form, "Паримии");  // a text opened later takes the size too
         QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), 16);
     }
 
@@ -190,7 +182,7 @@ private slots:
         int viewerSize = 0;
         {
             Reader reader;
-            open(reader.form, "Толкование на Евангелие от Матфея");
+            openFromTree(reader.form, "Толкование на Евангелие от Матфея");
             auto* text = reader.viewer.TolR();
             const int bible = parts(reader.form).r()->font().pointSize();
             reader.viewer.activateWindow();
@@ -215,7 +207,7 @@ private slots:
         }
         {
             Reader reader;  // the next session opens the viewer in its own size
-            open(reader.form, "Паримии");
+            openFromTree(reader.form, "Паримии");
             QCOMPARE(reader.viewer.TolR()->document()->defaultFont().pointSize(), viewerSize);
             reader.viewer.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&reader.viewer));
@@ -232,9 +224,9 @@ private slots:
             QVERIFY(QFile::copy(QString(LEXARO_MODULE_DIR) + "/" + file,
                                 folder.filePath(file == "Appendix.so" ? "Appendix.so.away" : file)));
         Reader reader(folder.path());
-        open(reader.form, "Паримии");
+        openFromTree(reader.form, "Паримии");
         const QString shown = reader.viewer.TolR()->toPlainText();
-        open(reader.form, "Дидахе (Учение двенадцати апостолов)");
+        openFromTree(reader.form, "Дидахе (Учение двенадцати апостолов)");
         QCOMPARE(messages, QStringList{"Невозможно загрузить Appendix.so"});
         QCOMPARE(reader.viewer.windowTitle(), QString("Паримии"));
         QCOMPARE(reader.viewer.TolR()->toPlainText(), shown);
@@ -259,7 +251,7 @@ private slots:
     void theCategoryEntriesOpenNothing() {
         Reader reader;
         const int before = mapWindows().size();
-        open(reader.form, "Дополнения");
+        openFromTree(reader.form, "Дополнения");
         QVERIFY(!reader.viewer.isVisible());
         QCOMPARE(mapWindows().size(), before);
         QVERIFY(messages.isEmpty());
@@ -270,14 +262,14 @@ private slots:
         const auto historyBefore = parts(reader.form).history().newest();
         const QStringList titles{"Древний Восток времен Ветхого Завета", "Палестина времен Ветхого Завета",
                                  "Палестина времен Нового Завета"};
-        for (const QString& title : titles) open(reader.form, title);
+        for (const QString& title : titles) openFromTree(reader.form, title);
         QStringList shown;
         for (QWidget* window : mapWindows()) shown << window->windowTitle();
         shown.sort();
         QStringList expected = titles;
         expected.sort();
         QCOMPARE(shown, expected);
-        open(reader.form, titles[1]);
+        openFromTree(reader.form, titles[1]);
         QCOMPARE(mapWindows().size(), 3);
         QCOMPARE(parts(reader.form).history().newest(), historyBefore);
         QVERIFY(messages.isEmpty());
@@ -293,7 +285,7 @@ private slots:
         QVERIFY(reader.windows.findForm().isVisible());
         reader.windows.findForm().hide();
         // ... and in a map it finds a place there.
-        open(reader.form, "Палестина времен Нового Завета");
+        openFromTree(reader.form, "Палестина времен Нового Завета");
         QWidget* map = nullptr;
         for (QWidget* window : mapWindows())
             if (window->windowTitle() == "Палестина времен Нового Завета") map = window;
@@ -337,13 +329,13 @@ private slots:
     void aMissingAtlasIsNamed() {
         QTemporaryDir empty;
         Reader reader(empty.path());
-        open(reader.form, "Палестина времен Нового Завета");
+        openFromTree(reader.form, "Палестина времен Нового Завета");
         QCOMPARE(messages, QStringList{"Невозможно загрузить Atlas.so"});
     }
 
     void theFindDialogWalksTheViewersHitsThenAsks() {
         Reader reader;
-        open(reader.form, "Хронология жизни апостола Павла");
+        openFromTree(reader.form, "Хронология жизни апостола Павла");
         auto& find = reader.windows.findForm();
         auto& confirm = reader.windows.confirmForm();
         reader.viewer.PopupMenu1()->actions().value(0)->trigger();  // "Найти текст"
@@ -403,7 +395,7 @@ private slots:
         auto& find = reader.windows.findForm();
         auto& confirm = reader.windows.confirmForm();
         auto& list = reader.windows.listForm();
-        open(reader.form, "Хронология жизни апостола Павла");
+        openFromTree(reader.form, "Хронология жизни апостола Павла");
         QTRY_VERIFY(reader.viewer.isActiveWindow());
         const auto searchFrom = [&](QWidget* window, QWidget* typedIn, const QString& word) {
             window->activateWindow();
@@ -439,7 +431,7 @@ private slots:
 
     void theViewerIsSearchedFromItsOwnCaretWhereverTheBibleWasClicked() {
         Reader reader;
-        open(reader.form, "Толкование на Евангелие от Матфея");
+        openFromTree(reader.form, "Толкование на Евангелие от Матфея");
         auto& find = reader.windows.findForm();
         auto& confirm = reader.windows.confirmForm();
         // A click deep in the Bible text, far past the end of the commentary; then back to the viewer.
@@ -495,7 +487,7 @@ private slots:
         find.showDialog();
         find.E()->setText("Иисус");
         QCOMPARE(find.parentWidget(), main);
-        open(reader.form, "Паримии");
+        openFromTree(reader.form, "Паримии");
         // The window manager keeps a window above the one it belongs to.
         QTRY_COMPARE(find.parentWidget(), viewer);
         QVERIFY(find.isVisible());
@@ -518,7 +510,7 @@ private slots:
             Reader reader;
             auto& find = reader.windows.findForm();
             if (!viewerFirst) find.showDialog();
-            open(reader.form, "Паримии");
+            openFromTree(reader.form, "Паримии");
             if (viewerFirst) find.showDialog();
             const QRect screen = reader.viewer.screen()->availableGeometry();
             const QRect viewer = lexaro::ui::frameOf(&reader.viewer);
