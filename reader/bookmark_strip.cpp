@@ -3,10 +3,13 @@
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 
+#include "ui/accessibility.h"
+
 namespace lexaro::reader {
 
 BookmarkStrip::BookmarkStrip(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("Zakl"));
+    ui::nameForReaders(this, QStringLiteral("Закладки"));
     setShape(QTabBar::RoundedSouth);
     setExpanding(false);
     setDrawBase(false);

@@ -8,6 +8,7 @@
 
 #include "forms/icons.h"
 #include "reader/reader_place.h"
+#include "ui/accessibility.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
 
@@ -56,6 +57,7 @@ ContentsNode* contentsNode(QTreeWidgetItem* item) { return static_cast<ContentsN
 
 ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("T"));
+    ui::nameForReaders(this, QStringLiteral("Содержание"), QStringLiteral("Enter открывает книгу, главу или карту"));
     setHeaderHidden(true);
     setColumnCount(1);
     // Long titles scroll sideways rather than being cut short.

@@ -12,6 +12,7 @@
 
 #include "reader/spaced_text_layout.h"
 #include "text/view_position.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 
 namespace lexaro::reader {
@@ -28,6 +29,7 @@ bool typesCharacter(const QKeyEvent* event) {
 
 TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTextEdit(parent), scripture_(scripture) {
     setObjectName(QStringLiteral("r"));
+    ui::nameForReaders(this, QStringLiteral("Текст Библии"));
     auto* spaced = new QTextDocument(this);
     layout_ = new SpacedTextLayout(spaced);
     spaced->setDocumentLayout(layout_);

@@ -22,6 +22,7 @@
 #include "search/found_verses_model.h"
 #include "search/marked_text_delegate.h"
 #include "search/scope_chooser.h"
+#include "ui/accessibility.h"
 #include "ui/log.h"
 #include "ui/qt_text.h"
 
@@ -48,6 +49,7 @@ QWidget* WordSearchPanel::buildContents() {
     query_->setClearButtonEnabled(true);
     query_->setPlaceholderText(QStringLiteral("слова, \"фраза\", -слово, слово*, слово | слово"));
     query_->installEventFilter(this);
+    ui::nameForReaders(query_, QStringLiteral("Слова для поиска"), query_->placeholderText());
     layout->addWidget(query_);
     // Each letter typed restarts the pause, so the search runs once the reader stops typing.
     connect(query_, &QLineEdit::textChanged, typingPause_, qOverload<>(&QTimer::start));
@@ -85,6 +87,7 @@ QWidget* WordSearchPanel::buildContents() {
     auto* chartArea = new QScrollArea(split);
     chartArea->setObjectName(QStringLiteral("bookChartArea"));
     chartArea->setWidget(chart_);
+    ui::nameForReaders(chartArea, QStringLiteral("Найдено по книгам"));
     chartArea->setWidgetResizable(true);
     chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chartArea->setMinimumHeight(fontMetrics().height() * 4);
@@ -94,6 +97,7 @@ QWidget* WordSearchPanel::buildContents() {
     results_->setObjectName(QStringLiteral("results"));
     model_ = new FoundVersesModel(search_, results_);
     results_->setModel(model_);
+    ui::nameForReaders(results_, QStringLiteral("Найденные стихи"), QStringLiteral("Enter открывает стих в тексте"));
     results_->setItemDelegate(new MarkedTextDelegate(results_));
     results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     results_->setResizeMode(QListView::Adjust);
