@@ -44,6 +44,7 @@
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "text/reference.h"
 #include "text/view_position.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
@@ -178,7 +179,10 @@ void MainForm::wireParts() {
     connect(place_, &ReaderPlace::placeChanged, SB_, &StatusPanels::showPlace);
     connect(place_, &ReaderPlace::placeChanged, T_, &ContentsTree::followPlace);
     connect(place_, &ReaderPlace::placeChanged, this, [this](const PlaceChange& change) {
-        if (change.book > 0) setWindowTitle(ui::toQString(change.title));
+        if (change.book <= 0) return;
+        setWindowTitle(ui::toQString(change.title));
+        // A screen reader speaks the focused view's new description: the reader hears where they are.
+        r_->setAccessibleDescription(ui::toQString(text::spokenPlace(change.title, *change.state)));
     });
     connect(place_, &ReaderPlace::placeChanged, Prl_, &ParallelPanel::followPlace);
 
