@@ -4,6 +4,7 @@
 #include <QListView>
 
 #include "search/found_lines_model.h"
+#include "ui/accessibility.h"
 #include "ui/choosing_list.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
@@ -32,6 +33,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     list->onKeyStep = [this] { LBClick(); };
     LB_ = list;
     LB_->setObjectName(QStringLiteral("LB"));
+    ui::nameForReaders(LB_, QStringLiteral("Найденные места"), QStringLiteral("Enter открывает место в тексте"));
     LB_->setGeometry(1, 1, 148, 342);
     LB_->setUniformItemSizes(true);
     LB_->setSelectionMode(QAbstractItemView::SingleSelection);
