@@ -182,7 +182,9 @@ void MainForm::wireParts() {
         if (change.book <= 0) return;
         setWindowTitle(ui::toQString(change.title));
         // A screen reader speaks the focused view's new description: the reader hears where they are.
-        r_->setAccessibleDescription(ui::toQString(text::spokenPlace(change.title, *change.state)));
+        // Qt tells the bus of every setting, so only a new place is set.
+        const QString spoken = ui::toQString(text::spokenPlace(change.title, *change.state));
+        if (r_->accessibleDescription() != spoken) r_->setAccessibleDescription(spoken);
     });
     connect(place_, &ReaderPlace::placeChanged, Prl_, &ParallelPanel::followPlace);
 
