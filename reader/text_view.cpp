@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "reader/spaced_text_layout.h"
+#include "reader/text_view_accessible.h"
 #include "text/view_position.h"
 #include "ui/accessibility.h"
 #include "ui/theme.h"
@@ -29,6 +30,7 @@ bool typesCharacter(const QKeyEvent* event) {
 
 TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTextEdit(parent), scripture_(scripture) {
     setObjectName(QStringLiteral("r"));
+    installTextViewReading();
     ui::nameForReaders(this, QStringLiteral("Текст Библии"));
     auto* spaced = new QTextDocument(this);
     layout_ = new SpacedTextLayout(spaced);

@@ -169,6 +169,14 @@ try:
              "the text view's description of the place (it reads '%s')" % text.description)
     print("status panels: " + ", ".join("%s %s" % item for item in expected.items()))
 
+    # The line a screen reader reads at the caret is the verse, its number and text, without tabs.
+    reading = text.queryText()
+    line = wait_for(lambda: reading.getTextAtOffset(reading.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0],
+                    "the caret's line")
+    if not line.startswith("16 Ибо так возлюбил Бог мир") or "\t" in line:
+        fail("the caret's line reads %r" % line)
+    print("caret's line: %r" % line[:40])
+
     # The word-search panel is a part of the reading window.
     activate(main.name)
     keys("ctrl+shift+f")
