@@ -80,6 +80,7 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
 
     ParalBut = button("ParalBut", forms::Icon::Parallel, QStringLiteral("Параллельные места"));
     ParalBut->setCheckable(true);
+    ParalBut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));  // the bar's buttons take no focus
     Readings = button("Readings", forms::Icon::Readings, QStringLiteral("Чтения дня (Ctrl+D)"));
     Readings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addWidget(spacer("Label6", 10, this));
