@@ -9,6 +9,7 @@
 #include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
 #include "ui/accessibility.h"
+#include "ui/focus_ring.h"
 #include "ui/qt_translations.h"
 #include "ui/theme.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
     lexaro::ui::installQtRussian(application);
     lexaro::ui::nameStandardParts(application);
+    lexaro::ui::showFocusRings(application);
     lexaro::ui::applyStoredTheme();  // before any window shows
 
     auto* splash = new lexaro::reader::SplashScreen;
