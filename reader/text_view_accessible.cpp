@@ -22,6 +22,7 @@ bool breaksLine(QChar c) { return c == kLineSeparator || c == kParagraphSeparato
 class TextViewReading : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TextViewReading(TextView* view) : QAccessibleWidget(view, QAccessible::EditableText) {}
+    using QAccessibleWidget::text;  // the name and the description, beside the text's own text()
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
