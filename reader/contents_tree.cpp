@@ -128,6 +128,16 @@ void ContentsTree::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
 }
 
+void ContentsTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The tree view tells screen readers its new current row as the focus even while the focus is
+    // elsewhere, and the tree follows every place the text reaches: the reader of the text would
+    // hear the tree. Without the focus, the row changes as in any item view, untold.
+    if (hasFocus())
+        QTreeWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 void ContentsTree::followPlace(const PlaceChange& change) {
     if (change.source == PlaceChange::Source::Caret && change.book > 0) markBook(change.title);
 }

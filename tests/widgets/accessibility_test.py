@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 60.0  # seconds for any condition, however slow the machine
 program = sys.argv[1]
@@ -22,9 +23,16 @@ def fail(message):
     sys.exit(1)
 
 
+def pump():
+    """Hands the events that arrived to the listeners."""
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
 def wait_for(condition, what, timeout=TIMEOUT):
     deadline = time.monotonic() + timeout
     while True:
+        pump()
         try:
             found = condition()
         except Exception:  # an object that went away between two calls: ask again
@@ -153,6 +161,15 @@ try:
     walk("Бытие (главное окно)", main)
 
     # The status bar's place after a jump with the reference box.
+    # What takes the focus from here on, as a screen reader is told: the tree following the place
+    # must not claim it while the reader types a reference and reads the text.
+    told_focused = []
+
+    def on_focused(event):
+        if event.detail1 == 1:
+            told_focused.append("%s %r" % (event.source.getRoleName(), event.source.name))
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    pump()
     keys("ctrl+l")
     box = wait_for(lambda: focused_in(main) if focused_in(main).getRoleName() == "text" and
                    focused_in(main) != text else None, "focus in the reference box")
@@ -168,6 +185,12 @@ try:
     wait_for(lambda: text.description == "Евангелие от Иоанна, глава 3, стих 16",
              "the text view's description of the place (it reads '%s')" % text.description)
     print("status panels: " + ", ".join("%s %s" % item for item in expected.items()))
+    wait_for(lambda: text.getState().contains(pyatspi.STATE_FOCUSED), "focus back in the text view after the jump")
+    pump()
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+    if any(told.startswith("table cell") for told in told_focused):
+        fail("the tree claimed the focus while it followed the place: %s" % told_focused)
+    print("focus told during the jump: %s" % told_focused)
 
     # The line a screen reader reads at the caret is the verse, its number and text, without tabs.
     reading = text.queryText()
