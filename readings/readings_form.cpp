@@ -247,6 +247,7 @@ bool ReadingsForm::showsAtStart() { return ui::preferences().value(kShowAtStartK
 QDate ReadingsForm::date() const { return date_->date(); }
 
 void ReadingsForm::showDialog() {
+    readings_->setFocus();  // what the window is for: a screen reader reads it first
     show();
     raise();
     activateWindow();

@@ -86,6 +86,16 @@ private slots:
         QVERIFY(form.width() >= std::min(metrics.averageCharWidth() * 60, 1000));
     }
 
+    // The keys land on the readings, so a screen reader reads them at once, and Escape closes.
+    void opensWithTheFocusOnTheReadingsAndClosesWithEscape() {
+        ReadingsForm form(Scripture::bible());
+        form.showDialog();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), find<QTextBrowser>(form, "Readings"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!form.isVisible());
+    }
+
     void aSundayShowsTheApostleTheGospelAndTheMatinsGospelWithTheirTexts() {
         ReadingsForm form(Scripture::bible());
         form.setDate(kSunday);
