@@ -166,9 +166,12 @@ try:
     told_focused = []
 
     def on_focused(event):
-        if event.detail1 == 1:
+        if event.type == "object:text-caret-moved":
+            if event.source.name == "Текст Библии":
+                told_focused.append("caret moved")
+        elif event.detail1 == 1:
             told_focused.append("%s %r" % (event.source.getRoleName(), event.source.name))
-    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused", "object:text-caret-moved")
     pump()
     keys("ctrl+l")
     box = wait_for(lambda: focused_in(main) if focused_in(main).getRoleName() == "text" and
@@ -187,9 +190,15 @@ try:
     print("status panels: " + ", ".join("%s %s" % item for item in expected.items()))
     wait_for(lambda: text.getState().contains(pyatspi.STATE_FOCUSED), "focus back in the text view after the jump")
     pump()
-    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused", "object:text-caret-moved")
     if any(told.startswith("table cell") for told in told_focused):
         fail("the tree claimed the focus while it followed the place: %s" % told_focused)
+    # Told of the focus after the caret's move, Orca takes the move for the focus's own and says
+    # nothing; told before, it reads the new line and the place.
+    landing = told_focused.index("text 'Текст Библии'") if "text 'Текст Библии'" in told_focused else -1
+    if landing < 0 or "caret moved" in told_focused[:landing]:
+        fail("the text view took the focus after the caret moved: %s" % told_focused)
+    told_focused = [told for told in told_focused if told != "caret moved"]
     print("focus told during the jump: %s" % told_focused)
 
     # The line a screen reader reads at the caret is the verse, its number and text, without tabs.
