@@ -209,6 +209,14 @@ try:
         fail("the caret's line reads %r" % line)
     print("caret's line: %r" % line[:40])
 
+    # The parallel passages, a list under the tree, opened with their key.
+    activate(main.name)
+    keys("ctrl+shift+p")
+    wait_for(lambda: named(main, "Параллельные места", "list").getState().contains(pyatspi.STATE_SHOWING),
+             "parallel passages after Ctrl+Shift+P")
+    walk("Главное окно с параллельными местами", main)
+    keys("ctrl+shift+p")
+
     # The word-search panel is a part of the reading window.
     activate(main.name)
     keys("ctrl+shift+f")
