@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/accessibility.h"
 #include "ui/qt_text.h"
 #include "ui/text_fit.h"
 #include "ui/theme.h"
@@ -140,6 +141,13 @@ void GotoForm::buildControls() {
     BitBtn2_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), inner_);
     BitBtn2_->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2_->setAutoDefault(false);
+
+    // Each list is named by its heading; the headings' padding is for the eye only.
+    for (auto [label, box] : {std::pair{bookHeading_, kniga_}, {chapterHeading_, glava_}, {verseHeading_, stih_}}) {
+        label->setBuddy(box);
+        label->setAccessibleName(label->text().trimmed());
+        ui::nameForReaders(box, label->accessibleName());
+    }
 
     setTabOrder(GO_, kniga_);
     setTabOrder(kniga_, glava_);

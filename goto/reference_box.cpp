@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "text/cp1251.h"
+#include "ui/accessibility.h"
 #include "ui/qt_text.h"
 
 namespace lexaro::go {
@@ -44,6 +45,8 @@ QString number(int value) { return value >= 1'000'000 ? QStringLiteral("> 999999
 ReferenceBox::ReferenceBox(const text::Scripture& scripture, QWidget* parent)
     : QLineEdit(parent), scripture_(scripture), message_(new QLabel(this, Qt::ToolTip)) {
     setObjectName(QStringLiteral("ReferenceBox"));
+    ui::nameForReaders(this, QStringLiteral("Перейти к месту"),
+                       QStringLiteral("Книга, глава и стих, например «Ин 3:16», и Enter; Ctrl+L"));
     setPlaceholderText(QStringLiteral("Ин 3:16"));
     setToolTip(QStringLiteral("Перейти к месту (Ctrl+L): книга, глава и стих, например «Ин 3:16» или «1 Кор 13:4-7»"));
     setMaxLength(static_cast<int>(text::kLongestTypedReference));

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
 #include "ui/preferences.h"
 #include "ui/theme.h"
 
@@ -23,6 +24,7 @@ AppearancePage::AppearancePage(QWidget* parent) : PreferencesPage(parent), opene
     Themes_->setObjectName(QStringLiteral("Themes"));
     Themes_->setSelectionMode(QAbstractItemView::SingleSelection);
     heading->setBuddy(Themes_);
+    ui::nameForReaders(Themes_, QStringLiteral("Тема"));
     for (const ui::Theme& theme : ui::themes()) {
         auto* item = new QListWidgetItem(theme.title, Themes_);
         item->setData(kKeyRole, theme.key);

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/accessibility.h"
+
 namespace lexaro::preferences {
 namespace {
 
@@ -27,6 +29,7 @@ FontPage::FontPage(QWidget* parent) : PreferencesPage(parent), stored_(ui::store
     Family_->setWritingSystem(QFontDatabase::Cyrillic);
     Family_->setCurrentFont(QFont(stored_.family.isEmpty() ? QApplication::font().family() : stored_.family));
     form->addRow(QStringLiteral("Гарнитура:"), Family_);
+    ui::nameForReaders(Family_, QStringLiteral("Гарнитура"));
 
     auto* weight = new QWidget(this);
     auto* weightLayout = new QHBoxLayout(weight);
@@ -45,6 +48,7 @@ FontPage::FontPage(QWidget* parent) : PreferencesPage(parent), stored_(ui::store
     Spacing_->setSuffix(QStringLiteral(" %"));
     Spacing_->setValue(stored_.spacing);
     form->addRow(QStringLiteral("Междустрочный интервал:"), Spacing_);
+    ui::nameForReaders(Spacing_, QStringLiteral("Междустрочный интервал"));
 
     auto* note = new QLabel(QStringLiteral("Размер шрифта выбирается на панели инструментов. Оглавление и списки "
                                            "следуют гарнитуре текста."),

@@ -19,6 +19,7 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     Pages_ = new QTabWidget(this);
     Pages_->setObjectName(QStringLiteral("Pages"));
+    Pages_->setAccessibleName(QStringLiteral("Страницы параметров"));
     Pages_->tabBar()->setUsesScrollButtons(false);  // every page's title whole: the window widens instead
     layout->addWidget(Pages_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -6,10 +6,13 @@
 #include <QStyleOptionTab>
 #include <algorithm>
 
+#include "ui/accessibility.h"
+
 namespace lexaro::reader {
 
 BookmarkStrip::BookmarkStrip(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("Zakl"));
+    ui::nameForReaders(this, QStringLiteral("Закладки"));
     setShape(QTabBar::RoundedSouth);
     setExpanding(false);
     setDrawBase(false);

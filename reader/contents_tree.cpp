@@ -9,6 +9,7 @@
 
 #include "forms/icons.h"
 #include "reader/reader_place.h"
+#include "ui/accessibility.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
 
@@ -59,6 +60,7 @@ ContentsNode* contentsNode(QTreeWidgetItem* item) { return static_cast<ContentsN
 
 ContentsTree::ContentsTree(QWidget* parent) : QTreeWidget(parent) {
     setObjectName(QStringLiteral("T"));
+    ui::nameForReaders(this, QStringLiteral("Содержание"), QStringLiteral("Enter открывает книгу, главу или карту"));
     setHeaderHidden(true);
     setColumnCount(1);
     // Long titles scroll sideways rather than being cut short.
@@ -129,6 +131,16 @@ void ContentsTree::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+void ContentsTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The tree view tells screen readers its new current row as the focus even while the focus is
+    // elsewhere, and the tree follows every place the text reaches: the reader of the text would
+    // hear the tree. Without the focus, the row changes as in any item view, untold.
+    if (hasFocus())
+        QTreeWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 void ContentsTree::followPlace(const PlaceChange& change) {

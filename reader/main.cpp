@@ -8,6 +8,8 @@
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
+#include "ui/accessibility.h"
+#include "ui/focus_ring.h"
 #include "ui/qt_translations.h"
 #include "ui/theme.h"
 
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lexaro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lexaro.Lexaro"));  // the desktop entry's name
     lexaro::ui::installQtRussian(application);
+    lexaro::ui::nameStandardParts(application);
+    lexaro::ui::showFocusRings(application);
     lexaro::ui::applyStoredTheme();  // before any window shows
 
     auto* splash = new lexaro::reader::SplashScreen;

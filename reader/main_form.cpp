@@ -50,6 +50,7 @@
 #include "storage/file_io.h"
 #include "storage/folder_lock.h"
 #include "storage/settings_file.h"
+#include "text/reference.h"
 #include "text/view_position.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
@@ -193,7 +194,12 @@ void MainForm::wireParts() {
     connect(place_, &ReaderPlace::placeChanged, SB_, &StatusPanels::showPlace);
     connect(place_, &ReaderPlace::placeChanged, T_, &ContentsTree::followPlace);
     connect(place_, &ReaderPlace::placeChanged, this, [this](const PlaceChange& change) {
-        if (change.book > 0) setWindowTitle(ui::toQString(change.title));
+        if (change.book <= 0) return;
+        setWindowTitle(ui::toQString(change.title));
+        // A screen reader speaks the focused view's new description: the reader hears where they are.
+        // Qt tells the bus of every setting, so only a new place is set.
+        const QString spoken = ui::toQString(text::spokenPlace(change.title, *change.state));
+        if (r_->accessibleDescription() != spoken) r_->setAccessibleDescription(spoken);
     });
     connect(place_, &ReaderPlace::placeChanged, Prl_, &ParallelPanel::followPlace);
 

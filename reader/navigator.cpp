@@ -39,9 +39,9 @@ void Navigator::GoToChapterVerse(const text::VerseAddress& address) {
 
 void Navigator::showFoundHit(int offset, int length) {
     view_->clearMark();  // the hit marked before goes back to the normal look
+    view_->setFocus();   // before the move, for screen readers (see goToPlace)
     ScrollToOffset(offset, offset + length);
     view_->setMark(offset, offset + length);
-    view_->setFocus();
     MarkPos_ = offset;
     MarkLen_ = length;
     ShowPosition();
@@ -51,8 +51,8 @@ void Navigator::showFoundHit(int offset, int length) {
 
 void Navigator::showVerse(int offset, int length, bool focusText) {
     view_->clearMark();
+    if (focusText) view_->setFocus();         // before the move, for screen readers (see goToPlace)
     ScrollToOffset(offset + length, offset);  // the caret at the verse's start, so that it shows from there
-    if (focusText) view_->setFocus();
     ShowPosition();
     const text::Offset place = view_->selectionStartOffset();
     if (history_.depth() != 0 || history_.slot(history_.newest()) != place) pushCaret();
@@ -85,15 +85,17 @@ void Navigator::RedoClick() {
 }
 
 void Navigator::ReadMat(text::Offset target) {
+    view_->setFocus();  // before the move, for screen readers (see goToPlace)
     ScrollToOffset(target, target);
-    view_->setFocus();
     ShowPosition();
     view_->viewport()->repaint();  // the new place shows at once
 }
 
 void Navigator::goToPlace(text::Offset caret, text::Offset selectionEnd) {
-    ScrollToOffset(selectionEnd, caret);  // the cursor on the first verse keeps it in view
+    // The focus first: a screen reader told of it after the caret's move takes the move for the
+    // focus's own and says nothing; told before, it reads the view's new line and place.
     view_->setFocus();
+    ScrollToOffset(selectionEnd, caret);  // the cursor on the first verse keeps it in view
     ShowPosition();
     pushCaret();
     view_->highlightLanding();

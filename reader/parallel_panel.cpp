@@ -8,6 +8,7 @@
 #include "parallel/bible_parallels.h"
 #include "reader/reader_place.h"
 #include "text/cp1251.h"
+#include "ui/accessibility.h"
 #include "ui/colour_value.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
@@ -26,6 +27,7 @@ const QString kFirstWordsKey = QStringLiteral("parallel/firstWords");
 ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
     : ui::ChoosingList<QListWidget>(parent), scripture_(scripture) {
     setObjectName(QStringLiteral("Prl"));
+    ui::nameForReaders(this, QStringLiteral("Параллельные места"));
     setFixedHeight(165);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);  // every item is given the widest item's size

@@ -8,6 +8,7 @@
 #include "goto/reference_box.h"
 #include "platform/global_hotkeys.h"
 #include "reader/font_size_box.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 
 namespace lexaro::reader {
@@ -17,6 +18,7 @@ QWidget* spacer(const char* name, int width, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedWidth(width);
+    ui::markDecorative(label);
     return label;
 }
 
@@ -24,6 +26,7 @@ QWidget* spacer(const char* name, int width, QWidget* parent) {
 
 ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("ToolBar1"));
+    ui::nameForReaders(this, QStringLiteral("Панель инструментов"));
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(16, 16));
@@ -58,6 +61,7 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
 
     FontSize = new FontSizeBox(this);
     addWidget(FontSize);
+    ui::nameForReaders(FontSize, QStringLiteral("Размер шрифта"), QStringLiteral("Ctrl+плюс, Ctrl+минус, Ctrl+0"));
 
     // "Настройки": its arrow opens the colour menu; pressing the button itself does nothing.
     PopupMenu4 = new QMenu(this);
@@ -69,6 +73,9 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ToolButton13 = new QToolButton(this);
     ToolButton13->setObjectName(QStringLiteral("ToolButton13"));
     ToolButton13->setToolTip(QStringLiteral("Настройки"));
+    ui::nameForReaders(ToolButton13, QStringLiteral("Настройки"),
+                       QStringLiteral("Цвет фона и шрифта, параметры, экспорт и импорт закладок"));
+    PopupMenu4->setAccessibleName(QStringLiteral("Настройки"));
     ToolButton13->setMenu(PopupMenu4);
     ToolButton13->setPopupMode(QToolButton::MenuButtonPopup);
     addWidget(ToolButton13);
@@ -84,6 +91,11 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ToolButton3->setShortcutContext(Qt::ApplicationShortcut);  // the help from any of the reader's windows
     addWidget(spacer("Label2", 10, this));
     ToolButton5 = button("ToolButton5", forms::Icon::Exit, QStringLiteral("Выход из программы"));
+
+    // A reader hears each button's hint in one line; its keys come with the button's action.
+    for (const auto& [action, image] : pictures_)
+        if (QWidget* shown = widgetForAction(action)) shown->setAccessibleName(action->text().simplified());
+    widgetForAction(Readings)->setAccessibleName(QStringLiteral("Чтения дня"));  // the key is told by the action
 
     // The pictures drawn for the bar's colour, the main window's frame, so that each shows in every theme.
     ui::followTheme(this, [this] {

@@ -1,5 +1,6 @@
 #include "reader/status_panels.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
@@ -18,11 +19,16 @@ QString widestNumber(const QFontMetricsF& metrics) {
     return ui::widestText(metrics, QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", " "}).repeated(3);
 }
 
+// What each panel is, for a screen reader; its text, without the blanks that pad it, is the description.
+const std::array<QString, StatusPanels::kPanels> kPanelNames = {QStringLiteral("Книга"), QStringLiteral("Глава"),
+                                                                QStringLiteral("Стих"), QStringLiteral("Примечание")};
+
 }  // namespace
 
 StatusPanels::StatusPanels(const text::BookTable& books, const QStringList& notes, QWidget* parent)
     : QStatusBar(parent) {
     setObjectName(QStringLiteral("SB"));
+    setAccessibleName(QStringLiteral("Строка состояния"));
     setMinimumHeight(19);
     setSizeGripEnabled(true);
     QFont statusFont = font();
@@ -36,6 +42,7 @@ StatusPanels::StatusPanels(const text::BookTable& books, const QStringList& note
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
+        panel->setAccessibleName(kPanelNames[i]);
         addWidget(panel, i + 1 < kPanels ? 0 : 1);
         panels_[i] = panel;
     }
@@ -61,6 +68,10 @@ StatusPanels::StatusPanels(const text::BookTable& books, const QStringList& note
 
 void StatusPanels::setPanelText(int panel, const QString& text) {
     panels_[panel]->setText(text);
+    const QString told = text.trimmed();
+    if (panels_[panel]->accessibleDescription() != told) {
+        panels_[panel]->setAccessibleDescription(told);  // Qt tells the bus of the change itself
+    }
     if (panel == kPanels - 1) panels_[panel]->setToolTip(text);  // a note longer than the bar is read whole here
 }
 

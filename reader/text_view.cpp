@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 
 #include "reader/spaced_text_layout.h"
+#include "reader/text_view_accessible.h"
 #include "text/view_position.h"
+#include "ui/accessibility.h"
 #include "ui/theme.h"
 
 namespace lexaro::reader {
@@ -40,6 +42,8 @@ bool typesCharacter(const QKeyEvent* event) {
 
 TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTextEdit(parent), scripture_(scripture) {
     setObjectName(QStringLiteral("r"));
+    installTextViewReading();
+    ui::nameForReaders(this, QStringLiteral("Текст Библии"));
     auto* spaced = new QTextDocument(this);
     layout_ = new SpacedTextLayout(spaced);
     spaced->setDocumentLayout(layout_);

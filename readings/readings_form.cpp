@@ -20,6 +20,7 @@
 #include "lectionary/readings.h"
 #include "lectionary/readings_copy.h"
 #include "print/passage_printer.h"
+#include "ui/accessibility.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
 #include "ui/window_keys.h"
@@ -149,16 +150,19 @@ void ReadingsForm::buildControls() {
     previousDay_->setObjectName(QStringLiteral("PreviousDay"));
     previousDay_->setArrowType(Qt::LeftArrow);
     previousDay_->setToolTip(QStringLiteral("Предыдущий день"));
+    ui::nameForReaders(previousDay_, previousDay_->toolTip());
     date_ = new QDateEdit(this);
     date_->setObjectName(QStringLiteral("Date"));
     date_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     date_->setCalendarPopup(true);
+    ui::nameForReaders(date_, QStringLiteral("Дата"), QStringLiteral("День, чтения которого показаны"));
     date_->setDateRange(QDate(lectionary::kFirstYear, 1, 1), QDate(lectionary::kLastYear, 12, 31));
     nextDay_ = new QToolButton(this);
     nextDay_->setObjectName(QStringLiteral("NextDay"));
     nextDay_->setArrowType(Qt::RightArrow);
     nextDay_->setToolTip(QStringLiteral("Следующий день"));
+    ui::nameForReaders(nextDay_, nextDay_->toolTip());
     today_ = new QPushButton(QStringLiteral("Сегодня"), this);
     today_->setObjectName(QStringLiteral("Today"));
     dateRow->addWidget(previousDay_);

@@ -13,8 +13,10 @@ packages=(
 if [ "${1:-test}" = test ]; then
   # xdotool and xclip: keys sent to the real window and its copied text read back;
   # hyperfine and time: the whole-process times and the peak memory of docs/performance.md;
-  # poppler-utils: the printed pages read back from PDF.
-  packages+=(libgtest-dev libbenchmark-dev clang-14 clang-format-14 libclang-rt-14-dev xdotool xclip lintian hyperfine time poppler-utils)
+  # poppler-utils: the printed pages read back from PDF;
+  # dbus, dbus-x11, at-spi2-core and python3-pyatspi: the windows walked as a screen reader sees them.
+  packages+=(libgtest-dev libbenchmark-dev clang-14 clang-format-14 libclang-rt-14-dev xdotool xclip lintian hyperfine time poppler-utils
+             dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi
 if [ "${1:-test}" = test ] || [ "${1:-test}" = package ]; then
   # The install tree and the Debian package: dependency computation, validators, man pages.

@@ -13,6 +13,7 @@
 #include "search/gb_edit.h"
 #include "search/list_form.h"
 #include "text/scripture.h"
+#include "ui/accessibility.h"
 #include "ui/colour_value.h"
 #include "ui/message_box.h"
 #include "ui/qt_text.h"
@@ -118,9 +119,11 @@ void FindForm::buildControls() {
     OtLabel_ = new QLabel(QStringLiteral("От"), GB_);
     OtLabel_->setObjectName(QStringLiteral("OtLabel"));
     OtLabel_->setBuddy(Ot_combo_);
+    ui::nameForReaders(Ot_combo_, QStringLiteral("От"), QStringLiteral("Первая книга интервала поиска"));
     DoLabel_ = new QLabel(QStringLiteral("До"), GB_);
     DoLabel_->setObjectName(QStringLiteral("DoLabel"));
     DoLabel_->setBuddy(Do_combo_);
+    ui::nameForReaders(Do_combo_, QStringLiteral("До"), QStringLiteral("Последняя книга интервала поиска"));
 
     connect(B1_, &QPushButton::clicked, this, &FindForm::B1Click);
     connect(B2_, &QPushButton::clicked, this, &FindForm::B2Click);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "search/found_lines_model.h"
+#include "ui/accessibility.h"
 #include "ui/choosing_list.h"
 #include "ui/qt_text.h"
 #include "ui/theme.h"
@@ -34,6 +35,7 @@ ListForm::ListForm(const FoundHits& found, QWidget* mainWindow)
     list->onKeyStep = [this] { LBClick(); };
     LB_ = list;
     LB_->setObjectName(QStringLiteral("LB"));
+    ui::nameForReaders(LB_, QStringLiteral("Найденные места"), QStringLiteral("Enter открывает место в тексте"));
     fitWidth(kWidth);
     LB_->setUniformItemSizes(true);
     LB_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "ui/accessibility.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
 
@@ -24,6 +25,9 @@ ScopeChooser::ScopeChooser(const text::BookTable& books, QWidget* parent)
     from_->setObjectName(QStringLiteral("scopeFrom"));
     to_->setObjectName(QStringLiteral("scopeTo"));
     list_->setToolTip(QStringLiteral("Где искать"));
+    ui::nameForReaders(list_, list_->toolTip());
+    ui::nameForReaders(from_, QStringLiteral("С книги"));
+    ui::nameForReaders(to_, QStringLiteral("По книгу"));
     for (const NamedScope scope : namedScopes())
         list_->addItem(ui::toQString(scopeTitle(scope)), static_cast<int>(scope));
     list_->addItem(QString(), kCurrentBook);
@@ -43,6 +47,7 @@ ScopeChooser::ScopeChooser(const text::BookTable& books, QWidget* parent)
     layout->addWidget(from_);
     auto* dash = new QLabel(QStringLiteral("—"), this);
     dash->setObjectName(QStringLiteral("scopeDash"));
+    ui::markDecorative(dash);
     layout->addWidget(dash);
     layout->addWidget(to_);
     layout->addStretch(1);

@@ -22,6 +22,7 @@
 #include "search/found_verses_model.h"
 #include "search/marked_text_delegate.h"
 #include "search/scope_chooser.h"
+#include "ui/accessibility.h"
 #include "ui/log.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
@@ -46,6 +47,7 @@ QWidget* WordSearchPanel::buildContents() {
     query_->setClearButtonEnabled(true);
     query_->setPlaceholderText(QStringLiteral("слова, \"фраза\", -слово, слово*, слово | слово"));
     query_->installEventFilter(this);
+    ui::nameForReaders(query_, QStringLiteral("Слова для поиска"), query_->placeholderText());
     layout->addWidget(query_);
     connect(query_, &QLineEdit::textChanged, this, &WordSearchPanel::queueSearch);
 
@@ -82,6 +84,7 @@ QWidget* WordSearchPanel::buildContents() {
     auto* chartArea = new QScrollArea(split);
     chartArea->setObjectName(QStringLiteral("bookChartArea"));
     chartArea->setWidget(chart_);
+    ui::nameForReaders(chartArea, QStringLiteral("Найдено по книгам"));
     chartArea->setWidgetResizable(true);
     chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chartArea->setMinimumHeight(fontMetrics().height() * 4);
@@ -100,6 +103,7 @@ QWidget* WordSearchPanel::buildContents() {
     results_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     model_ = new FoundVersesModel(search_, results_);
     results_->setModel(model_);
+    ui::nameForReaders(results_, QStringLiteral("Найденные стихи"), QStringLiteral("Enter открывает стих в тексте"));
     results_->setItemDelegate(new MarkedTextDelegate(results_));
     results_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

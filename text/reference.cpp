@@ -33,6 +33,13 @@ std::string_view chapterLabel(std::string_view bookAbbreviation) {
     return bookAbbreviation == kPsalmsAbbreviation.view() ? kPsalmLabel.view() : kChapterLabel.view();
 }
 
+// A panel's number: what follows its three-character label, without the blanks that pad it.
+std::string_view panelNumber(const std::string& panel) {
+    std::string_view number = std::string_view(panel).substr(std::min<std::size_t>(panel.size(), 3));
+    while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+    return number;
+}
+
 }  // namespace
 
 CaretReference referenceAt(const Scripture& scripture, Offset caret) {
@@ -87,6 +94,23 @@ void ReferenceState::showPassage(const BookTable& books, int book, int chapter, 
     const std::string& abbreviation = books.book(book).abbreviation;
     panels_ = {abbreviation, std::string(chapterLabel(abbreviation)) + std::to_string(chapter),
                std::string(kVerseLabel.view()) + std::to_string(verse), std::move(note)};
+}
+
+std::string spokenPlace(std::string_view title, const ReferenceState& state) {
+    static constexpr auto kChapter = cp1251::literal(", глава ");
+    static constexpr auto kPsalm = cp1251::literal(", псалом ");
+    static constexpr auto kVerse = cp1251::literal(", стих ");
+    std::string spoken(title);
+    const std::string& chapter = state.panel(ReferenceState::ChapterPanel);
+    if (const std::string_view number = panelNumber(chapter); !number.empty()) {
+        spoken += chapter.starts_with(kPsalmLabel.view()) ? kPsalm.view() : kChapter.view();
+        spoken += number;
+    }
+    if (const std::string_view verse = panelNumber(state.panel(ReferenceState::VersePanel)); !verse.empty()) {
+        spoken += kVerse.view();
+        spoken += verse;
+    }
+    return spoken;
 }
 
 }  // namespace lexaro::text

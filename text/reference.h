@@ -56,4 +56,10 @@ private:
     std::array<std::string, 4> panels_;
 };
 
+// The place the panels show, as a screen reader speaks it (cp1251): "Бытие, глава 1, стих 20",
+// "Псалтырь, псалом 118, стих 5"; the title alone on a heading, no verse on a chapter's marker line,
+// no chapter in the preface of Sirach.
+// title: the book's title (cp1251).
+std::string spokenPlace(std::string_view title, const ReferenceState& state);
+
 }  // namespace lexaro::text

@@ -141,6 +141,32 @@ TEST(Reference, PlacesInTheBible) {
     expectShown(showFresh(bible, bible.line(sirach + 3).start), "Сир.", "Гл.", "Ст.2", sirachTitle);
 }
 
+// What a screen reader is told of the place: the panels' numbers without their labels and blanks.
+TEST(Reference, SpokenPlaces) {
+    const Scripture& bible = Scripture::bible();
+    const int psalms = bible.lineOf(bible.books().start(text::kPsalmsBook));
+    const int psalm118 = findLine(bible, psalms, text::LineKind::PsalmMarker, 118);
+    const int sirach = bible.lineOf(bible.books().start(text::kSirachBook));
+    const struct {
+        text::Offset caret;
+        const char* spoken;
+    } cases[] = {
+        {0, "Бытие"},
+        {bible.line(1).start, "Бытие, глава 1"},
+        {bible.line(21).start, "Бытие, глава 1, стих 20"},
+        {bible.line(psalm118 + 5).start, "Псалтырь, псалом 118, стих 5"},
+        {bible.line(sirach + 3).start, "Книга Премудрости Иисуса, сына Сирахова *, стих 2"},
+        {bible.size() - 1, "Откровение Иоанна Богослова (Апокалипсис), глава 22, стих 21"},
+    };
+    for (const auto& [caret, spoken] : cases) {
+        ReferenceState state;
+        const auto reference = text::referenceAt(bible, caret);
+        state.show(reference, bible.books());
+        EXPECT_EQ(cp1251::toUtf8(text::spokenPlace(bible.books().book(reference.book).title, state)), spoken)
+            << "at offset " << caret;
+    }
+}
+
 // The indexed computation agrees with the straightforward upward scans on every line of the
 // Bible. It departs from them on purpose in two places: the preface of Sirach, where the scans
 // would run into the book before and show its last chapter, and the psalm under the inner

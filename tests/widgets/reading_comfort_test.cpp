@@ -294,6 +294,18 @@ private slots:
         QCOMPARE(parts(*form).SB()->panelText(1).trimmed(), QString("Гл.3"));
     }
 
+    // The tool bar's buttons take no focus; those without a key of their own elsewhere get one.
+    void theParallelPassagesHaveAKey() {
+        auto form = shownAt(0);
+        auto* view = parts(*form).r();
+        view->setFocus();
+        QVERIFY(!parts(*form).Prl()->isOn());
+        QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(parts(*form).Prl()->isOn());
+        QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!parts(*form).Prl()->isOn());
+    }
+
     void f11ShowsTheTextAloneAndEscBringsTheWindowBack() {
         auto form = shownAt(0);
         auto* view = parts(*form).r();

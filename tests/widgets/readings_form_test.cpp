@@ -90,6 +90,7 @@ private slots:
         QVERIFY(form.width() >= std::min(metrics.averageCharWidth() * 60, 1000));
     }
 
+    // The keys land on the readings, so a screen reader reads them at once, and Escape closes.
     void aSundayShowsTheApostleTheGospelAndTheMatinsGospelWithTheirTexts() {
         ReadingsForm form(Scripture::bible());
         form.setDate(kSunday);

@@ -1,0 +1,281 @@
+#!/usr/bin/python3
+# What a screen reader meets: the reader runs on the X server with Qt's accessibility bridge on,
+# and this script, a client of the same accessibility bus (AT-SPI), opens every window through its
+# keys, walks its accessible tree, and fails on any object a reader can focus or act on that has
+# no name. After a jump with the reference box it reads the status bar's panels as a screen
+# reader does: by name, with their text as description. Every wait polls for a condition.
+#   accessibility_test.py PROGRAM   (under run_under_xvfb.sh and dbus-run-session)
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 60.0  # seconds for any condition, however slow the machine
+program = sys.argv[1]
+failures = {}  # what is unnamed, by its place in the tree: once, whichever window shows it
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def pump():
+    """Hands the events that arrived to the listeners."""
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        pump()
+        try:
+            found = condition()
+        except Exception:  # an object that went away between two calls: ask again
+            found = None
+        if found:
+            return found
+        if reader.poll() is not None:
+            fail("the reader ended (status %d) while waiting for %s" % (reader.returncode, what))
+        if time.monotonic() > deadline:
+            fail("no %s within %d s" % (what, timeout))
+        time.sleep(0.1)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == reader.pid:
+            return app
+    return None
+
+
+def windows():
+    app = application()
+    return [app.getChildAtIndex(i) for i in range(app.childCount)] if app else []
+
+
+def window(title):
+    for candidate in windows():
+        if candidate is not None and candidate.name == title and candidate.getState().contains(pyatspi.STATE_SHOWING):
+            return candidate
+    return None
+
+
+def descendants(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        stack.extend(child for child in reversed(children) if child is not None)
+
+
+def actions(node):
+    try:
+        return node.queryAction().nActions
+    except NotImplementedError:
+        return 0
+
+
+def path(node, root):
+    parts = []
+    while node is not None and node != root:
+        parts.append("%s %r" % (node.getRoleName(), node.name))
+        node = node.parent
+    return " < ".join(parts)
+
+
+def walk(title, root):
+    """Counts the window's objects and records every unnamed one that takes focus or an action."""
+    count = 0
+    for node in descendants(root):
+        count += 1
+        state = node.getState()
+        reachable = state.contains(pyatspi.STATE_FOCUSABLE) or actions(node) > 0
+        if reachable and state.contains(pyatspi.STATE_SHOWING) and not node.name.strip():
+            failures.setdefault(path(node, root), "%s: unnamed %s (%s; %r)" % (
+                title, node.getRoleName(), path(node, root), node.description))
+    print("walked %s: %d objects" % (title, count))
+    return count
+
+
+def focused_in(root):
+    for node in descendants(root):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def named(root, name, role=None):
+    for node in descendants(root):
+        if node.name == name and (role is None or node.getRoleName() == role):
+            return node
+    return None
+
+
+def activate(title):
+    subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate", "--sync"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowfocus", "--sync"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def main_window():
+    return wait_for(lambda: next((w for w in windows() if w.getRoleName() == "frame" and
+                                  named(w, "Текст Библии") is not None), None), "reading window")
+
+
+def dialog(key_names, title, close=("Escape",)):
+    """Opens a window through its keys from the reading window, walks it and closes it."""
+    activate(main_window().name)
+    keys(*key_names)
+    opened = wait_for(lambda: window(title), "window '%s' after %s" % (title, "+".join(key_names)))
+    walk(title, opened)
+    activate(title)
+    keys(*close)
+    wait_for(lambda: window(title) is None, "close of '%s'" % title)
+
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+# The accessibility bus is up once this client has asked for it, so the reader finds it at start.
+pyatspi.Registry.getDesktop(0)
+log = open("reader.log", "w")
+reader = subprocess.Popen([program], env=env, stdout=log, stderr=subprocess.STDOUT)
+try:
+    main = wait_for(lambda: window("Бытие"), "reading window captioned 'Бытие' on the accessibility bus")
+    activate("Бытие")
+    text = wait_for(lambda: named(main, "Текст Библии"), "text view named 'Текст Библии'")
+    wait_for(lambda: text.getState().contains(pyatspi.STATE_FOCUSED), "focus in the text view")
+    walk("Бытие (главное окно)", main)
+
+    # The status bar's place after a jump with the reference box.
+    # What takes the focus from here on, as a screen reader is told: the tree following the place
+    # must not claim it while the reader types a reference and reads the text.
+    told_focused = []
+
+    def on_focused(event):
+        if event.type == "object:text-caret-moved":
+            if event.source.name == "Текст Библии":
+                told_focused.append("caret moved")
+        elif event.detail1 == 1:
+            told_focused.append("%s %r" % (event.source.getRoleName(), event.source.name))
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused", "object:text-caret-moved")
+    pump()
+    keys("ctrl+l")
+    box = wait_for(lambda: focused_in(main) if focused_in(main).getRoleName() == "text" and
+                   focused_in(main) != text else None, "focus in the reference box")
+    typed("Ин 3:16")
+    keys("Return")
+    wait_for(lambda: window("Евангелие от Иоанна"), "caption 'Евангелие от Иоанна' after 'Ин 3:16'")
+    main = window("Евангелие от Иоанна")
+    expected = {"Книга": "Ин.", "Глава": "Гл.3", "Стих": "Ст.16"}
+    for name, value in expected.items():
+        panel = wait_for(lambda: named(main, name), "status panel named '%s'" % name)
+        wait_for(lambda: panel.description == value,
+                 "panel '%s' reading '%s' (it reads '%s')" % (name, value, panel.description))
+    wait_for(lambda: text.description == "Евангелие от Иоанна, глава 3, стих 16",
+             "the text view's description of the place (it reads '%s')" % text.description)
+    print("status panels: " + ", ".join("%s %s" % item for item in expected.items()))
+    wait_for(lambda: text.getState().contains(pyatspi.STATE_FOCUSED), "focus back in the text view after the jump")
+    pump()
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused", "object:text-caret-moved")
+    if any(told.startswith("table cell") for told in told_focused):
+        fail("the tree claimed the focus while it followed the place: %s" % told_focused)
+    # Told of the focus after the caret's move, Orca takes the move for the focus's own and says
+    # nothing; told before, it reads the new line and the place.
+    landing = told_focused.index("text 'Текст Библии'") if "text 'Текст Библии'" in told_focused else -1
+    if landing < 0 or "caret moved" in told_focused[:landing]:
+        fail("the text view took the focus after the caret moved: %s" % told_focused)
+    told_focused = [told for told in told_focused if told != "caret moved"]
+    print("focus told during the jump: %s" % told_focused)
+
+    # The line a screen reader reads at the caret is the verse, its number and text, without tabs.
+    reading = text.queryText()
+    line = wait_for(lambda: reading.getTextAtOffset(reading.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0],
+                    "the caret's line")
+    if not line.startswith("16 Ибо так возлюбил Бог мир") or "\t" in line:
+        fail("the caret's line reads %r" % line)
+    print("caret's line: %r" % line[:40])
+
+    # The parallel passages, a list under the tree, opened with their key.
+    activate(main.name)
+    keys("ctrl+shift+p")
+    wait_for(lambda: named(main, "Параллельные места", "list").getState().contains(pyatspi.STATE_SHOWING),
+             "parallel passages after Ctrl+Shift+P")
+    walk("Главное окно с параллельными местами", main)
+    keys("ctrl+shift+p")
+
+    # The word-search panel is a part of the reading window.
+    activate(main.name)
+    keys("ctrl+shift+f")
+    panel = wait_for(lambda: named(main, "Поиск по словам", "frame") if
+                     named(main, "Поиск по словам", "frame").getState().contains(pyatspi.STATE_SHOWING) else None,
+                     "word-search panel")
+    walk("Поиск по словам", panel)
+    activate(main.name)
+    keys("Escape")
+
+    dialog(["ctrl+g"], "Перейти к ...")
+    dialog(["ctrl+d"], "Чтения дня")
+    # Every page of the preferences, one after another with Ctrl+Tab.
+    activate(main.name)
+    keys("ctrl+comma")
+    preferences = wait_for(lambda: window("Параметры"), "preferences after Ctrl+,")
+    pages = wait_for(lambda: next((n for n in descendants(preferences) if n.getRoleName() == "page tab list"), None),
+                     "the preferences' pages")
+    titles = [tab.name for tab in pages if tab is not None and tab.getRoleName() == "page tab"]
+    for title in titles:
+        wait_for(lambda: pages.name == title, "preferences page '%s' (the pages' bar names its current one)" % title)
+        walk("Параметры: " + title, preferences)
+        activate("Параметры")
+        keys("ctrl+Tab")
+    keys("Escape")
+    wait_for(lambda: window("Параметры") is None, "close of the preferences")
+
+    # The find dialog, its hit list and the print choice for the hits.
+    activate(main.name)
+    keys("ctrl+f")
+    find = wait_for(lambda: window("Поиск"), "find dialog after Ctrl+F")
+    walk("Поиск", find)
+    known = {w.name for w in windows() if w.getState().contains(pyatspi.STATE_SHOWING)}
+    activate("Поиск")
+    typed("свет")
+    keys("Return")
+    # The list's caption is the count of hits.
+    hits = wait_for(lambda: next((w for w in windows() if w.name not in known and w.name.endswith("совпадений") and
+                                  w.getState().contains(pyatspi.STATE_SHOWING)), None), "hit list after 'свет'")
+    walk("Список найденных: " + hits.name, hits)
+    activate(main.name)
+    keys("ctrl+p")
+    dialog_walked = wait_for(lambda: window("Печать"), "print choice after Ctrl+P")
+    walk("Печать", dialog_walked)
+    activate("Печать")
+    keys("Escape")
+    wait_for(lambda: window("Печать") is None, "close of the print choice")
+    activate("Поиск")
+    keys("Escape")
+    wait_for(lambda: window("Поиск") is None, "close of the find dialog")
+finally:
+    if failures:
+        print("\n".join(failures.values()), file=sys.stderr)
+    reader.terminate()
+    try:
+        reader.wait(30)
+    except subprocess.TimeoutExpired:
+        reader.kill()
+
+if failures:
+    fail("%d objects without a name" % len(failures))
+print("accessibility: every window walked, every control named")
