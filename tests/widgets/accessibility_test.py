@@ -227,6 +227,27 @@ try:
     activate(main.name)
     keys("Escape")
 
+    # The commentary that follows the caret, a panel of the reading window, at Ин. 3:16.
+    activate(main.name)
+    keys("ctrl+shift+t")
+    commentary = wait_for(lambda: named(main, "Толкование", "frame") if
+                          named(main, "Толкование", "frame").getState().contains(pyatspi.STATE_SHOWING) else None,
+                          "commentary panel after Ctrl+Shift+T")
+    wait_for(lambda: named(commentary, "Источник текста"), "the commentary's source in the panel")
+    walk("Толкование", commentary)
+    activate(main.name)
+    keys("ctrl+shift+t")
+
+    # The help page, a window of its own, from F1.
+    activate(main.name)
+    keys("F1")
+    help_page = wait_for(lambda: next((w for w in windows() if w.name.endswith("справка") and
+                                       w.getState().contains(pyatspi.STATE_SHOWING)), None), "help window after F1")
+    walk("Справка", help_page)
+    activate(help_page.name)
+    keys("Escape")
+    wait_for(lambda: not help_page.getState().contains(pyatspi.STATE_SHOWING), "close of the help window")
+
     dialog(["ctrl+g"], "Перейти к ...")
     dialog(["ctrl+d"], "Чтения дня")
     # Every page of the preferences, one after another with Ctrl+Tab.
