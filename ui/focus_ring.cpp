@@ -25,7 +25,7 @@ public:
     }
 
     void follow(QWidget* focused) {
-        QAbstractScrollArea* area = scrollAreaOf(focused);
+        QWidget* area = scrollAreaOf(focused);
         if (area_) area_->removeEventFilter(this);
         area_ = area;
         if (!area) {
@@ -61,7 +61,9 @@ private:
         raise();
     }
 
-    QPointer<QAbstractScrollArea> area_;
+    // As a plain widget: the area may be in its destructor, no longer a scroll area, when the
+    // focus leaves it (a pointer of the derived type would then be a wrong downcast).
+    QPointer<QWidget> area_;
 };
 
 }  // namespace
