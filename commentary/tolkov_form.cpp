@@ -56,6 +56,7 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     panelLayout->setContentsMargins(1, 1, 1, 1);
     TolR_ = new CommentaryView(panel);
     TolR_->setObjectName(QStringLiteral("TolR"));
+    TolR_->setAccessibleName(QStringLiteral("Текст толкования"));
     TolR_->setReadOnly(true);
     TolR_->setOpenLinks(false);
     TolR_->setOpenExternalLinks(false);

@@ -61,6 +61,8 @@ int drawingLayer(PlaceKind kind) { return kind == PlaceKind::City ? 2 : kind == 
 
 MapCanvas::MapCanvas(MapData map, QWidget* parent) : QWidget(parent), map_(std::move(map)), centre_(map_.box.center()) {
     setObjectName(QStringLiteral("MapCanvas"));
+    setAccessibleName(QStringLiteral("Карта"));
+    setAccessibleDescription(QStringLiteral("Стрелки сдвигают карту, плюс и минус меняют масштаб"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
