@@ -248,6 +248,42 @@ try:
     keys("Escape")
     wait_for(lambda: not help_page.getState().contains(pyatspi.STATE_SHOWING), "close of the help window")
 
+    # The commentary viewer and a map, from the contents tree with the keyboard as a reader opens
+    # them: John's entry clicked (the text jumps there), Shift+Tab back to the tree, Right to show
+    # what is listed under the book, Down to its commentary, Enter; then, back in the tree, End to
+    # the supplements, Right, Down to the first map, Enter.
+    def opened_window(known, what):
+        return wait_for(lambda: next((w for w in windows() if w.name not in known and
+                                      w.getState().contains(pyatspi.STATE_SHOWING)), None), what)
+
+    activate(main.name)
+    tree = wait_for(lambda: named(main, "Содержание"), "the contents tree")
+    john = wait_for(lambda: named(tree, "Евангелие от Иоанна"), "tree entry 'Евангелие от Иоанна'")
+    box = john.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    known = {w.name for w in windows() if w.getState().contains(pyatspi.STATE_SHOWING)}
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"],
+                   check=True)
+    wait_for(lambda: text.getState().contains(pyatspi.STATE_FOCUSED), "focus in the text after the book's entry")
+    keys("shift+Tab")
+    keys("Right")
+    keys("Down")
+    keys("Return")
+    viewer = opened_window(known, "the commentary viewer opened from the tree")
+    walk(viewer.name, viewer)
+    activate(viewer.name)
+    keys("Escape")
+    wait_for(lambda: not viewer.getState().contains(pyatspi.STATE_SHOWING), "close of the commentary viewer")
+    activate(window("Евангелие от Иоанна").name)
+    keys("End")
+    keys("Right")
+    keys("Down")
+    keys("Return")
+    atlas = opened_window(known, "a map opened from the tree")
+    walk(atlas.name, atlas)
+    activate(atlas.name)
+    keys("Escape")
+    wait_for(lambda: not atlas.getState().contains(pyatspi.STATE_SHOWING), "close of the map")
+
     dialog(["ctrl+g"], "Перейти к ...")
     dialog(["ctrl+d"], "Чтения дня")
     # Every page of the preferences, one after another with Ctrl+Tab.
