@@ -7,7 +7,7 @@
 #include "commentary/commentary_page.h"
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
-#include "commentary/text_origin.h"
+#include "commentary/source_line.h"
 #include "commentary/tolkov_form.h"
 #include "ui/log.h"
 #include "ui/text_font.h"
@@ -33,12 +33,7 @@ CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* pare
     auto* column = new QVBoxLayout(shown);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    source_ = new QLabel(shown);
-    source_->setObjectName(QStringLiteral("commentarySource"));
-    source_->setAccessibleName(QStringLiteral("Источник текста"));
-    source_->setWordWrap(true);
-    source_->setContentsMargins(6, 3, 6, 3);
-    source_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    source_ = new SourceLine(QStringLiteral("commentarySource"), shown);
     column->addWidget(source_);
     view_ = new CommentaryView(shown);
     column->addWidget(view_);
@@ -91,10 +86,7 @@ void CommentaryPanel::showPending() {
                 return;
             }
             page_->show(read.text, read.html, entry->book);
-            const QString origin =
-                QString::fromStdString(originLine(textOrigin(read.html ? read.text : std::string())));
-            source_->setText(origin);
-            source_->setVisible(!origin.isEmpty());
+            source_->showOriginOf(read.text, read.html);
             ui::spaceLines(view_->document(), spacing_);
             shownText_ = text;
         } catch (const std::exception& error) {

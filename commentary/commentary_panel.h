@@ -15,6 +15,7 @@ class QStackedWidget;
 namespace lexaro::commentary {
 
 class CommentaryPage;
+class SourceLine;
 class CommentaryView;
 
 class CommentaryPanel : public QDockWidget {
@@ -42,7 +43,7 @@ private:
     std::string moduleDirectory_;
     QStackedWidget* pages_ = nullptr;
     QLabel* none_ = nullptr;
-    QLabel* source_ = nullptr;  // where the text shown comes from
+    SourceLine* source_ = nullptr;  // where the text shown comes from
     CommentaryView* view_ = nullptr;
     CommentaryPage* page_ = nullptr;
     int spacing_ = ui::kSingleSpacing;

@@ -11,7 +11,7 @@
 #include "commentary/commentary_page.h"
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
-#include "commentary/text_origin.h"
+#include "commentary/source_line.h"
 #include "commentary/viewer_zoom.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
@@ -40,13 +40,7 @@ TolkovForm::TolkovForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // A study note is no Father's commentary: the reader sees whose text it is before reading it.
-    TolSource_ = new QLabel(this);
-    TolSource_->setObjectName(QStringLiteral("TolSource"));
-    TolSource_->setAccessibleName(QStringLiteral("Источник текста"));
-    TolSource_->setWordWrap(true);
-    TolSource_->setContentsMargins(6, 3, 6, 3);
-    TolSource_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    TolSource_->hide();
+    TolSource_ = new SourceLine(QStringLiteral("TolSource"), this);
     layout->addWidget(TolSource_);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -97,10 +91,7 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
         raise();
         activateWindow();
         setWindowTitle(label);
-        const QString origin = QString::fromStdString(originLine(textOrigin(text.html ? text.text : std::string())));
-        TolSource_->setText(origin);
-        TolSource_->setAccessibleDescription(origin);
-        TolSource_->setVisible(!origin.isEmpty());
+        TolSource_->showOriginOf(text.text, text.html);
         const QString content = QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
         if (page_)
             page_->show(text.text, text.html, bookOfText(module, exportName));

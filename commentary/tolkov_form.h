@@ -8,7 +8,6 @@
 
 #include "ui/text_font.h"
 
-class QLabel;
 class QMenu;
 class QStatusBar;
 
@@ -17,6 +16,8 @@ class Scripture;
 }
 
 namespace lexaro::commentary {
+
+class SourceLine;
 
 // A read-only view that never follows a link or fetches a resource.
 class CommentaryView : public QTextBrowser {
@@ -85,7 +86,7 @@ private:
     std::string moduleDirectory_;
     ui::TextFontChoice fontChoice_;
     QStatusBar* StatusBar1_ = nullptr;
-    QLabel* TolSource_ = nullptr;  // where the text comes from, under the caption
+    SourceLine* TolSource_ = nullptr;  // where the text comes from, under the caption
     CommentaryView* TolR_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     ViewerZoom* zoom_ = nullptr;
