@@ -12,17 +12,21 @@
 
 #include "lectionary/embedded_lectionary.h"
 #include "lectionary/readings.h"
+#include "program/program_data.h"
 
 namespace {
 
 using namespace std::chrono;
 
 void Lectionary_YearOfReadings(benchmark::State& state) {
-    lexaro::lectionary::embedded::readingTable();  // read before the timing, as after the first day
+    const lexaro::ProgramData data;
+    data.readings();  // read before the timing, as after the first day
+    data.feasts();
     const sys_days first = sys_days(year_month_day(year(2026), January, day(1)));
     for (auto _ : state)
         for (int offset = 0; offset < 365; ++offset)
-            benchmark::DoNotOptimize(lexaro::lectionary::readingsOf(year_month_day(first + days(offset))));
+            benchmark::DoNotOptimize(
+                lexaro::lectionary::readingsOf(data.readings(), data.feasts(), year_month_day(first + days(offset))));
     state.SetItemsProcessed(state.iterations() * 365);
 }
 BENCHMARK(Lectionary_YearOfReadings)->Unit(benchmark::kMicrosecond);

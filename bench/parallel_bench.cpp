@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "parallel/bible_parallels.h"
+#include "program/program_data.h"
 #include "tests/support/parallel_scan_reference.h"
 #include "text/embedded_bible.h"
 #include "text/scripture.h"
@@ -19,7 +19,8 @@ struct Verse {
 constexpr Verse kVerses[] = {{"1", "1", "1"}, {"77", "22", "21"}};
 
 void Parallel_Index(benchmark::State& state) {
-    const auto& index = lexaro::parallel::bibleParallels();
+    static const lexaro::ProgramData data;
+    const auto& index = data.parallels();
     const auto& books = lexaro::text::Scripture::bible().books();
     for (auto _ : state)
         for (const auto& v : kVerses) benchmark::DoNotOptimize(index.lookup(books, v.book, v.chapter, v.verse));

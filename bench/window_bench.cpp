@@ -26,6 +26,7 @@
 #include "search/find_form.h"
 #include "search/gb_edit.h"
 #include "search/word_search_panel.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
 
@@ -33,9 +34,9 @@ using lexaro::reader::test::parts;
 namespace {
 
 void Window_StartupToPaintedWindow(benchmark::State& state) {
-    lexaro::text::Scripture::bible();  // the index is built once per process, before the window
+    lexaro::testing::bibleData();  // the data is made once per process, before the window, as at start
     for (auto _ : state) {
-        lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+        lexaro::reader::MainForm form(lexaro::testing::bibleData());
         form.show();
         QCoreApplication::sendPostedEvents();   // the layout requests the showing posted
         benchmark::DoNotOptimize(form.grab());  // paint every widget of the window once
@@ -44,7 +45,7 @@ void Window_StartupToPaintedWindow(benchmark::State& state) {
 BENCHMARK(Window_StartupToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void Window_FontSizeChange(benchmark::State& state) {
-    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    lexaro::reader::MainForm form(lexaro::testing::bibleData());
     form.show();
     QCoreApplication::sendPostedEvents();
     int index = 0;
@@ -59,7 +60,7 @@ BENCHMARK(Window_FontSizeChange)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One Ctrl+= / Ctrl+− step, the place kept, and the view repainted.
 void Window_ZoomStep(benchmark::State& state) {
-    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    lexaro::reader::MainForm form(lexaro::testing::bibleData());
     form.show();
     QCoreApplication::sendPostedEvents();
     auto* zoom = form.findChild<lexaro::reader::TextZoom*>();
@@ -74,7 +75,7 @@ BENCHMARK(Window_ZoomStep)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A reference typed in the box and Enter: read, located, the view moved there and repainted.
 void Window_ReferenceBoxJump(benchmark::State& state) {
-    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    lexaro::reader::MainForm form(lexaro::testing::bibleData());
     form.show();
     QCoreApplication::sendPostedEvents();
     auto* box = parts(form).referenceBox();
@@ -91,7 +92,7 @@ BENCHMARK(Window_ReferenceBoxJump)->Unit(benchmark::kMillisecond)->Iterations(20
 // A page down inside the longest chapter, Psalm 118, which the view keeps as one paragraph of
 // 176 verses, and the view repainted; back to its start, untimed, once past its end.
 void Window_PageDownLongestChapter(benchmark::State& state) {
-    lexaro::reader::MainForm form(lexaro::text::Scripture::bible());
+    lexaro::reader::MainForm form(lexaro::testing::bibleData());
     form.show();
     QCoreApplication::sendPostedEvents();
     auto* box = parts(form).referenceBox();

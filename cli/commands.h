@@ -5,23 +5,26 @@
 #include <string>
 #include <vector>
 
+namespace lexaro {
+class ProgramData;  // the program's data, made once by main and read by every command
+}
 namespace lexaro::cli {
 
 using Arguments = std::vector<std::string>;
 
-int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int findCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int parallelsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int readCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
-int pdfCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int whereCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int booksCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int gotoCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int findCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int searchCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int parallelsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int bookmarksCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int settingsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int verseCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int readCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int moduleCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int stepCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int readingsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int pdfCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

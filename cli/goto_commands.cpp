@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "goto/chapter_step.h"
 #include "goto/goto_tables.h"
+#include "program/program_data.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -19,13 +20,13 @@ bool printJump(const text::Scripture& bible, int book, int chapter, int verse, s
 
 }  // namespace
 
-int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int gotoCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3) {
         err << "Использование: lexaro-cli goto КНИГА ГЛАВА СТИХ   (КНИГА: номер или сокращение)\n";
         return kUsage;
     }
-    const auto& bible = text::Scripture::bible();
-    const go::GotoTables tables(bible);
+    const auto& bible = data.scripture();
+    const go::GotoTables& tables = data.gotoTables();
     const auto book = parseBook(args[0], bible.books(), err);
     if (!book) return kBadArgument;
     const auto chapter = parseNumber(args[1], 1, tables.chapters(*book), "номер главы", err);
@@ -39,12 +40,12 @@ int gotoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int stepCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 || (args[0] != "next" && args[0] != "prev")) {
         err << "Использование: lexaro-cli step next|prev СМЕЩЕНИЕ\n";
         return kUsage;
     }
-    const auto& bible = text::Scripture::bible();
+    const auto& bible = data.scripture();
     const auto offset = parseOffset(args[1], bible.size(), err);
     if (!offset) return kBadArgument;
     const text::ReferenceState state = showFresh(bible, *offset);

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "lexaro_version.h"
+#include "program/program_data.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ void printUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using Command = std::function<int(const lexaro::cli::Arguments&, std::ostream&, std::ostream&)>;
+    using Command =
+        std::function<int(const lexaro::ProgramData&, const lexaro::cli::Arguments&, std::ostream&, std::ostream&)>;
     const std::map<std::string, Command> commands = {
         {"where", lexaro::cli::whereCommand},         {"books", lexaro::cli::booksCommand},
         {"goto", lexaro::cli::gotoCommand},           {"step", lexaro::cli::stepCommand},
@@ -143,5 +145,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const lexaro::cli::Arguments args(argv + 2, argv + argc);
-    return command->second(args, std::cout, std::cerr);
+    // Made once for the command; what it does not read (an index, a table) is never made.
+    const lexaro::ProgramData data;
+    return command->second(data, args, std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include "commentary/commentary_sections.h"
 #include "commentary/module_loader.h"
 #include "commentary/module_table.h"
+#include "program/program_data.h"
 #include "text/scripture.h"
 #include "text/typed_reference.h"
 
@@ -29,12 +30,12 @@ bool refusedAsNoText(const std::string& module, const std::string& exportName, s
 }
 
 // The section of a commentary that covers the written verse, from its heading to the next.
-int printSection(const std::string& html, int book, const std::string& written, std::ostream& out, std::ostream& err) {
+int printSection(const text::Scripture& bible, const std::string& html, int book, const std::string& written,
+                 std::ostream& out, std::ostream& err) {
     if (book == 0) {
         err << "lexaro-cli: --at — только для толкований на книгу, в приложениях нет разделов по стихам\n";
         return kBadArgument;
     }
-    const text::Scripture& bible = text::Scripture::bible();
     const text::TypedReference reference = text::readTypedReference(bible.books(), written);
     if (!reference.ok() || reference.ranges.empty()) {
         err << "lexaro-cli: «" << written << "» — не ссылка вида «Ин. 3:16»\n";
@@ -62,7 +63,7 @@ int printSection(const std::string& html, int book, const std::string& written, 
 
 }  // namespace
 
-int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int moduleCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2 && (args.size() < 4 || args[2] != "--at")) {
         err << "Использование: lexaro-cli module МОДУЛЬ ТЕКСТ [--at ССЫЛКА]   (например, lexaro-cli module Appendix "
                "_readDidahe)\n";
@@ -80,7 +81,8 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto text = commentary::readModuleText(commentary::programDirectory(), module, args[1]);
     switch (text.status) {
         case commentary::ModuleText::Status::Read:
-            if (!at.empty()) return printSection(text.text, commentary::bookOfText(module, args[1]), at, out, err);
+            if (!at.empty())
+                return printSection(data.scripture(), text.text, commentary::bookOfText(module, args[1]), at, out, err);
             out << text.text;
             return 0;
         case commentary::ModuleText::Status::NoModule:

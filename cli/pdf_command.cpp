@@ -8,10 +8,11 @@
 #include "goto/goto_tables.h"
 #include "print/pdf_file.h"
 #include "print/printed_passage.h"
+#include "program/program_data.h"
 
 namespace lexaro::cli {
 
-int pdfCommand(const Arguments& args, std::ostream&, std::ostream& err) {
+int pdfCommand(const ProgramData& data, const Arguments& args, std::ostream&, std::ostream& err) {
     constexpr const char* kUsageText =
         "Использование: lexaro-cli pdf ССЫЛКА ФАЙЛ.pdf\n"
         "               (например, \"Ин. 3\", \"Ин. 3:16-18\", \"Ин.3:36-4:2\")\n";
@@ -24,8 +25,8 @@ int pdfCommand(const Arguments& args, std::ostream&, std::ostream& err) {
             err << "lexaro-cli: неизвестный ключ «" << word << "»\n" << kUsageText;
             return kUsage;
         }
-    const auto& bible = text::Scripture::bible();
-    const go::GotoTables tables(bible);
+    const auto& bible = data.scripture();
+    const go::GotoTables& tables = data.gotoTables();
     const auto resolved = resolvePassage(Arguments(args.begin(), args.end() - 1), bible, tables);
     if (const auto* problem = std::get_if<PassageProblem>(&resolved)) {
         err << russianMessage(*problem);

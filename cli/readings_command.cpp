@@ -7,6 +7,7 @@
 #include "lectionary/reading_text.h"
 #include "lectionary/readings.h"
 #include "lectionary/readings_copy.h"
+#include "program/program_data.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -38,17 +39,18 @@ const char* labelOf(const lectionary::ServiceReading& reading) {
 }
 
 // "LABEL TAB reading TAB reason", then with the text each verse as `read` prints it.
-void printReading(const lectionary::ServiceReading& reading, bool withText, std::ostream& out) {
+void printReading(const ProgramData& data, const lectionary::ServiceReading& reading, bool withText,
+                  std::ostream& out) {
     out << labelOf(reading) << '\t' << cp1251::toUtf8(reading.reading->notation) << '\t'
         << cp1251::toUtf8(reading.reason) << '\n';
     if (!withText) return;
-    for (const auto& verse : lectionary::versesOf(text::Scripture::bible(), *reading.reading))
+    for (const auto& verse : lectionary::versesOf(data.scripture(), *reading.reading))
         out << cp1251::toUtf8(navigation::verseLineCopy(verse)) << '\n';
 }
 
 }  // namespace
 
-int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int readingsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     bool withText = false;
     std::optional<std::string> dateWord;
     for (const auto& word : args) {
@@ -66,7 +68,7 @@ int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err)
         date = parseDate(*dateWord, err);
         if (!date) return kBadArgument;
     }
-    const auto readings = lectionary::readingsOf(*date);
+    const auto readings = lectionary::readingsOf(data.readings(), data.feasts(), *date);
     if (!readings) {
         err << "lexaro-cli: сегодняшняя дата вне лет с " << lectionary::kFirstYear << " по " << lectionary::kLastYear
             << "; укажите дату\n";
@@ -74,7 +76,7 @@ int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err)
     }
     // A day whose Liturgy reads nothing says so in the Apostle's and the Gospel's place.
     if (lectionary::readsNothing(*readings)) out << "Апостол\t—\nЕвангелие\t—\n";
-    for (const auto& reading : readings->readings) printReading(reading, withText, out);
+    for (const auto& reading : readings->readings) printReading(data, reading, withText, out);
     return 0;
 }
 

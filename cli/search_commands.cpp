@@ -3,6 +3,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "program/program_data.h"
 #include "search/search_engine.h"
 #include "search/search_scope.h"
 #include "search/word_search.h"
@@ -59,8 +60,8 @@ std::string scopeNames() {
 
 }  // namespace
 
-int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto& bible = text::Scripture::bible();
+int searchCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
+    const auto& bible = data.scripture();
     auto matching = search::FormMatching::AllForms;
     std::optional<search::NamedScope> named;
     int fromBook = 0, toBook = 0;
@@ -123,7 +124,11 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     const search::SearchScope scope = named ? search::SearchScope(*named) : search::SearchScope::books(first, last);
 
-    const search::WordSearch engine(bible, search::WordIndex::bible());
+    if (!data.wordSearch()) {
+        err << "lexaro-cli: у этого текста нет указателя слов\n";
+        return kBadArgument;
+    }
+    const search::WordSearch& engine = *data.wordSearch();
     const auto found = engine.find(engine.prepare(std::move(query), matching), scope);
     const auto& verses = engine.verses();
     for (const search::VerseId verse : found.verses)
@@ -132,8 +137,8 @@ int searchCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int findCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto& bible = text::Scripture::bible();
+int findCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
+    const auto& bible = data.scripture();
     search::SearchRequest request;
     std::optional<std::string> searchText;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -163,7 +168,7 @@ int findCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
         return kBadArgument;
     }
 
-    const search::SearchEngine engine(bible);
+    const search::SearchEngine& engine = data.searchEngine();
     const search::SearchResult result = engine.find(request);
     for (std::size_t k = 0; k < result.hits.size(); ++k)
         out << result.hits[k] << '\t' << cp1251::toUtf8(result.lines[k]) << '\n';

@@ -3,6 +3,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "program/program_data.h"
 #include "storage/bookmark_file.h"
 #include "storage/bookmark_store.h"
 #include "storage/file_io.h"
@@ -35,7 +36,7 @@ std::string hex(std::uint32_t value, int digits) {
 
 }  // namespace
 
-int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int bookmarksCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     Arguments files;
     bool xbel = false;
     for (const auto& word : args) {
@@ -51,7 +52,7 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
     const std::string& file = files.front();
     const auto bytes = complainUnlessRead(file, storage::readWholeFile(file, storage::kLargestBookmarksFile), err);
     if (!bytes) return kNotFound;
-    const auto& bible = text::Scripture::bible();
+    const auto& bible = data.scripture();
     auto records = storage::parseBookmarks(*bytes);
     for (auto& record : records)
         if (record.label.empty()) record.label = storage::labelForOffset(bible, record.offset);
@@ -74,7 +75,7 @@ int bookmarksCommand(const Arguments& args, std::ostream& out, std::ostream& err
     return 0;
 }
 
-int settingsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int settingsCommand(const ProgramData&, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         err << "Использование: lexaro-cli settings ФАЙЛ\n";
         return kUsage;

@@ -2,16 +2,17 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "program/program_data.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
 
-int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int whereCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         err << "Использование: lexaro-cli where СМЕЩЕНИЕ\n";
         return kUsage;
     }
-    const auto& bible = text::Scripture::bible();
+    const auto& bible = data.scripture();
     const auto offset = parseOffset(args[0], bible.size(), err);
     if (!offset) return kBadArgument;
 
@@ -23,12 +24,12 @@ int whereCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int booksCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int booksCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (!args.empty()) {
         err << "Использование: lexaro-cli books\n";
         return kUsage;
     }
-    const auto& books = text::Scripture::bible().books();
+    const auto& books = data.scripture().books();
     for (int n = 1; n <= books.count(); ++n) {
         const auto& book = books.book(n);
         out << n << '\t' << cp1251::toUtf8(book.title) << '\t' << cp1251::toUtf8(book.abbreviation) << '\t'

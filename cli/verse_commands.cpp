@@ -8,6 +8,7 @@
 #include "navigation/citation.h"
 #include "navigation/menu_preparation.h"
 #include "navigation/verse_line.h"
+#include "program/program_data.h"
 #include "text/cp1251.h"
 
 namespace lexaro::cli {
@@ -68,23 +69,23 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
 
 }  // namespace
 
-int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int verseCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         err << "Использование: lexaro-cli verse СМЕЩЕНИЕ\n";
         return kUsage;
     }
-    const auto& bible = text::Scripture::bible();
+    const auto& bible = data.scripture();
     const auto offset = parseOffset(args[0], bible.size(), err);
     if (!offset) return kBadArgument;
     if (const auto copied = verseCopyAt(bible, *offset)) out << cp1251::toUtf8(*copied) << '\n';
     return 0;
 }
 
-int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+int readCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto request = parseRead(args, err);
     if (!request) return kUsage;
-    const auto& bible = text::Scripture::bible();
-    const go::GotoTables tables(bible);
+    const auto& bible = data.scripture();
+    const go::GotoTables& tables = data.gotoTables();
     const auto resolved = resolvePassage(request->reference, bible, tables);
     if (const auto* problem = std::get_if<PassageProblem>(&resolved)) {
         err << russianMessage(*problem);

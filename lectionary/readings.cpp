@@ -4,15 +4,14 @@
 #include "lectionary/day_keys.h"
 #include "lectionary/day_name.h"
 #include "lectionary/day_order.h"
-#include "lectionary/embedded_lectionary.h"
 
 namespace lexaro::lectionary {
 
-std::optional<DayReadings> readingsOf(std::chrono::year_month_day date) {
+std::optional<DayReadings> readingsOf(const ReadingTable& table, const FeastTable& feasts,
+                                      std::chrono::year_month_day date) {
     if (!withinReach(date)) return std::nullopt;
     const std::chrono::sys_days day(date);
     const DayKeys keys = keysOf(day);
-    const ReadingTable& table = embedded::readingTable();
     DayReadings readings;
     readings.date = date;
     readings.pascha = std::chrono::year_month_day(paschaOf(static_cast<int>(date.year())));
@@ -23,7 +22,7 @@ std::optional<DayReadings> readingsOf(std::chrono::year_month_day date) {
     readings.gospel = &table.gospel(keys.gospel);
     readings.matinsKey = keys.matins;
     if (keys.matins) readings.matinsGospel = &table.gospel(*keys.matins);
-    DayOrder order = dayOrder(day, keys, table, embedded::feastTable());
+    DayOrder order = dayOrder(day, keys, table, feasts);
     readings.readings = std::move(order.readings);
     readings.feasts = std::move(order.feasts);
     readings.greatFeast = order.greatFeast;

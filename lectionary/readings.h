@@ -1,13 +1,13 @@
 #pragma once
 // The readings of a day: what the liturgy reads on any civil date from 1900 to 2099.
 //
-//   const auto day = lectionary::readingsOf(std::chrono::year_month_day{...});
+//   const auto day = lectionary::readingsOf(data.readings(), data.feasts(), std::chrono::year_month_day{...});
 //   day->name                      "Неделя 17-я по Пятидесятнице" (cp1251)
 //   day->apostle->notation         "2 Кор., 182 зач., VI, 16 – VII, 1." (cp1251)
 //   day->apostle->pericopes[0].ranges   {2 Кор., 6:16 to 7:1}
 //   day->readings                  every reading of the day, ordinary and of its feasts, in order
 //
-// The readings come from the embedded tables (lectionary/embedded_lectionary.h);
+// The tables are the program's (program/program_data.h reads the embedded ones);
 // lectionary/day_keys.h has the rules of the movable year, lectionary/day_order.h those of the
 // feasts.
 
@@ -53,6 +53,7 @@ struct DayReadings {
 };
 
 // Nothing for an invalid date or one outside 1900 to 2099.
-std::optional<DayReadings> readingsOf(std::chrono::year_month_day date);
+std::optional<DayReadings> readingsOf(const ReadingTable& table, const FeastTable& feasts,
+                                      std::chrono::year_month_day date);
 
 }  // namespace lexaro::lectionary

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "program/program_data.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
 #include "reader/splash_screen.h"
@@ -36,10 +37,12 @@ int main(int argc, char** argv) {
     lexaro::ui::applyStoredTheme();  // before any window shows
 
     auto* splash = new lexaro::reader::SplashScreen;
+    std::unique_ptr<const lexaro::ProgramData> data;  // made once, read by every window
     std::unique_ptr<lexaro::reader::ReaderWindows> windows;
     auto start = [&] {
         if (windows) return;
-        windows = std::make_unique<lexaro::reader::ReaderWindows>();
+        data = std::make_unique<const lexaro::ProgramData>();
+        windows = std::make_unique<lexaro::reader::ReaderWindows>(*data);
         windows->closeOnTerminationSignals();
         lexaro::reader::MainForm& mainForm = windows->mainForm();
         mainForm.attachSplash(splash);
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     splash->showNow();
     const int status = QApplication::exec();
     formAtExit = nullptr;
-    windows.reset();  // before the application object goes
+    windows.reset();  // before the application object goes, and before the data they read
+    data.reset();
     return status;
 }

@@ -23,6 +23,7 @@
 #include "preferences/preferences_form.h"
 #include "print/passage_printer.h"
 #include "print/printed_passage.h"
+#include "program/program_data.h"
 #include "reader/bookmark_bar.h"
 #include "reader/bookmark_exchange.h"
 #include "reader/bookmark_strip.h"
@@ -68,8 +69,8 @@ constexpr auto kFormattingNote = cp1251::literal("Идет форматиров�
 
 }  // namespace
 
-MainForm::MainForm(const text::Scripture& scripture, QWidget* parent)
-    : QMainWindow(parent), scripture_(scripture), settings_(std::make_unique<SettingsKeeper>()) {
+MainForm::MainForm(const ProgramData& data, QWidget* parent)
+    : QMainWindow(parent), data_(data), scripture_(data.scripture()), settings_(std::make_unique<SettingsKeeper>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Священные книги Ветхого и Нового Завета"));
     setWindowIcon(forms::icon(forms::Icon::Program));
@@ -143,7 +144,7 @@ void MainForm::buildPanels() {
     const auto [panel2, leftLayout] = column("Panel2");
     T_ = new ContentsTree(panel2);
     leftLayout->addWidget(T_);
-    Prl_ = new ParallelPanel(scripture_, panel2);
+    Prl_ = new ParallelPanel(data_, panel2);
     addAction(Prl_->firstWordsAction());  // the key works wherever the focus is in the window
     leftLayout->addWidget(Prl_);
     const auto [panel1, rightLayout] = column("Panel1");

@@ -11,6 +11,10 @@
 #include "reader/help_page.h"
 #include "text/reference.h"
 #include "text/scripture.h"
+
+namespace lexaro {
+class ProgramData;
+}
 #include "ui/text_font.h"
 
 namespace lexaro::commentary {
@@ -59,8 +63,8 @@ public:
     static constexpr char16_t kSecondReaderNotice[] =
         u"Программа уже запущена в этой папке: закладки и настройки этого сеанса не будут сохранены.";
 
-    // Builds the window over the scripture and loads the whole text (the window's creation).
-    explicit MainForm(const text::Scripture& scripture, QWidget* parent = nullptr);
+    // Builds the window over the program's data and loads the whole text (the window's creation).
+    explicit MainForm(const ProgramData& data, QWidget* parent = nullptr);
     ~MainForm() override;
 
     // The splash screen to remove on the timer's third tick.
@@ -151,6 +155,7 @@ private:
     void rMouseDown();
     void attachPrinting();
 
+    const ProgramData& data_;
     const text::Scripture& scripture_;
     text::Offset ClickOffset_ = 0;
     bool closed_ = false;

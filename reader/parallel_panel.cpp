@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "navigation/citation.h"
-#include "parallel/bible_parallels.h"
+#include "program/program_data.h"
 #include "reader/reader_place.h"
 #include "text/cp1251.h"
 #include "ui/accessibility.h"
@@ -24,8 +24,8 @@ const QString kFirstWordsKey = QStringLiteral("parallel/firstWords");
 
 }  // namespace
 
-ParallelPanel::ParallelPanel(const text::Scripture& scripture, QWidget* parent)
-    : ui::ChoosingList<QListWidget>(parent), scripture_(scripture) {
+ParallelPanel::ParallelPanel(const ProgramData& data, QWidget* parent)
+    : ui::ChoosingList<QListWidget>(parent), data_(data), scripture_(data.scripture()) {
     setObjectName(QStringLiteral("Prl"));
     ui::nameForReaders(this, QStringLiteral("Параллельные места"));
     setFixedHeight(165);
@@ -75,7 +75,7 @@ void ParallelPanel::followPlace(const PlaceChange& change) {
 void ParallelPanel::ParallelLookup(const std::string& bookText, const std::string& chapterText,
                                    const std::string& verseText) {
     clear();
-    const auto list = parallel::bibleParallels().lookup(scripture_.books(), bookText, chapterText, verseText);
+    const auto list = data_.parallels().lookup(scripture_.books(), bookText, chapterText, verseText);
     if (!list.found) return;  // the entries of the last list found stay
     ParallelEntries_ = list.entries;
     itemTexts_ = list.items;

@@ -13,6 +13,9 @@ class QAction;
 #include "text/scripture.h"
 #include "ui/choosing_list.h"
 
+namespace lexaro {
+class ProgramData;
+}
 namespace lexaro::reader {
 
 struct PlaceChange;
@@ -28,7 +31,8 @@ struct PassageVisit {
 class ParallelPanel : public ui::ChoosingList<QListWidget> {
     Q_OBJECT
 public:
-    explicit ParallelPanel(const text::Scripture& scripture, QWidget* parent = nullptr);
+    // Over the program's data, which must outlive the panel; its passages are indexed at the first lookup.
+    explicit ParallelPanel(const ProgramData& data, QWidget* parent = nullptr);
 
     bool isOn() const { return on_; }
     // Shows or hides the panel; the background follows the text view's.
@@ -55,6 +59,7 @@ private:
     QAction* firstWords_ = nullptr;
     std::vector<std::string> itemTexts_;  // cp1251, as the lookup gave them
 
+    const ProgramData& data_;
     const text::Scripture& scripture_;
     bool on_ = false;
     std::vector<parallel::VerseEntry> ParallelEntries_;

@@ -9,6 +9,7 @@
 #include "platform/termination_signals.h"
 #include "print/passage_printer.h"
 #include "print/printed_passage.h"
+#include "program/program_data.h"
 #include "reader/main_form.h"
 #include "reader/navigator.h"
 #include "readings/readings_form.h"
@@ -23,18 +24,21 @@
 
 namespace lexaro::reader {
 
-ReaderWindows::ReaderWindows() : ReaderWindows(text::Scripture::bible()) {}
+ReaderWindows::ReaderWindows() : ReaderWindows(std::make_unique<const ProgramData>(), nullptr) {}
 
-ReaderWindows::ReaderWindows(const text::Scripture& scripture)
-    : gotoTables_(scripture), searchEngine_(scripture), mainForm_(std::make_unique<MainForm>(scripture)) {
+ReaderWindows::ReaderWindows(const ProgramData& data) : ReaderWindows(nullptr, &data) {}
+
+ReaderWindows::ReaderWindows(std::unique_ptr<const ProgramData> own, const ProgramData* given)
+    : ownData_(std::move(own)), data_(given ? *given : *ownData_), mainForm_(std::make_unique<MainForm>(data_)) {
+    const text::Scripture& scripture = data_.scripture();
     // Created in this order, all hidden but the main window.
-    findForm_ = new search::FindForm(searchEngine_, scripture.books(), foundHits_, mainForm_.get());
+    findForm_ = new search::FindForm(data_.searchEngine(), scripture.books(), foundHits_, mainForm_.get());
     listForm_ = new search::ListForm(foundHits_, mainForm_.get());
     findForm_->attachList(listForm_);
-    gotoForm_ = new go::GotoForm(gotoTables_, mainForm_.get());
+    gotoForm_ = new go::GotoForm(data_.gotoTables(), mainForm_.get());
     tolkovForm_ = new commentary::TolkovForm(mainForm_.get());
     confirmForm_ = new search::ConfirmFrm(mainForm_.get());
-    readingsForm_ = new readings::ReadingsForm(scripture, mainForm_.get());
+    readingsForm_ = new readings::ReadingsForm(data_, mainForm_.get());
 
     MainForm* main = mainForm_.get();
     findForm_->mainWindowVisible = [main] { return main->isVisible(); };
@@ -80,9 +84,8 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, findForm_, &search::FindForm::showDialog);
     QObject::connect(confirmForm_, &search::ConfirmFrm::findDialogDismissed, findForm_, &QWidget::hide);
 
-    if (&scripture == &text::Scripture::bible()) {
-        wordSearch_.emplace(scripture, search::WordIndex::bible());
-        wordSearchPanel_ = new search::WordSearchPanel(*wordSearch_, scripture.books(), main);
+    if (const search::WordSearch* wordSearch = data_.wordSearch()) {
+        wordSearchPanel_ = new search::WordSearchPanel(*wordSearch, scripture.books(), main);
         main->attachWordSearchPanel(wordSearchPanel_);
     }
     // The search results to print are the hit list's while the find dialog or the list is open,
@@ -123,7 +126,7 @@ ReaderWindows::ReaderWindows(const text::Scripture& scripture)
     // as the others. A failure here is left for the first search to meet again.
     searchPreparation_ = std::jthread([this] {
         try {
-            searchEngine_.prepare();
+            data_.searchEngine().prepare();
         } catch (const std::exception& error) {
             qCWarning(ui::logSearch) << "Preparing the search index failed:" << error.what();
         } catch (...) {

@@ -2,15 +2,14 @@
 // The program's windows, created once in their order and wired together.
 
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
-#include "goto/goto_tables.h"
 #include "search/found_hits.h"
-#include "search/search_engine.h"
-#include "search/word_search.h"
 
+namespace lexaro {
+class ProgramData;
+}
 namespace lexaro::commentary {
 class TolkovForm;
 }
@@ -39,9 +38,10 @@ class MainForm;
 
 class ReaderWindows {
 public:
-    // The windows over the embedded Bible, or over another scripture (a test's fixture).
+    // The windows over the program's data, which must outlive them: the embedded Bible's, or a
+    // test's fixture's. Without data, over the embedded Bible's, made here.
     ReaderWindows();
-    explicit ReaderWindows(const text::Scripture& scripture);
+    explicit ReaderWindows(const ProgramData& data);
     ~ReaderWindows();
 
     MainForm& mainForm() const { return *mainForm_; }
@@ -57,11 +57,12 @@ public:
     void showStartWindows();
 
 private:
+    ReaderWindows(std::unique_ptr<const ProgramData> own, const ProgramData* given);
+
     // The core state the windows read, made before them and gone after them.
-    go::GotoTables gotoTables_;
-    search::SearchEngine searchEngine_;
+    std::unique_ptr<const ProgramData> ownData_;  // when none was given
+    const ProgramData& data_;
     search::FoundHits foundHits_;
-    std::optional<search::WordSearch> wordSearch_;  // the Bible's only: its index is embedded
 
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<platform::TerminationSignals> terminationSignals_;

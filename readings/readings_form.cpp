@@ -20,6 +20,7 @@
 #include "lectionary/readings.h"
 #include "lectionary/readings_copy.h"
 #include "print/passage_printer.h"
+#include "program/program_data.h"
 #include "ui/accessibility.h"
 #include "ui/preferences.h"
 #include "ui/qt_text.h"
@@ -122,8 +123,8 @@ print::PrintedDocument printedDay(const text::Scripture& scripture, const lectio
 
 }  // namespace
 
-ReadingsForm::ReadingsForm(const text::Scripture& scripture, QWidget* parent)
-    : QWidget(parent, Qt::Window), scripture_(scripture) {
+ReadingsForm::ReadingsForm(const ProgramData& data, QWidget* parent)
+    : QWidget(parent, Qt::Window), data_(data), scripture_(data.scripture()) {
     setObjectName(QStringLiteral("ReadingsForm"));
     setWindowTitle(QStringLiteral("Чтения дня"));
     ui::closeOnEscape(this);
@@ -210,7 +211,7 @@ void ReadingsForm::buildControls() {
     // Printing and PDF take the day as the window shows it: its names, then its readings in order.
     print::PassagePrinter::Sources sources;
     sources.document = [this] {
-        const auto day = lectionary::readingsOf(civilDay(date_->date()));
+        const auto day = lectionary::readingsOf(data_.readings(), data_.feasts(), civilDay(date_->date()));
         return day ? printedDay(scripture_, *day) : print::PrintedDocument{};
     };
     sources.style = [this] { return print::PageStyle{readings_->font(), Qt::black}; };
@@ -264,7 +265,7 @@ void ReadingsForm::previousDay() { date_->setDate(date_->date().addDays(-1)); }
 void ReadingsForm::nextDay() { date_->setDate(date_->date().addDays(1)); }
 
 void ReadingsForm::showReadings() {
-    const auto day = lectionary::readingsOf(civilDay(date_->date()));
+    const auto day = lectionary::readingsOf(data_.readings(), data_.feasts(), civilDay(date_->date()));
     readings_->clear();
     if (!day) {
         dayName_->clear();
@@ -287,7 +288,7 @@ void ReadingsForm::openReference(const QUrl& link) {
 }
 
 void ReadingsForm::copyReadings() {
-    if (const auto day = lectionary::readingsOf(civilDay(date_->date())))
+    if (const auto day = lectionary::readingsOf(data_.readings(), data_.feasts(), civilDay(date_->date())))
         QGuiApplication::clipboard()->setText(ui::toQString(lectionary::readingsCopy(scripture_, *day)));
 }
 

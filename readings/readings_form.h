@@ -11,6 +11,10 @@
 #include "navigation/citation.h"
 #include "text/scripture.h"
 
+namespace lexaro {
+class ProgramData;
+}
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -28,7 +32,7 @@ namespace lexaro::readings {
 class ReadingsForm : public QWidget {
     Q_OBJECT
 public:
-    explicit ReadingsForm(const text::Scripture& scripture, QWidget* parent = nullptr);
+    explicit ReadingsForm(const ProgramData& data, QWidget* parent = nullptr);
 
     // Whether the reader asked for the window at start ("Показывать при запуске").
     static bool showsAtStart();
@@ -57,6 +61,7 @@ private:
     void showReadings();
     void openReference(const QUrl& link);
 
+    const ProgramData& data_;
     const text::Scripture& scripture_;
     bool placed_ = false;  // the first place is taken at the first show only
     QToolButton* previousDay_ = nullptr;

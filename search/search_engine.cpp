@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "search/embedded_search_index.h"
 #include "search/upper_case.h"
 #include "text/cp1251.h"
-#include "text/embedded_bible.h"
 
 namespace lexaro::search {
 namespace {
@@ -38,10 +36,10 @@ Refusal refusalOf(std::string_view text) {
     return Refusal::None;
 }
 
-SearchEngine::SearchEngine(const text::Scripture& scripture) : scripture_(scripture) {
-    // The embedded index fits any Scripture over the very text it was built from.
-    if (scripture.text().data() == text::embedded::bibleText().data())
-        std::call_once(prepared_, [this] { index_ = embedded::searchIndex(); });
+SearchEngine::SearchEngine(const text::Scripture& scripture) : scripture_(scripture) {}
+
+SearchEngine::SearchEngine(const text::Scripture& scripture, SearchIndexView index) : scripture_(scripture) {
+    std::call_once(prepared_, [this, index] { index_ = index; });
 }
 
 void SearchEngine::prepare() const {

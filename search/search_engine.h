@@ -25,7 +25,7 @@ struct SearchRequest {
 struct SearchResult {
     std::vector<text::Offset> hits;         // FoundPos: where each occurrence begins, in text order
     std::vector<std::string_view> lines;    // the reference line of each hit (cp1251)
-    std::shared_ptr<const void> lineTexts;  // what the lines view, kept alive with them; none for the embedded Bible
+    std::shared_ptr<const void> lineTexts;  // what the lines view, kept alive with them; none for a given index
     bool storeFull = false;                 // more occurrences than the hit store holds: the search stopped
     std::string caption() const;            // "N совпадений" (cp1251)
 };
@@ -36,13 +36,15 @@ Refusal refusalOf(std::string_view text);
 
 class SearchEngine {
 public:
-    // Over the embedded Bible, the index embedded with it; over any other text, one built for it.
+    // Over a text, with an index built for it when first needed.
     explicit SearchEngine(const text::Scripture& scripture);
+    // Over a text with the index already built for it (the Bible's, embedded with the program).
+    SearchEngine(const text::Scripture& scripture, SearchIndexView index);
 
     SearchResult find(const SearchRequest& request) const;
 
-    // Builds the index of a text other than the embedded Bible unless it is built already (the
-    // Bible's was built with the program, so there is nothing to do). Safe to call from another
+    // Builds the text's index unless it is built already or was given (the Bible's was built with
+    // the program, so there is nothing to do). Safe to call from another
     // thread, so that the program can build it while the window starts; a search waits for a
     // build in progress.
     void prepare() const;

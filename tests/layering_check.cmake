@@ -1,5 +1,7 @@
 # Fails when an include runs the wrong way between the layers (see CONTRIBUTING.md):
 #   core folders and cli -> no Qt, no ui/, no reader/
+#   program/ (the program's data, over every core folder) -> no Qt, no ui/, no reader/; only the
+#                           windows that take the data (reader/, readings/) and cli/ include it
 #   subsystem folders    -> no reader/
 #   ui/                  -> no subsystem but the text core and the storage's safe file functions
 #                           (storage/file_io.h), through which every file the program writes goes
@@ -8,21 +10,22 @@
 # Run as: cmake -DSOURCE_DIR=<repository> -P layering_check.cmake
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(rules
-  "text|<Q|\"ui/|\"reader/"
-  "navigation|<Q|\"ui/|\"reader/"
-  "lectionary|<Q|\"ui/|\"reader/"
+  "text|<Q|\"ui/|\"reader/|\"program/"
+  "navigation|<Q|\"ui/|\"reader/|\"program/"
+  "lectionary|<Q|\"ui/|\"reader/|\"program/"
+  "program|<Q|\"ui/|\"reader/"
   "cli|<Q|\"ui/|\"reader/"
-  "storage|\"reader/"
-  "search|\"reader/"
-  "goto|\"reader/"
-  "parallel|\"reader/"
-  "commentary|\"reader/"
-  "platform|\"reader/"
-  "preferences|\"reader/"
+  "storage|\"reader/|\"program/"
+  "search|\"reader/|\"program/"
+  "goto|\"reader/|\"program/"
+  "parallel|\"reader/|\"program/"
+  "commentary|\"reader/|\"program/"
+  "platform|\"reader/|\"program/"
+  "preferences|\"reader/|\"program/"
   "readings|\"reader/"
-  "print|\"reader/"
-  "modules|\"reader/"
-  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/")
+  "print|\"reader/|\"program/"
+  "modules|\"reader/|\"program/"
+  "ui|\"reader/|\"program/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "lectionary/church_calendar.h"
-#include "lectionary/embedded_lectionary.h"
 #include "lectionary/feast_table.h"
 #include "lectionary/readings.h"
+#include "tests/support/program_data.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -23,6 +23,12 @@ namespace lectionary = lexaro::lectionary;
 namespace cp1251 = lexaro::cp1251;
 using lectionary::ReadingPart;
 using lectionary::Service;
+
+// The readings of a day from the program's tables.
+std::optional<lexaro::lectionary::DayReadings> readingsOn(std::chrono::year_month_day date) {
+    return lexaro::lectionary::readingsOf(lexaro::testing::bibleData().readings(),
+                                          lexaro::testing::bibleData().feasts(), date);
+}
 
 year_month_day date(int y, unsigned m, unsigned d) { return year_month_day(year(y), month(m), day(d)); }
 
@@ -290,7 +296,7 @@ TEST(DayOrder, MeetsTheOrdinaryReadingsAsTheTypikonOrders) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const auto day = lectionary::readingsOf(each.date);
+        const auto day = readingsOn(each.date);
         ASSERT_TRUE(day);
         std::vector<std::string> readings;
         int paremias = 0;
@@ -315,14 +321,14 @@ TEST(DayOrder, MeetsTheOrdinaryReadingsAsTheTypikonOrders) {
 }
 
 TEST(DayOrder, NamesTheFeastsOfTheDayTheGreatOneFirst) {
-    const auto circumcision = lectionary::readingsOf(date(2034, 1, 14));
+    const auto circumcision = readingsOn(date(2034, 1, 14));
     ASSERT_TRUE(circumcision);
     std::vector<std::string> names;
     for (const auto& name : circumcision->feasts) names.push_back(cp1251::toUtf8(name));
     EXPECT_EQ(names, (std::vector<std::string>{"Обрезание Господне", "Суббота пред Богоявлением",
                                                "Свт. Василия Великого, архиепископа Кесарии Каппадокийской"}));
-    EXPECT_TRUE(lectionary::readingsOf(date(2027, 1, 13))->feasts.empty());
-    const auto eve = lectionary::readingsOf(date(2025, 1, 18));
+    EXPECT_TRUE(readingsOn(date(2027, 1, 13))->feasts.empty());
+    const auto eve = readingsOn(date(2025, 1, 18));
     ASSERT_TRUE(eve);
     EXPECT_FALSE(eve->greatFeast);
     EXPECT_EQ(eve->feasts.size(), 2u);  // the special Saturday, then the eve, named once
@@ -378,10 +384,10 @@ TEST(FeastTable, RefusesFaultyRows) {
     EXPECT_NE(std::find(checked.begin(), checked.end(), "the row 12-24 is missing"), checked.end());
 
     // The embedded table is whole and sound.
-    EXPECT_TRUE(lectionary::checkFeasts(lectionary::embedded::feastTable(),
+    EXPECT_TRUE(lectionary::checkFeasts(lexaro::testing::bibleData().feasts(),
                                         lexaro::text::Scripture::bible().layout().verseCounts)
                     .empty());
-    EXPECT_EQ(lectionary::embedded::feastTable().feasts().size(), 33u);
+    EXPECT_EQ(lexaro::testing::bibleData().feasts().feasts().size(), 33u);
 }
 
 }  // namespace

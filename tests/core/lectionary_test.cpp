@@ -12,10 +12,10 @@
 
 #include "lectionary/church_calendar.h"
 #include "lectionary/day_keys.h"
-#include "lectionary/embedded_lectionary.h"
 #include "lectionary/reading_text.h"
 #include "lectionary/readings.h"
 #include "lectionary/readings_copy.h"
+#include "tests/support/program_data.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -26,6 +26,12 @@ using lexaro::lectionary::ReadingKey;
 using lexaro::lectionary::Season;
 namespace lectionary = lexaro::lectionary;
 namespace cp1251 = lexaro::cp1251;
+
+// The readings of a day from the program's tables.
+std::optional<lexaro::lectionary::DayReadings> readingsOn(std::chrono::year_month_day date) {
+    return lexaro::lectionary::readingsOf(lexaro::testing::bibleData().readings(),
+                                          lexaro::testing::bibleData().feasts(), date);
+}
 
 year_month_day date(int y, unsigned m, unsigned d) { return year_month_day(year(y), month(m), day(d)); }
 
@@ -70,7 +76,7 @@ TEST(Lectionary, AgreesWithTheCalendarOfSevenYears) {
     int lentDays = 0;
     int ordinaryDays = 0;
     for (const auto& day : days) {
-        const auto readings = lectionary::readingsOf(day.date);
+        const auto readings = readingsOn(day.date);
         ASSERT_TRUE(readings) << iso(day.date);
         if (lectionary::keysOf(sys_days(day.date)).season == Season::Lent) ++lentDays;
         EXPECT_EQ(utf8(*readings->apostle), day.apostle) << iso(day.date) << " " << readings->apostleKey.text();
@@ -101,7 +107,7 @@ TEST(Lectionary, FindsThePaschaOfKnownYears) {
         {2025, date(2025, 4, 20)}, {2026, date(2026, 4, 12)}, {2027, date(2027, 5, 2)}};
     for (const auto& [year, pascha] : known) {
         EXPECT_EQ(year_month_day(lectionary::paschaOf(year)), pascha) << year;
-        EXPECT_EQ(lectionary::readingsOf(date(year, 6, 1))->pascha, pascha) << year;
+        EXPECT_EQ(readingsOn(date(year, 6, 1))->pascha, pascha) << year;
     }
     for (int year = lectionary::kFirstYear - 1; year <= lectionary::kLastYear + 1; ++year) {
         const sys_days pascha = lectionary::paschaOf(year);
@@ -154,7 +160,7 @@ TEST(Lectionary, NamesTheDayAsTheSupplementDoes) {
              Case{date(2026, 4, 5), "Неделя ваий (цветоносная). Вход Господень в Иерусалим"},
              Case{date(2026, 4, 11), "Великая Суббота"},
          }) {
-        const auto readings = lectionary::readingsOf(each.date);
+        const auto readings = readingsOn(each.date);
         ASSERT_TRUE(readings) << iso(each.date);
         EXPECT_EQ(cp1251::toUtf8(readings->name), each.name) << iso(each.date);
     }
@@ -168,7 +174,7 @@ TEST(Lectionary, GivesTheMatinsGospelOfSundays) {
     for (const Case& each : {Case{date(2026, 6, 7), 1}, Case{date(2026, 6, 14), 2}, Case{date(2026, 8, 16), 11},
                              Case{date(2026, 8, 23), 1}, Case{date(2026, 3, 29), 9}, Case{date(2026, 4, 5), 0},
                              Case{date(2026, 5, 31), 0}, Case{date(2026, 6, 8), 0}, Case{date(2026, 4, 19), 0}}) {
-        const auto readings = lectionary::readingsOf(each.date);
+        const auto readings = readingsOn(each.date);
         ASSERT_TRUE(readings);
         if (each.matins == 0) {
             EXPECT_FALSE(readings->matinsKey) << iso(each.date);
@@ -176,22 +182,22 @@ TEST(Lectionary, GivesTheMatinsGospelOfSundays) {
         } else {
             EXPECT_EQ(readings->matinsKey, ReadingKey::matins(each.matins)) << iso(each.date);
             EXPECT_EQ(readings->matinsGospel,
-                      &lectionary::embedded::readingTable().gospel(ReadingKey::matins(each.matins)));
+                      &lexaro::testing::bibleData().readings().gospel(ReadingKey::matins(each.matins)));
         }
     }
-    EXPECT_EQ(utf8(*lectionary::readingsOf(date(2026, 6, 7))->matinsGospel), "Мф., 116 зач., XXVIII, 16–20.");
+    EXPECT_EQ(utf8(*readingsOn(date(2026, 6, 7))->matinsGospel), "Мф., 116 зач., XXVIII, 16–20.");
 }
 
 TEST(Lectionary, RefusesDatesOutsideItsYears) {
     for (const auto& refused : {date(1899, 12, 31), date(2100, 1, 1), date(2026, 2, 29), date(2026, 13, 1)})
-        EXPECT_FALSE(lectionary::readingsOf(refused)) << iso(refused);
+        EXPECT_FALSE(readingsOn(refused)) << iso(refused);
     for (const auto& given : {date(1900, 1, 1), date(2099, 12, 31), date(2024, 2, 29)})
-        EXPECT_TRUE(lectionary::readingsOf(given)) << iso(given);
+        EXPECT_TRUE(readingsOn(given)) << iso(given);
 }
 
 // What holds in every year from 1900 to 2099, whatever the calendar table says.
 TEST(Lectionary, KeepsTheRulesInEveryYear) {
-    const auto& table = lectionary::embedded::readingTable();
+    const auto& table = lexaro::testing::bibleData().readings();
     std::optional<lectionary::DayKeys> previous;
     std::optional<int> shift;       // the Gospel's week less the Apostle's, in the weeks of Luke
     std::optional<int> lastMatins;  // the matins Gospel of the last Sunday that read one
@@ -281,7 +287,7 @@ TEST(ReadingText, GivesTheVersesOfARangeAcrossChapters) {
     EXPECT_EQ(references, (std::vector<std::string>{"2 Кор.6:16", "2 Кор.6:17", "2 Кор.6:18", "2 Кор.7:1"}));
 
     // A composite reading gives its pericopes' verses one after another.
-    const auto thursday = lectionary::readingsOf(date(2026, 4, 9));
+    const auto thursday = readingsOn(date(2026, 4, 9));
     ASSERT_TRUE(thursday);
     const auto gospel = lectionary::versesOf(bible, *thursday->gospel);
     ASSERT_EQ(gospel.size(),
@@ -289,12 +295,12 @@ TEST(ReadingText, GivesTheVersesOfARangeAcrossChapters) {
     EXPECT_EQ(cp1251::toUtf8(gospel.front().reference), "Мф.26:1");
     EXPECT_EQ(cp1251::toUtf8(gospel[20].reference), "Ин.13:3");
     EXPECT_EQ(cp1251::toUtf8(gospel.back().reference), "Мф.27:2");
-    EXPECT_TRUE(lectionary::versesOf(bible, *lectionary::readingsOf(date(2026, 4, 10))->apostle).empty());
+    EXPECT_TRUE(lectionary::versesOf(bible, *readingsOn(date(2026, 4, 10))->apostle).empty());
 }
 
 TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
     const auto& bible = lexaro::text::Scripture::bible();
-    const auto sunday = lectionary::readingsOf(date(2025, 7, 13));
+    const auto sunday = readingsOn(date(2025, 7, 13));
     ASSERT_TRUE(sunday && sunday->matinsGospel);
     const std::string copied = cp1251::toUtf8(lectionary::readingsCopy(bible, *sunday));
     std::vector<std::string> lines;
@@ -315,15 +321,14 @@ TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
     EXPECT_EQ((gospel + 1)->front(), '[');
     EXPECT_NE(copied.back(), '\n');
 
-    const auto lentWeekday = lectionary::readingsOf(date(2025, 3, 12));
+    const auto lentWeekday = readingsOn(date(2025, 3, 12));
     ASSERT_TRUE(lentWeekday);
     EXPECT_EQ(cp1251::toUtf8(lectionary::readingsCopy(bible, *lentWeekday)),
               "12.03.2025. Среда 2-й седмицы Великого поста\n"
               "В этот день Апостол и Евангелие на литургии не читаются.");
 
     // A great feast names the day; the day's name and its other feasts follow; each reading gives its reason.
-    const std::string circumcision =
-        cp1251::toUtf8(lectionary::readingsCopy(bible, *lectionary::readingsOf(date(2034, 1, 14))));
+    const std::string circumcision = cp1251::toUtf8(lectionary::readingsCopy(bible, *readingsOn(date(2034, 1, 14))));
     EXPECT_EQ(circumcision.substr(0, circumcision.find("\n[")),
               "14.01.2034. Обрезание Господне\n"
               "Суббота 31-й седмицы по Пятидесятнице\n"

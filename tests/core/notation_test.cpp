@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lectionary/embedded_lectionary.h"
 #include "lectionary/reading_table.h"
+#include "tests/support/program_data.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -121,7 +121,7 @@ TEST(Notation, WritesRangesAsTheReaderNamesVerses) {
 // Every reading of the embedded table names verses of the embedded Bible, and the table has a row
 // for every day the computation asks for.
 TEST(ReadingTable, EveryReadingResolvesToVersesOfTheBible) {
-    const auto& table = lexaro::lectionary::embedded::readingTable();
+    const auto& table = lexaro::testing::bibleData().readings();
     EXPECT_EQ(table.keys().size(), 331u);
     EXPECT_EQ(lexaro::lectionary::checkTable(table, lexaro::text::Scripture::bible().layout().verseCounts),
               std::vector<std::string>{});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "parallel/bible_parallels.h"
 #include "parallel/parallel_grammar.h"
 #include "tests/support/parallel_scan_reference.h"
+#include "tests/support/program_data.h"
 #include "text/cp1251.h"
 #include "text/embedded_bible.h"
 #include "text/scripture.h"
@@ -66,7 +66,7 @@ TEST(ParallelLookup, ARecordKeepsAtMost223References) {
 }
 
 TEST(ParallelLookup, TheBibleTable) {
-    const auto& index = bibleParallels();
+    const auto& index = testing::bibleData().parallels();
     const auto genesis = index.lookup(books(), "1", "1", "1");
     ASSERT_TRUE(genesis.found);
     EXPECT_EQ(cp1251::toUtf8(genesis.items.back()), "вернуться к Быт.1:1");

@@ -4,6 +4,7 @@
 #include "search/search_engine.h"
 #include "search/upper_case.h"
 #include "tests/support/fixture_text.h"
+#include "tests/support/program_data.h"
 #include "tests/support/search_scan_reference.h"
 #include "text/cp1251.h"
 
@@ -14,9 +15,12 @@ using text::Scripture;
 
 std::string utf8(std::string_view cp) { return cp1251::toUtf8(cp); }
 
-SearchResult findIn(const Scripture& scripture, const char* utf8Text, bool matchCase = false, int from = 0,
+// The Bible's engine, over the index embedded at build time, as the program has it.
+const SearchEngine& bibleEngine() { return testing::bibleData().searchEngine(); }
+
+SearchResult findIn(const SearchEngine& engine, const char* utf8Text, bool matchCase = false, int from = 0,
                     int to = 0) {
-    return SearchEngine(scripture).find({cp1251::fromUtf8(utf8Text), matchCase, from, to});
+    return engine.find({cp1251::fromUtf8(utf8Text), matchCase, from, to});
 }
 
 TEST(UpperCase, FollowsTheCodePage) {
@@ -38,7 +42,7 @@ TEST(Refusal, ShortTextsMarkerPrefixesAndLeadingDigitsAreRefused) {
 }
 
 TEST(Search, FindsInTheWholeBibleWithReferenceLines) {
-    const auto result = findIn(Scripture::bible(), "в начале");
+    const auto result = findIn(bibleEngine(), "в начале");
     ASSERT_FALSE(result.lines.empty());
     EXPECT_EQ(utf8(result.lines.front()), "Быт. 1   :1");
     EXPECT_EQ(result.hits.front(), Scripture::bible().line(2).start + 3);
@@ -46,41 +50,42 @@ TEST(Search, FindsInTheWholeBibleWithReferenceLines) {
     EXPECT_FALSE(result.storeFull);
     EXPECT_EQ(utf8(result.caption()), std::to_string(result.lines.size()) + " совпадений");
     // Case matched finds fewer than case ignored.
-    EXPECT_LT(findIn(Scripture::bible(), "в начале", true).lines.size(), result.lines.size());
+    EXPECT_LT(findIn(bibleEngine(), "в начале", true).lines.size(), result.lines.size());
 }
 
 TEST(Search, RangesOfBooks) {
     const auto& bible = Scripture::bible();
     // "быт" in Genesis only: the first hit is in the heading.
-    const auto genesis = findIn(bible, "быт", false, 1, 1);
+    const auto genesis = findIn(bibleEngine(), "быт", false, 1, 1);
     ASSERT_FALSE(genesis.lines.empty());
     EXPECT_EQ(utf8(genesis.lines.front()), "Быт. :");
     for (auto hit : genesis.hits) EXPECT_LT(hit, bible.books().start(2));
 
     // The first book after the last: nothing.
-    const auto reversed = findIn(bible, "и", false, 3, 2);
+    const auto reversed = findIn(bibleEngine(), "и", false, 3, 2);
     EXPECT_TRUE(reversed.lines.empty());
     EXPECT_EQ(utf8(reversed.caption()), "0 совпадений");
 
     // Only the last book chosen: from the start of the text.
-    const auto toExodus = findIn(bible, "в начале", false, 0, 2);
+    const auto toExodus = findIn(bibleEngine(), "в начале", false, 0, 2);
     ASSERT_FALSE(toExodus.hits.empty());
-    EXPECT_EQ(toExodus.hits.front(), findIn(bible, "в начале").hits.front());
+    EXPECT_EQ(toExodus.hits.front(), findIn(bibleEngine(), "в начале").hits.front());
 
     // Psalms only, case matched.
-    const auto psalms = findIn(bible, "Аллилуия", true, 22, 22);
+    const auto psalms = findIn(bibleEngine(), "Аллилуия", true, 22, 22);
     ASSERT_FALSE(psalms.lines.empty());
     EXPECT_EQ(utf8(psalms.lines.back()), "Пс. 150 :6");
     // The psalm under the inner heading is labelled as the psalm it is.
-    const auto lastPsalm = findIn(bible, "Я был меньший", true, 22, 22);
+    const auto lastPsalm = findIn(bibleEngine(), "Я был меньший", true, 22, 22);
     ASSERT_EQ(lastPsalm.lines.size(), 1u);
     EXPECT_EQ(utf8(lastPsalm.lines.front()), "Пс. 151 :1");
     // The last book chosen runs to the end of the text.
-    EXPECT_EQ(findIn(bible, "Аминь", true, 77, 77).hits.back(), findIn(bible, "Аминь", true).hits.back());
+    EXPECT_EQ(findIn(bibleEngine(), "Аминь", true, 77, 77).hits.back(),
+              findIn(bibleEngine(), "Аминь", true).hits.back());
 }
 
 TEST(Search, TooManyHitsStopAtTheStoreLimit) {
-    const auto result = findIn(Scripture::bible(), "ст");
+    const auto result = findIn(bibleEngine(), "ст");
     EXPECT_TRUE(result.storeFull);
     EXPECT_EQ(result.hits.size(), static_cast<std::size_t>(kHitStoreSize));
     EXPECT_EQ(utf8(result.caption()), "32737 совпадений");
@@ -128,7 +133,7 @@ TEST(Search, AgreesWithTheStraightforwardScan) {
     for (const char* text : {"в начале", "Аллилуия", "Господь"}) {
         for (bool matchCase : {false, true}) {
             SearchRequest request{cp1251::fromUtf8(text), matchCase, 0, 0};
-            const auto ours = SearchEngine(bible).find(request);
+            const auto ours = bibleEngine().find(request);
             const auto scanned = testing::scanSearch(bible.text(), bible.books(), request);
             ASSERT_EQ(ours.hits.size(), scanned.size()) << text;
             for (std::size_t i = 0; i < scanned.size(); ++i) {

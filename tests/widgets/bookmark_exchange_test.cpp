@@ -10,6 +10,7 @@
 #include "navigation/verse_line.h"
 #include "storage/bookmark_file.h"
 #include "storage/xbel.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
@@ -59,7 +60,7 @@ class BookmarkExchangeTest : public QObject {
     QString chosen;  // what the file dialog would have answered
 
     std::unique_ptr<MainForm> freshForm() {
-        auto form = std::make_unique<MainForm>(bible());
+        auto form = std::make_unique<MainForm>(lexaro::testing::bibleData());
         find<BookmarkExchange>(*form, "BookmarkExchange")->chooseFile = [this](QWidget*, bool) { return chosen; };
         return form;
     }

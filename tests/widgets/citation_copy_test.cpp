@@ -16,6 +16,7 @@
 #include "preferences/citation_choice.h"
 #include "preferences/preferences_form.h"
 #include "reader/citation_clipboard.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
@@ -94,7 +95,7 @@ class CitationCopyTest : public QObject {
 
 private slots:
     void initTestCase() {
-        form = std::make_unique<MainForm>(bible());
+        form = std::make_unique<MainForm>(lexaro::testing::bibleData());
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

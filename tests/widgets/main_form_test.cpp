@@ -20,6 +20,7 @@
 #include "reader/reader_place.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
@@ -109,7 +110,7 @@ private slots:
     }
 
     void theTreeHoldsTheFixedNodesClosed() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         QCOMPARE(parts(form).T()->nodeCount(), 118);
         QCOMPARE(parts(form).T()->topLevelItemCount(), 3);
         for (int i = 0; i < parts(form).T()->nodeCount(); ++i)
@@ -448,7 +449,7 @@ private slots:
         auto splash = new QWidget;
         splash->show();
         QPointer<QWidget> watched(splash);
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.attachSplash(splash);
         // The ticks are the timer's own, counted here without waiting for the clock.
         auto* timer = form.findChild<QTimer*>(QStringLiteral("Tm"));

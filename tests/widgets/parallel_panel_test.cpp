@@ -8,6 +8,7 @@
 #include "reader/main_form.h"
 #include "reader/status_panels.h"
 #include "reader/text_view.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -40,7 +41,7 @@ void clickItem(MainForm& form, int row) {
 
 // Genesis 1:1 at the caret, with the panel on.
 std::unique_ptr<MainForm> atGenesisWithPanel() {
-    auto form = std::make_unique<MainForm>(lexaro::text::Scripture::bible());
+    auto form = std::make_unique<MainForm>(lexaro::testing::bibleData());
     form->show();
     parts(*form).navigator()->GoToChapterVerse({1, 1, 1});
     parts(*form).ParalBut()->trigger();
@@ -55,7 +56,7 @@ class ParallelPanelTest : public QObject {
 
 private slots:
     void togglingOnFillsTheListForTheCaretsVerse() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         QVERIFY(!parts(form).Prl()->isVisible());
         QVERIFY(!parts(form).ParalBut()->isChecked());

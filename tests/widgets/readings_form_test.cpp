@@ -27,6 +27,7 @@
 #include "print/passage_printer.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
@@ -68,9 +69,12 @@ lexaro::text::Offset verseStart(const lexaro::lectionary::Reading& reading) {
 }
 
 lexaro::lectionary::DayReadings readingsOf(const QDate& date) {
-    return *lexaro::lectionary::readingsOf(std::chrono::year_month_day(
-        std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
-        std::chrono::day(static_cast<unsigned>(date.day()))));
+    const lexaro::ProgramData& data = lexaro::testing::bibleData();
+    return *lexaro::lectionary::readingsOf(
+        data.readings(), data.feasts(),
+        std::chrono::year_month_day(std::chrono::year(date.year()),
+                                    std::chrono::month(static_cast<unsigned>(date.month())),
+                                    std::chrono::day(static_cast<unsigned>(date.day()))));
 }
 
 }  // namespace
@@ -81,7 +85,7 @@ class ReadingsFormTest : public QObject {
 
 private slots:
     void opensOnTodayWithItsTitle() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         QCOMPARE(form.windowTitle(), QString("Чтения дня"));
         QCOMPARE(form.date(), QDate::currentDate());
         QVERIFY(find<QDateEdit>(form, "Date")->calendarPopup());
@@ -92,7 +96,7 @@ private slots:
 
     // The keys land on the readings, so a screen reader reads them at once, and Escape closes.
     void aSundayShowsTheApostleTheGospelAndTheMatinsGospelWithTheirTexts() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         form.setDate(kSunday);
         const auto day = readingsOf(kSunday);
         QVERIFY(day.matinsGospel);
@@ -120,7 +124,7 @@ private slots:
     }
 
     void aGreatFeastNamesTheDayAndGivesItsReadingsByService() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         form.setDate(kNativity);
         QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Рождество Господа и Спаса нашего Иисуса Христа"));
         QCOMPARE(find<QLabel>(form, "DayNotes")->text(), QString("Четверг 32-й седмицы по Пятидесятнице"));
@@ -150,7 +154,7 @@ private slots:
     }
 
     void thePdfHoldsTheDayAndEachReadingWithItsServiceAndReason() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         form.setDate(kNativity);
         auto* printer = form.findChild<lexaro::print::PassagePrinter*>();
         QVERIFY(printer);
@@ -184,14 +188,14 @@ private slots:
     }
 
     void aWeekdayOfLentSaysNothingIsRead() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         form.setDate(kLentWednesday);
         QCOMPARE(find<QLabel>(form, "DayName")->text(), QString("Среда 2-й седмицы Великого поста"));
         QCOMPARE(shownText(form), QString("В этот день Апостол и Евангелие на литургии не читаются."));
     }
 
     void theArrowsMoveTheDateADay() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         form.setDate(kSunday);
         const struct {
             const char* button;
@@ -236,7 +240,7 @@ private slots:
     }
 
     void theCopyHoldsTheReadingsWithTheirTexts() {
-        ReadingsForm form(Scripture::bible());
+        ReadingsForm form(lexaro::testing::bibleData());
         form.setDate(kSunday);
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(find<QPushButton>(form, "Copy"), Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include "storage/bookmark_file.h"
 #include "storage/file_io.h"
 #include "storage/settings_file.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(::mkfifo(lexaro::storage::kSettingsFileName, 0600) == 0);  // would block a plain open
         QVERIFY(QDir().mkdir(QString::fromLatin1(lexaro::storage::kBookmarksFileName)));
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             QTRY_COMPARE(messages.size(), 1);
             QVERIFY(messages[0].contains("Settings.dat"));
@@ -73,7 +74,7 @@ private slots:
         const std::string bytes = lexaro::storage::serializeSettings(record);
         QVERIFY(lexaro::storage::replaceFile(lexaro::storage::kSettingsFileName, bytes));
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             const QPalette colours = parts(form).r()->palette();
             QVERIFY(colours.color(QPalette::Text) != colours.color(QPalette::Base));
@@ -91,7 +92,7 @@ private slots:
             QFile file(name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        { MainForm form(lexaro::text::Scripture::bible()); }
+        { MainForm form(lexaro::testing::bibleData()); }
         QVERIFY(!QFile::exists(names[0]));
         QVERIFY(!QFile::exists(names[1]));
         QVERIFY(QFile::exists(names[2]));
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(QDir().mkdir(folder));
         lexaro::ui::usePreferencesFile(folder);
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             QTRY_COMPARE(messages.size(), 1);
             QVERIFY(messages[0].contains(folder));
@@ -210,7 +211,7 @@ private slots:
         const QString path = directory.path() + u'/' + folder + QStringLiteral("/preferences.ini");
         lexaro::ui::usePreferencesFile(path);
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QVERIFY(messages.isEmpty());

@@ -14,6 +14,7 @@
 #include "preferences/font_page.h"
 #include "preferences/preferences_form.h"
 #include "reader/main_form.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
@@ -131,7 +132,7 @@ private slots:
 
         // A new window shows the stored face.
         form.reset();
-        auto next = std::make_unique<MainForm>(Scripture::bible());
+        auto next = std::make_unique<MainForm>(lexaro::testing::bibleData());
         QCOMPARE(parts(*next).r()->font().family(), kept);
         QCOMPARE(parts(*next).r()->lineSpacing(), 200);
         lexaro::ui::storeTextFont({});
@@ -150,7 +151,7 @@ private slots:
             parts(*form).bookmarkBar()->HideZaklClick();  // the strip shows
             form->close();
         }
-        auto next = std::make_unique<MainForm>(Scripture::bible());
+        auto next = std::make_unique<MainForm>(lexaro::testing::bibleData());
         QVERIFY(!next->opensMaximised());
         QCOMPARE(next->geometry(), place);
         next->show();
@@ -213,7 +214,7 @@ private slots:
         for (const QRect& giant : {QRect(-2147483647, -2147483647, 2147483647, 2147483647),
                                    QRect(0, 0, 2147483647, 2147483647), QRect(-40000, 5, 90000, 90000)}) {
             stored.setValue(QStringLiteral("layout/mainWindow"), giant);
-            auto form = std::make_unique<MainForm>(Scripture::bible());
+            auto form = std::make_unique<MainForm>(lexaro::testing::bibleData());
             QVERIFY2(available.contains(form->geometry()), qPrintable(QDebug::toString(form->geometry())));
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -227,7 +228,7 @@ private slots:
     void theFirstTreeShowsWholeTitlesUpToAQuarterOfTheWindow() {
         forgetLayout();
         for (const int windowWidth : {1400, 652}) {
-            auto form = std::make_unique<MainForm>(Scripture::bible());
+            auto form = std::make_unique<MainForm>(lexaro::testing::bibleData());
             form->resize(windowWidth, 500);
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));

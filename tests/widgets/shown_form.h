@@ -7,13 +7,14 @@
 
 #include "reader/contents_tree.h"
 #include "reader/main_form.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
 
 namespace lexaro::reader::test {
 
 inline std::unique_ptr<MainForm> shownForm() {
-    auto form = std::make_unique<MainForm>(text::Scripture::bible());
+    auto form = std::make_unique<MainForm>(testing::bibleData());
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("window not exposed");
     return form;

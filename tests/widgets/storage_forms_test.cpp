@@ -20,6 +20,7 @@
 #include "storage/bookmark_file.h"
 #include "storage/settings_file.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -92,7 +93,7 @@ private slots:
 
     void aFirstRunWritesTheDesignSettingsAndAnEmptyBookmarkFile() {
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             QVERIFY(!parts(form).Zakl()->isVisible());
             QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));
@@ -125,7 +126,7 @@ private slots:
         writeFile(lexaro::storage::kSettingsFileName,
                   QByteArray::fromStdString(lexaro::storage::serializeSettings(stored)));
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             QCOMPARE(parts(form).FontSize()->currentText(), QString("14"));
             QCOMPARE(parts(form).r()->font().pointSize(), 14);
@@ -146,7 +147,7 @@ private slots:
 
     void aShortOrStrangeSettingsFileChangesNothing() {
         writeFile(lexaro::storage::kSettingsFileName, QByteArray("\x01\x02\x03", 3));
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         QCOMPARE(parts(form).FontSize()->currentText(), QString("9"));
         QCOMPARE(parts(form).r()->caretOffset(), 0);
     }
@@ -180,7 +181,7 @@ private slots:
             if (test.settings) writeFile(lexaro::storage::kSettingsFileName, *test.settings);
             if (test.bookmarkFile) writeFile(lexaro::storage::kBookmarksFileName, *test.bookmarkFile);
             {
-                MainForm form(lexaro::text::Scripture::bible());
+                MainForm form(lexaro::testing::bibleData());
                 form.show();
                 QCoreApplication::processEvents();
                 QVERIFY2(messages == test.atStart, test.name);
@@ -205,11 +206,11 @@ private slots:
         const QString second =
             "Программа уже запущена в этой папке: закладки и настройки этого сеанса не будут сохранены.";
         {
-            MainForm first(Scripture::bible());
+            MainForm first(lexaro::testing::bibleData());
             first.show();
             QCoreApplication::processEvents();
             QVERIFY(messages.isEmpty());
-            MainForm other(Scripture::bible());
+            MainForm other(lexaro::testing::bibleData());
             other.show();
             QTRY_COMPARE(messages, QStringList{second});
             for (const int offset : {1000, 2000}) placeAndPress(first, offset), first.ZakladkaClick();
@@ -223,7 +224,7 @@ private slots:
             QCOMPARE(fileBytes(lexaro::storage::kSettingsFileName), settings);
         }
         messages.clear();
-        MainForm next(Scripture::bible());  // the first has gone: the folder is free again
+        MainForm next(lexaro::testing::bibleData());  // the first has gone: the folder is free again
         next.show();
         QCoreApplication::processEvents();
         QVERIFY(messages.isEmpty());
@@ -262,7 +263,7 @@ private slots:
             for (const QString& old : QDir().entryList({"*.damaged-*"}, QDir::Files | QDir::Hidden)) QFile::remove(old);
             writeFile(test.file, test.bytes);
             {
-                MainForm form(Scripture::bible());
+                MainForm form(lexaro::testing::bibleData());
                 form.show();
                 QTRY_COMPARE(messages.size(), 1);
                 form.close();
@@ -285,7 +286,7 @@ private slots:
         const lexaro::text::Offset exodus = bible.books().start(2);
         const lexaro::text::Offset revelation = bible.line(bible.lineCount() - 1).start;
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             for (auto offset : {verse, exodus, revelation}) {
                 placeAndPress(form, offset);
@@ -302,7 +303,7 @@ private slots:
         }
         QCOMPARE(fileBytes(lexaro::storage::kBookmarksFileName).size(), 3 * 260);
 
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         QVERIFY(parts(form).Zakl()->isVisible());  // the strip comes back as it was left
         QCOMPARE(parts(form).Zakl()->count(), 3);
@@ -340,7 +341,7 @@ private slots:
         writeFile(lexaro::storage::kBookmarksFileName,
                   QByteArray::fromStdString(lexaro::storage::serializeBookmarks(stored)));
         SelectedTabs style;  // outlives the window that draws with it
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         auto* strip = parts(form).Zakl();
         strip->setStyle(&style);
@@ -384,7 +385,7 @@ private slots:
         };
         std::vector<lexaro::storage::BookmarkRecord> expected = stored;
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -435,7 +436,7 @@ private slots:
             int tab;
         } cases[] = {{"Ctrl+Z", 1}, {"the message's button", 0}, {"Ctrl+Z", 2}};
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             form.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -476,7 +477,7 @@ private slots:
         const auto& bible = Scripture::bible();
         writeFile(lexaro::storage::kBookmarksFileName,
                   QByteArray::fromStdString(lexaro::storage::serializeBookmarks({{bible.books().start(5), "Втор."}})));
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         parts(form).bookmarkBar()->HideZaklClick();
         clickTab(form, 0, Qt::RightButton);
@@ -495,7 +496,7 @@ private slots:
         for (int i = 0; i < 149; ++i) records.push_back({i, "b"});
         const std::string bytes = lexaro::storage::serializeBookmarks(records);
         writeFile(lexaro::storage::kBookmarksFileName, QByteArray::fromStdString(bytes));
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         parts(form).bookmarkBar()->HideZaklClick();
         QCOMPARE(parts(form).Zakl()->count(), 150);
@@ -516,7 +517,7 @@ private slots:
         const QByteArray oldSettingsBytes = QByteArray::fromStdString(lexaro::storage::serializeSettings(oldSettings));
         writeFile(lexaro::storage::kSettingsFileName, oldSettingsBytes);
         {
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             placeAndPress(form, 5000);
             form.ZakladkaClick();

@@ -27,6 +27,7 @@
 #include "search/find_form.h"
 #include "search/gb_edit.h"
 #include "search/list_form.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/scripture.h"
@@ -319,7 +320,7 @@ private slots:
     }
 
     void switchingThemesRecoloursTheViewUnderTheReadersOwnBackground() {
-        MainForm form(Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         auto* view = parts(form).r();
         const QColor classicPaper = view->palette().color(QPalette::Base);
         view->setMark(100, 110);
@@ -361,13 +362,13 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, title);
         {
-            MainForm first(Scripture::bible());
+            MainForm first(lexaro::testing::bibleData());
             first.show();
             first.close();
         }
         QVERIFY(QFile::exists(lexaro::storage::kSettingsFileName));
         {
-            MainForm form(Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             parts(form).ParalBut()->trigger();
             switchTheme(form, title);
@@ -375,7 +376,7 @@ private slots:
             QVERIFY2(illegibleReadingControls(form).isEmpty(), qPrintable(illegibleReadingControls(form)));
             form.close();
         }
-        MainForm restarted(Scripture::bible());  // in the theme just chosen
+        MainForm restarted(lexaro::testing::bibleData());  // in the theme just chosen
         restarted.show();
         QVERIFY2(illegibleReadingControls(restarted).isEmpty(), qPrintable(illegibleReadingControls(restarted)));
     }
@@ -383,7 +384,7 @@ private slots:
     // A colour the reader chose stays over every theme, black too.
     void aChosenBlackTextStaysOverTheDarkTheme() {
         {
-            MainForm first(Scripture::bible());
+            MainForm first(lexaro::testing::bibleData());
             first.show();
             auto* colours = parts(first).colours();
             colours->pickColour = [](const QColor&) { return std::optional<QColor>(Qt::white); };
@@ -393,7 +394,7 @@ private slots:
             first.close();
         }
         lexaro::ui::applyTheme(QStringLiteral("dark"));
-        MainForm form(Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         QCOMPARE(parts(form).r()->palette().color(QPalette::Text), QColor(Qt::black));
         QCOMPARE(parts(form).r()->palette().color(QPalette::Base), QColor(Qt::white));
@@ -414,7 +415,7 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(QColor, background);
         lexaro::ui::applyTheme(theme);
-        MainForm form(Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         auto* colours = parts(form).colours();
         colours->pickColour = [background](const QColor&) { return std::optional<QColor>(background); };
@@ -475,16 +476,16 @@ private slots:
     }
     void theToolBarsPicturesShowInEveryTheme() {
         QFETCH(QString, title);
-        MainForm form(Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         switchTheme(form, title);
         QVERIFY2(illegibleIcons(form).isEmpty(), qPrintable(illegibleIcons(form)));
-        const MainForm started(Scripture::bible());
+        const MainForm started(lexaro::testing::bibleData());
         QVERIFY2(illegibleIcons(started).isEmpty(), qPrintable(illegibleIcons(started)));
     }
 
     void thePreferencesShowAThemeLiveAndCancelBringsBackWhatWas() {
-        MainForm form(Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         auto* view = parts(form).r();
         const QColor classicPaper = view->palette().color(QPalette::Base);

@@ -25,6 +25,8 @@
 #include "search/gb_edit.h"
 #include "search/list_form.h"
 #include "storage/settings_file.h"
+#include "tests/support/fixture_text.h"
+#include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
@@ -110,7 +112,7 @@ private slots:
     void cleanup() { lexaro::ui::setMessageSink({}); }
 
     void theMenuHoldsItsItemsInOrder() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         QStringList names;
         for (QAction* action : parts(form).PopupMenu1()->actions()) names << action->objectName();
         QCOMPARE(names,
@@ -121,7 +123,7 @@ private slots:
     }
 
     void theMenuNamesTheWordAndTheVerseAtTheCaret() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         const Offset god = offsetOf("Бог небо");
         prepareAt(form, god + 3);  // just after "Бог"
@@ -159,7 +161,7 @@ private slots:
 
     // The menu used to act on the word and verse of the last left click.
     void aRightClickPlacesTheCaretUnlessItFallsInsideTheSelection() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* view = parts(form).r();
@@ -186,7 +188,7 @@ private slots:
     }
 
     void copyingTheVersePutsItWithItsReferenceOnTheClipboard() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         prepareAt(form, offsetOf("Бог небо") + 3);
         parts(form).menuItem("N11")->trigger();
@@ -235,7 +237,7 @@ private slots:
     }
 
     void theHotKeyCopiesOnlyWhatTheMenuWouldOffer() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         QGuiApplication::clipboard()->setText("before");
         parts(form).switcher()->onHotKey(lexaro::platform::HotKey::CopyVerse);  // on the heading: nothing
@@ -247,7 +249,7 @@ private slots:
     }
 
     void copyingTheSelectionGivesTheSameTextFromTheMenuAndTheToolbar() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         const Offset god = offsetOf("Бог небо");
         parts(form).navigator()->ScrollToOffset(god, god + 8);
@@ -282,8 +284,27 @@ private slots:
         QCOMPARE(windows.findForm().B1()->text(), QString("Найти"));
     }
 
+    // Over data of their own, a fixture's, the windows read that text throughout: the find dialog
+    // searches it through an index built for it, and without a word index there is no word search.
+    void theWindowsReadTheDataTheyAreGiven() {
+        const lexaro::testing::FixtureScripture fixture(lexaro::testing::joinLines(lexaro::testing::fixtureLines()));
+        const lexaro::ProgramData data(fixture.scripture);
+        ReaderWindows windows(data);
+        auto& form = windows.mainForm();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("WordSearchPanel")));
+        auto& find = windows.findForm();
+        find.showDialog();
+        find.E()->setText(QStringLiteral("мудрость"));
+        QTest::mouseClick(find.B1(), Qt::LeftButton);
+        QCOMPARE(windows.listForm().lineCount(), 1);
+        // the fixture's third book, chapter 1, verse 1
+        QCOMPARE(windows.listForm().LB()->model()->index(0, 0).data().toString(), QString("Тр. 1   :1"));
+    }
+
     void coloursChangeTheirControlsAndACancelChangesNothing() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         const Offset verse = Scripture::bible().line(300).start;
         parts(form).navigator()->ScrollToOffset(verse, verse);
@@ -346,7 +367,7 @@ private slots:
     }
 
     void theIconMenuNamesWhatItsFirstItemWillDo() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         emit parts(form).PopupMenu3()->aboutToShow();
         QCOMPARE(parts(form).PopupMenu3()->actions().first()->text(), QString("Свернуть"));
@@ -367,7 +388,7 @@ private slots:
         };
         for (std::size_t way = 0; way < ways.size(); ++way) {
             QFile::remove(lexaro::storage::kSettingsFileName);
-            MainForm form(lexaro::text::Scripture::bible());
+            MainForm form(lexaro::testing::bibleData());
             form.show();
             QSignalSpy closed(&form, &MainForm::windowClosed);
             ways[way](form);
@@ -380,7 +401,7 @@ private slots:
     }
 
     void helpOpensThePageOrSaysItIsMissing() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         QStringList opened;
         form.openHelpFile = [&opened](const QString& path) {
             opened << path;
@@ -401,7 +422,7 @@ private slots:
     // The desktop may have nothing that shows HTML, and a launcher that fails tells only the
     // standard error: the page is shown in the program's own help window.
     void helpShowsThePageInItsOwnWindow() {
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         Desktop desktop;
         writeHelpPage();
@@ -453,7 +474,7 @@ private slots:
         page.write((html + "<p>Конец</p></body></html>").toUtf8());
         page.close();
 
-        MainForm form(lexaro::text::Scripture::bible());
+        MainForm form(lexaro::testing::bibleData());
         form.show();
         parts(form).action("ToolButton3")->trigger();
         auto* help = form.findChild<QTextBrowser*>("HelpPage");
