@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "search/embedded_search_index.h"
 #include "search/search_engine.h"
 #include "tests/support/search_scan_reference.h"
 #include "text/cp1251.h"
@@ -22,7 +23,7 @@ SearchRequest requestFor(int which) {
 }
 
 void Search_Engine(benchmark::State& state) {
-    const lexaro::search::SearchEngine engine(Scripture::bible());
+    const lexaro::search::SearchEngine engine(Scripture::bible(), lexaro::search::embedded::searchIndex());
     const SearchRequest request = requestFor(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(engine.find(request));
 }
@@ -35,11 +36,12 @@ void Search_Scan(benchmark::State& state) {
 }
 BENCHMARK(Search_Scan)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The first search of a program: its engine made afresh over the index embedded at build time.
+// The first search of a program: its engine made afresh over the index embedded at build time, as
+// the program's data makes it.
 void Search_FirstFind(benchmark::State& state) {
     const SearchRequest request = requestFor(0);
     for (auto _ : state) {
-        const lexaro::search::SearchEngine engine(Scripture::bible());
+        const lexaro::search::SearchEngine engine(Scripture::bible(), lexaro::search::embedded::searchIndex());
         benchmark::DoNotOptimize(engine.find(request));
     }
 }
