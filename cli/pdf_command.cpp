@@ -34,7 +34,8 @@ int pdfCommand(const ProgramData& data, const Arguments& args, std::ostream&, st
     }
     // The pages are laid out by a module of our own, so that Qt is loaded for this command alone.
     std::string error;
-    const auto chapters = print::printedChapters(bible, std::get<std::vector<navigation::VerseRange>>(resolved));
+    const auto chapters = print::printedChapters(data.synodalText(), bible.books(),
+                                                 std::get<std::vector<navigation::VerseRange>>(resolved));
     if (!print::writePdfThroughModule(commentary::programDirectory(), chapters, args.back(), &error)) {
         err << "lexaro-cli: " << error << "\n";
         return kNotFound;

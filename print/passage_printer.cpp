@@ -56,8 +56,9 @@ std::vector<navigation::VerseRange> from(const PassagePrinter::Verses& source) {
 
 }  // namespace
 
-PassagePrinter::PassagePrinter(const text::Scripture& scripture, QWidget* window, Sources sources)
-    : QObject(window), scripture_(scripture), window_(window), sources_(std::move(sources)) {
+PassagePrinter::PassagePrinter(const text::BibleText& text, const text::BookTable& books, QWidget* window,
+                               Sources sources)
+    : QObject(window), text_(text), books_(books), window_(window), sources_(std::move(sources)) {
     setObjectName(QStringLiteral("PassagePrinter"));
     printAction_ = new QAction(QStringLiteral("Печать…"), this);
     printAction_->setObjectName(QStringLiteral("PrintPassage"));
@@ -85,9 +86,9 @@ std::optional<std::vector<PrintedChapter>> PassagePrinter::chooseChapters(const 
                                        PassageOffer{PassageSource::SearchResults, {}}};
     if (!verses[0].empty()) {
         const auto& chapter = verses[0].front();
-        offers[0].what = ui::toQString(chapterHeading(scripture_.books(), chapter.book, chapter.firstChapter));
+        offers[0].what = ui::toQString(chapterHeading(books_, chapter.book, chapter.firstChapter));
     }
-    if (!verses[1].empty()) offers[1].what = referenceOf(scripture_.books(), verses[1].front());
+    if (!verses[1].empty()) offers[1].what = referenceOf(books_, verses[1].front());
     if (!verses[2].empty()) offers[2].what = verseCount(verses[2].size());
 
     const auto offered = std::count_if(offers.begin(), offers.end(), [](const auto& o) { return !o.what.isEmpty(); });
@@ -95,7 +96,7 @@ std::optional<std::vector<PrintedChapter>> PassagePrinter::chooseChapters(const 
     std::optional<PassageSource> source = PassageSource::Chapter;
     if (offered > 1 || verses[0].empty()) source = choose(title, question, offers);
     if (!source) return std::nullopt;
-    auto chapters = printedChapters(scripture_, verses[static_cast<std::size_t>(*source)]);
+    auto chapters = printedChapters(text_, books_, verses[static_cast<std::size_t>(*source)]);
     if (chapters.empty()) return std::nullopt;
     return chapters;
 }

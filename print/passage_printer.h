@@ -13,7 +13,8 @@
 #include "navigation/citation.h"
 #include "print/passage_choice.h"
 #include "print/passage_pages.h"
-#include "text/scripture.h"
+#include "text/bible_text.h"
+#include "text/book_table.h"
 
 class QAction;
 class QWidget;
@@ -35,7 +36,7 @@ public:
     };
 
     // window: what the dialogs belong to and where the actions work.
-    PassagePrinter(const text::Scripture& scripture, QWidget* window, Sources sources);
+    PassagePrinter(const text::BibleText& text, const text::BookTable& books, QWidget* window, Sources sources);
 
     QAction* printAction() const { return printAction_; }
     QAction* pdfAction() const { return pdfAction_; }
@@ -62,7 +63,8 @@ private:
     // The document to print: the window's own, or the chapters chosen; nothing when cancelled or empty.
     std::optional<PrintedDocument> chooseDocument(const QString& title, const QString& question);
 
-    const text::Scripture& scripture_;
+    const text::BibleText& text_;
+    const text::BookTable& books_;
     QWidget* window_;
     Sources sources_;
     QAction* printAction_ = nullptr;

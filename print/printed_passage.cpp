@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "navigation/verse_line.h"
 #include "text/cp1251.h"
 #include "text/reference.h"
 
@@ -44,21 +43,20 @@ std::string chapterHeading(const text::BookTable& books, int book, int chapter) 
     return heading;
 }
 
-std::vector<PrintedChapter> printedChapters(const text::Scripture& scripture,
+std::vector<PrintedChapter> printedChapters(const text::BibleText& text, const text::BookTable& books,
                                             const std::vector<navigation::VerseRange>& ranges) {
     std::vector<PrintedChapter> chapters;
     for (const auto& range : ranges) {
-        if (range.book < 1 || range.book > scripture.books().count()) continue;
+        if (range.book < 1 || range.book > books.count()) continue;
         for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
-            const int first = chapter == range.firstChapter ? range.firstVerse : 1;
-            const int last = chapter == range.lastChapter ? range.lastVerse : scripture.verseCount(range.book, chapter);
-            for (int verse = first; verse <= last; ++verse) {
-                const auto line = navigation::verseLine(scripture, range.book, chapter, verse);
-                if (!line) continue;
+            for (const text::TextVerse& verse : text.chapter(range.book, chapter)) {
+                const int number = verse.address.verse;
+                if (chapter == range.firstChapter && number < range.firstVerse) continue;
+                if (chapter == range.lastChapter && number > range.lastVerse) break;
+                if (!verse.own) continue;
                 if (chapters.empty() || chapters.back().book != range.book || chapters.back().chapter != chapter)
-                    chapters.push_back(
-                        {range.book, chapter, chapterHeading(scripture.books(), range.book, chapter), {}});
-                chapters.back().verses.push_back({verse, oneLine(line->body)});
+                    chapters.push_back({range.book, chapter, chapterHeading(books, range.book, chapter), {}});
+                chapters.back().verses.push_back({number, oneLine(cp1251::fromUtf8(verse.text))});
             }
         }
     }

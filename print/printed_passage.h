@@ -1,12 +1,13 @@
 #pragma once
 // What a printed or PDF page shows of a passage: the verses it covers, chapter by chapter, each
-// chapter under its heading ("Евангелие от Иоанна, глава 3"). Built from the verse bodies only,
-// so no marker or structure character of the text reaches the page.
+// chapter under its heading ("Евангелие от Иоанна, глава 3"). Built from a text's verses only,
+// so no heading, marker or structure character of the text reaches the page.
 
 #include <string>
 #include <vector>
 
 #include "navigation/citation.h"
+#include "text/bible_text.h"
 #include "text/scripture.h"
 
 namespace lexaro::print {
@@ -35,9 +36,10 @@ struct PrintedDocument {
 // "Евангелие от Иоанна, глава 3"; a psalm is "Псалтырь, псалом 22" (cp1251).
 std::string chapterHeading(const text::BookTable& books, int book, int chapter);
 
-// The verses of the ranges in their order; a range's verses in one chapter, and the next range's
-// verses in that same chapter, share a section. Verses the text lacks are left out.
-std::vector<PrintedChapter> printedChapters(const text::Scripture& scripture,
+// The verses of the ranges in their order, as the text has them, under the books' headings; a
+// range's verses in one chapter, and the next range's verses in that same chapter, share a
+// section. Verses the text lacks are left out.
+std::vector<PrintedChapter> printedChapters(const text::BibleText& text, const text::BookTable& books,
                                             const std::vector<navigation::VerseRange>& ranges);
 
 // The whole chapter a caret at offset stands in; nothing on a heading or preface with no chapter.

@@ -451,7 +451,7 @@ void MainForm::attachPrinting() {
         return verses ? Verses{*verses} : Verses{};
     };
     sources.style = [this] { return print::PageStyle{r_->font(), r_->palette().color(QPalette::Text)}; };
-    printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
+    printer_ = new print::PassagePrinter(data_.synodalText(), scripture_.books(), this, std::move(sources));
     // Window-wide keys, and in the text's menu, above "О программе", where the reader looks for them.
     addActions({printer_->printAction(), printer_->pdfAction()});
     QMenu* menu = textMenu_->PopupMenu1();

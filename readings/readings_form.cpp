@@ -215,7 +215,7 @@ void ReadingsForm::buildControls() {
         return day ? printedDay(scripture_, *day) : print::PrintedDocument{};
     };
     sources.style = [this] { return print::PageStyle{readings_->font(), Qt::black}; };
-    printer_ = new print::PassagePrinter(scripture_, this, std::move(sources));
+    printer_ = new print::PassagePrinter(data_.synodalText(), scripture_.books(), this, std::move(sources));
     print_ = new QPushButton(QStringLiteral("Печать…"), this);
     print_->setObjectName(QStringLiteral("Print"));
     pdf_ = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);

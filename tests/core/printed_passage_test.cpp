@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "navigation/verse_line.h"
+#include "tests/support/program_data.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -58,12 +59,15 @@ TEST(PrintedPassage, RangesAreCutIntoChaptersInTheirOrder) {
         {{}, {}},
     };
     for (const auto& [ranges, expected] : cases)
-        EXPECT_EQ(outline(lexaro::print::printedChapters(bible(), ranges)), expected);
+        EXPECT_EQ(outline(lexaro::print::printedChapters(lexaro::testing::bibleData().synodalText(), bible().books(),
+                                                         ranges)),
+                  expected);
 }
 
 TEST(PrintedPassage, VersesCarryTheirBodiesOnly) {
     const int genesis = bookOf("Быт.");
-    const auto chapters = lexaro::print::printedChapters(bible(), {{genesis, 5, 3, 5, 3}});
+    const auto chapters = lexaro::print::printedChapters(lexaro::testing::bibleData().synodalText(), bible().books(),
+                                                         {{genesis, 5, 3, 5, 3}});
     ASSERT_EQ(chapters.size(), 1U);
     ASSERT_EQ(chapters[0].verses.size(), 1U);
     EXPECT_EQ(cp1251::toUtf8(chapters[0].verses[0].body),
