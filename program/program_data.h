@@ -1,9 +1,9 @@
 #pragma once
 // Everything the program reads, made once at start and handed to the windows and to the terminal
 // commands: the text, both of its search engines, the go-to tables, the parallel passages and the
-// readings' tables.
-// Nobody else chooses the data, so a window over a test's fixture reads that fixture throughout.
-// What is costly to make is made on first use, so that a command that needs none pays nothing.
+// readings' tables. Nobody else chooses the data, so windows over a test's fixture read that
+// fixture throughout. What is costly to make is made on first use, so that a command that needs
+// none pays nothing. A new source of data (another text, a store) becomes a member here.
 
 #include <memory>
 #include <mutex>
