@@ -28,12 +28,12 @@ constexpr int kSchemaVersion = 1;
 // Each step takes the schema from version k to k + 1; a new version appends one.
 constexpr const char* kMigrations[] = {
     R"(CREATE TABLE labels(
-           id INTEGER PRIMARY KEY,
+           id INTEGER PRIMARY KEY AUTOINCREMENT,  -- never reused: a stale id names no other mark
            name TEXT NOT NULL,
            name_key TEXT NOT NULL UNIQUE,
            colour INTEGER NOT NULL DEFAULT 0 CHECK (colour BETWEEN 0 AND 6));
        CREATE TABLE marks(
-           id INTEGER PRIMARY KEY,
+           id INTEGER PRIMARY KEY AUTOINCREMENT,  -- never reused: a stale id names no other mark
            uid TEXT NOT NULL UNIQUE,
            kind INTEGER NOT NULL CHECK (kind IN (1, 2)),
            colour INTEGER NOT NULL CHECK (colour BETWEEN 0 AND 6),
