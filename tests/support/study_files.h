@@ -46,8 +46,7 @@ inline void writeFileBytes(const std::string& path, const std::string& bytes) {
 
 // Runs check in a child process inside folder, as the user "nobody" when the tests run as root
 // (the folder is given to that user first, and becomes the root of its files); the paths check
-// uses are relative to folder. The
-// child's answer: empty when all went well, else what failed.
+// uses are relative to folder. The child's answer: empty when all went well, else what failed.
 inline std::string runAsOrdinaryUser(const std::string& folder, const std::function<std::string()>& check) {
     int pipe[2];
     if (::pipe(pipe) != 0) return "no pipe";
