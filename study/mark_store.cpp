@@ -138,7 +138,7 @@ std::string reasonOf(int code) {
         case SQLITE_PERM:
         case SQLITE_AUTH: return "нет прав";
         case SQLITE_CONSTRAINT: return "такая запись уже есть";
-        default: return "ошибка SQLite " + std::to_string(code) + " (" + sqlite3_errstr(code) + ")";
+        default: return "ошибка базы данных (код SQLite " + std::to_string(code) + ")";
     }
 }
 
@@ -147,6 +147,12 @@ std::string quoted(const std::string& text) { return "«" + text + "»"; }
 // What a change was, for its message: "выделение Ин.3:16", "заметку к Ин.3:16".
 std::string changeOf(const Mark& mark) {
     return (mark.kind == MarkKind::Note ? "заметку к " : "выделение ") + markReference(mark);
+}
+
+// The same in the genitive, after "изменение", "удаление": "заметки к Ин.3:16".
+std::string ofMark(const std::optional<Mark>& mark) {
+    if (!mark) return "отметки";
+    return (mark->kind == MarkKind::Note ? "заметки к " : "выделения ") + markReference(*mark);
 }
 
 bool makeFolders(const std::string& folder) {
@@ -460,7 +466,7 @@ Saved MarkStore::addNote(const text::VerseAddress& first, const text::VerseAddre
 }
 
 Saved MarkStore::update(const Mark& mark) {
-    Change change(db_.get(), writable(), "изменение: " + changeOf(mark));
+    Change change(db_.get(), writable(), "изменение " + ofMark(mark));
     if (const auto problem = markProblem(mark)) change.refuse(*problem);
     if (change.ok()) {
         auto write = db_->prepare(
@@ -499,7 +505,7 @@ Saved MarkStore::setColour(MarkId id, Colour colour) {
 
 Saved MarkStore::remove(MarkId id) {
     const auto stored = mark(id);
-    Change change(db_.get(), writable(), "удаление: " + (stored ? changeOf(*stored) : std::string("отметка")));
+    Change change(db_.get(), writable(), "удаление " + ofMark(stored));
     if (change.ok()) change.check(db_->prepare("DELETE FROM marks WHERE id = ?").bind(1, id).run());
     return change.finish(id);
 }
@@ -525,7 +531,7 @@ std::vector<Mark> MarkStore::removeHighlights(const text::VerseAddress& first, c
 }
 
 Saved MarkStore::restore(const Mark& mark) {
-    Change change(db_.get(), writable(), changeOf(mark));
+    Change change(db_.get(), writable(), "возвращение " + ofMark(mark));
     if (const auto problem = markProblem(mark)) change.refuse(*problem);
     if (change.ok() && change.check(insertMark(*db_, mark))) {
         const MarkId id = db_->lastInsertId();
@@ -649,7 +655,7 @@ std::optional<Label> MarkStore::labelNamed(const std::string& name) const {
 
 Saved MarkStore::setLabels(MarkId id, const std::vector<LabelId>& labels) {
     const auto stored = mark(id);
-    Change change(db_.get(), writable(), "метки: " + (stored ? changeOf(*stored) : std::string("отметка")));
+    Change change(db_.get(), writable(), "метки " + ofMark(stored));
     if (!stored) change.refuse("ее уже нет в базе");
     if (change.ok() &&
         change.check(db_->prepare("UPDATE marks SET changed = ?2 WHERE id = ?1").bind(1, id).bind(2, now()).run()))

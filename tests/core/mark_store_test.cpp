@@ -402,6 +402,13 @@ TEST(StudyOpen, AClosedFileOrFolderIsReportedAndItsMarksStillRead) {
         const Saved saved = store.addNote(kJohn316, kJohn316, "не сохранится");
         if (saved || saved.problem.find("новую заметку к Ин.3:16") == std::string::npos)
             failures += "change not refused: " + saved.problem + "\n";
+        const MarkId shown = store.marks().front().id;
+        const Saved removal = store.remove(shown);
+        if (removal || removal.problem !=
+                           "Не удалось сохранить удаление выделения Ин.3:16: база открыта только для "
+                           "чтения: папка или файл закрыты для записи.")
+            failures += "removal not refused: " + removal.problem + "\n";
+        if (!store.mark(shown)) failures += "the mark went\n";
         return failures;
     });
     EXPECT_EQ(failure, "");
