@@ -50,6 +50,12 @@ TEST(StudyMark, ReferencesWithTheReadersAbbreviations) {
     mark.first = {54, 3, 36};
     mark.last = {54, 4, 2};
     EXPECT_EQ(markReference(mark), "Ин.3:36-4:2");
+    EXPECT_TRUE(covers(mark, {54, 3, 36}));
+    EXPECT_TRUE(covers(mark, {54, 4, 1}));
+    EXPECT_TRUE(covers(mark, {54, 4, 2}));
+    EXPECT_FALSE(covers(mark, {54, 3, 35}));
+    EXPECT_FALSE(covers(mark, {54, 4, 3}));
+    EXPECT_FALSE(covers(mark, {53, 4, 1}));
     mark.first = mark.last = {21, 1, 1};
     EXPECT_EQ(markReference(mark), "Иов 1:1");
     mark.first = mark.last = {27, 0, 2};
