@@ -96,6 +96,24 @@ std::string uriOf(const std::string& path) {
     return uri;
 }
 
+// What went wrong, in the reader's words.
+std::string reasonOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_FULL: return "на диске нет места";
+        case SQLITE_READONLY: return "база открыта только для чтения: папка или файл закрыты для записи";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "база занята другой программой";
+        case SQLITE_IOERR: return "ошибка ввода-вывода";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return "база повреждена";
+        case SQLITE_CANTOPEN: return "файл базы не удается открыть";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "нет прав";
+        case SQLITE_CONSTRAINT: return "такая запись уже есть";
+        default: return "ошибка базы данных (код SQLite " + std::to_string(code) + ")";
+    }
+}
+
 Mark readMark(const sqlite::Statement& row) {
     Mark mark;
     mark.id = row.integer(0);
@@ -118,28 +136,14 @@ Mark readMark(const sqlite::Statement& row) {
     return mark;
 }
 
-std::vector<Mark> readMarks(sqlite::Statement& query) {
+// The marks a query gives; a query that stops short (a damaged page, a lock held too long) leaves
+// its reason in problem, so that the window can say so rather than show too few marks silently.
+std::vector<Mark> readMarks(sqlite::Statement& query, std::string& problem) {
     std::vector<Mark> marks;
-    while (query.step() == SQLITE_ROW) marks.push_back(readMark(query));
+    int code = SQLITE_ROW;
+    while ((code = query.step()) == SQLITE_ROW) marks.push_back(readMark(query));
+    problem = code == SQLITE_DONE ? std::string() : "Заметки прочитаны не все: " + reasonOf(code) + ".";
     return marks;
-}
-
-// What went wrong, in the reader's words.
-std::string reasonOf(int code) {
-    switch (code & 0xFF) {
-        case SQLITE_FULL: return "на диске нет места";
-        case SQLITE_READONLY: return "база открыта только для чтения: папка или файл закрыты для записи";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "база занята другой программой";
-        case SQLITE_IOERR: return "ошибка ввода-вывода";
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return "база повреждена";
-        case SQLITE_CANTOPEN: return "файл базы не удается открыть";
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return "нет прав";
-        case SQLITE_CONSTRAINT: return "такая запись уже есть";
-        default: return "ошибка базы данных (код SQLite " + std::to_string(code) + ")";
-    }
 }
 
 std::string quoted(const std::string& text) { return "«" + text + "»"; }
@@ -555,7 +559,7 @@ std::vector<Mark> MarkStore::marksOfChapters(int book, int firstChapter, int las
                               " FROM marks m WHERE m.book = ?1 AND m.first_chapter <= ?3 AND m.last_chapter >= ?2" +
                               kBibleOrder);
     query.bind(1, book).bind(2, firstChapter).bind(3, lastChapter);
-    return readMarks(query);
+    return readMarks(query, readProblem_);
 }
 
 std::vector<Mark> MarkStore::marks(const MarkFilter& filter) const {
@@ -572,7 +576,7 @@ std::vector<Mark> MarkStore::marks(const MarkFilter& filter) const {
     if (filter.colour) query.bind(2, static_cast<int>(*filter.colour));
     if (filter.label) query.bind(3, *filter.label);
     if (!key.empty()) query.bind(4, key);
-    return readMarks(query);
+    return readMarks(query, readProblem_);
 }
 
 int MarkStore::markCount() const {
