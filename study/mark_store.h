@@ -148,7 +148,8 @@ public:
     Saved setLabels(MarkId id, const std::vector<LabelId>& labels);
 
     // ---- backup ----
-    Backup backup(const MarkFilter& filter = {}) const;  // the marks the filter shows, and every label
+    // The marks the filter shows with the labels they carry; unfiltered, every label too.
+    Backup backup(const MarkFilter& filter = {}) const;
     // Merges a backup in one transaction: labels by name, marks by uid (or the same content).
     ImportReport import(const Backup& backup);
 
