@@ -26,5 +26,6 @@ int moduleCommand(const ProgramData& data, const Arguments& args, std::ostream& 
 int stepCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
 int readingsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
 int pdfCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int notesCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

@@ -13,6 +13,7 @@ set(rules
   "text|<Q|\"ui/|\"reader/|\"program/"
   "navigation|<Q|\"ui/|\"reader/|\"program/"
   "lectionary|<Q|\"ui/|\"reader/|\"program/"
+  "study|<Q|\"ui/|\"reader/|\"program/"
   "program|<Q|\"ui/|\"reader/"
   "cli|<Q|\"ui/|\"reader/"
   "storage|\"reader/|\"program/"
@@ -25,7 +26,7 @@ set(rules
   "readings|\"reader/"
   "print|\"reader/|\"program/"
   "modules|\"reader/|\"program/"
-  "ui|\"reader/|\"program/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/")
+  "ui|\"reader/|\"program/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"study/|\"preferences/|\"readings/|\"print/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
