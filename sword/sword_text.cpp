@@ -1,5 +1,7 @@
 #include "sword/sword_text.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <swkey.h>
 #include <swmodule.h>
 #include <versekey.h>
