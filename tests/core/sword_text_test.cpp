@@ -7,11 +7,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <versificationmgr.h>
 
 #include <gtest/gtest.h>
 
 #include "sword/sword_library.h"
 #include "sword/synodal_books.h"
+#include "text/book_table.h"
 #include "text/scripture.h"
 
 namespace {
@@ -195,6 +197,31 @@ TEST_F(SwordTexts, MapTheTablesVersesAsDiathekePrintsThem) {
         }
         EXPECT_EQ(found.text, printed) << where;
     }
+}
+
+// The reader's books are SWORD's Synodal ones, chapter for chapter and verse for verse, but for
+// Psalm 114, whose last two verses this edition keeps in one, and the Prayer of Manasseh, which it
+// does not have.
+TEST_F(SwordTexts, TheReadersBooksAreSwordsSynodalOnes) {
+    const auto* synodal = sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("Synodal");
+    ASSERT_NE(synodal, nullptr);
+    std::vector<std::string> differences;
+    for (int book = 1; book <= lexaro::text::kBibleBookCount; ++book) {
+        const std::string osis(lexaro::bibles::osisBook(book));
+        ASSERT_EQ(lexaro::bibles::readerBook(osis), book) << osis;
+        const int number = synodal->getBookNumberByOSISName(osis.c_str());
+        ASSERT_GE(number, 1) << osis;
+        const auto* theirs = synodal->getBook(number - 1);
+        const auto& ours = (*counts_)[static_cast<std::size_t>(book - 1)];
+        ASSERT_EQ(theirs->getChapterMax() + 1, static_cast<int>(ours.size())) << osis;
+        for (int chapter = 1; chapter <= theirs->getChapterMax(); ++chapter)
+            if (theirs->getVerseMax(chapter) != ours[static_cast<std::size_t>(chapter)])
+                differences.push_back(osis + " " + std::to_string(chapter));
+    }
+    EXPECT_EQ(differences, std::vector<std::string>{"Ps 114"});
+    EXPECT_EQ(lexaro::bibles::readerBook("PrMan"), 0);
+    EXPECT_EQ(lexaro::bibles::osisBook(50), "2Esd");  // "3 Ездры"
+    EXPECT_EQ(lexaro::bibles::osisBook(17), "1Esd");  // "2 Ездры"
 }
 
 TEST_F(SwordTexts, GiveEveryVerseOfTheReadersChapter) {
