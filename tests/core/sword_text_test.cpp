@@ -84,7 +84,14 @@ const Case kCases[] = {
     {{54, 3, 16}, "StatResGNT", "John 3:16", "Οὕτως γὰρ ἠγάπησεν"},
     {{54, 3, 16}, "WLC", "", ""},  // an Old Testament alone: never a verse of Genesis
     {{1, 1, 1}, "StatResGNT", "", ""},
-    {{9, 21, 1}, "WLC", "1Sam 21:1", ""},
+    {{9, 20, 43}, "WLC", "1Sam 21:1", "וַיָּ֖קָם וַיֵּלַ֑ךְ"},  // the Synodal and the Hebrew split KJV 20:42
+    {{9, 20, 43}, kKjv, "", ""},
+    {{9, 21, 1}, "WLC", "1Sam 21:2", ""},
+    {{9, 24, 1}, "WLC", "1Sam 24:1", ""},  // KJV 23:29
+    {{9, 24, 1}, kKjv, "1Sam 23:29", "And David went up from thence"},
+    {{22, 113, 9}, "WLC", "Ps 115:1", "לֹ֤א לָ֥נוּ"},
+    {{22, 147, 1}, "WLC", "Ps 147:12", ""},
+    {{4, 30, 1}, "WLC", "Num 30:1", ""},
 };
 
 // Blanks run together and SWORD's paragraph sign dropped, as the texts give a verse.
