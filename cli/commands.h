@@ -27,5 +27,10 @@ int stepCommand(const ProgramData& data, const Arguments& args, std::ostream& ou
 int readingsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
 int pdfCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
 int notesCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int textsCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+int compareCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err);
+// read --text NAME: the reference's verses in that text, each beside the reader's address.
+int readTextCommand(const ProgramData& data, const std::string& name, const Arguments& reference, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace lexaro::cli

@@ -25,12 +25,14 @@ std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offse
 
 constexpr const char* kReadUsage =
     "Использование: lexaro-cli read [--format before|after] [--numbers] [--paragraph] ССЫЛКА\n"
+    "               lexaro-cli read --text ТЕКСТ ССЫЛКА\n"
     "               (например, \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
 
 // read's words: the reference's words, and the citation form when an option asks for one.
 struct ReadRequest {
     Arguments reference;
     std::optional<navigation::CitationFormat> citation;
+    std::optional<std::string> text;  // --text: one of the texts, line by line
 };
 
 std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
@@ -53,6 +55,12 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
             citation().verseNumbers = true;
         } else if (word == "--paragraph") {
             citation().paragraph = true;
+        } else if (word == "--text") {
+            if (i + 1 >= args.size()) {
+                err << "lexaro-cli: после --text нужно имя текста (их список дает lexaro-cli texts)\n" << kReadUsage;
+                return std::nullopt;
+            }
+            request.text = args[++i];
         } else if (word.starts_with("--")) {
             err << "lexaro-cli: неизвестный ключ «" << word << "»\n" << kReadUsage;
             return std::nullopt;
@@ -62,6 +70,10 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
     }
     if (request.reference.empty()) {
         err << kReadUsage;
+        return std::nullopt;
+    }
+    if (request.text && request.citation) {
+        err << "lexaro-cli: --text не сочетается с --format, --numbers и --paragraph\n" << kReadUsage;
         return std::nullopt;
     }
     return request;
@@ -84,6 +96,7 @@ int verseCommand(const ProgramData& data, const Arguments& args, std::ostream& o
 int readCommand(const ProgramData& data, const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto request = parseRead(args, err);
     if (!request) return kUsage;
+    if (request->text) return readTextCommand(data, *request->text, request->reference, out, err);
     const auto& bible = data.scripture();
     const go::GotoTables& tables = data.gotoTables();
     const auto resolved = resolvePassage(request->reference, bible, tables);

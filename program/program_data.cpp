@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commentary/module_loader.h"
 #include "lectionary/embedded_lectionary.h"
 #include "search/embedded_search_index.h"
 #include "search/word_index.h"
@@ -46,6 +47,15 @@ const lectionary::FeastTable& ProgramData::feasts() const {
                                                       text::BookTable(text::BookTable::bibleEntries(), 0), faults));
     });
     return *feasts_;
+}
+
+bibles::SwordTexts& ProgramData::swordTexts() const {
+    std::call_once(swordTextsMade_, [this] {
+        const std::string directory = commentary::programDirectory();
+        swordTexts_ = std::make_unique<bibles::SwordTexts>(directory, bibles::defaultPlaces(directory),
+                                                           bibles::verseCountsOf(scripture_));
+    });
+    return *swordTexts_;
 }
 
 }  // namespace lexaro

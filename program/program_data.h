@@ -15,6 +15,7 @@
 #include "parallel/parallel_lookup.h"
 #include "search/search_engine.h"
 #include "search/word_search.h"
+#include "sword/sword_loader.h"
 #include "text/scripture.h"
 #include "text/synodal_text.h"
 
@@ -44,6 +45,8 @@ public:
     // The readings' tables, read on first use.
     const lectionary::ReadingTable& readings() const;
     const lectionary::FeastTable& feasts() const;
+    // The SWORD texts beside the reader's own; their library is loaded on the first question.
+    bibles::SwordTexts& swordTexts() const;
 
 private:
     const text::Scripture& scripture_;
@@ -58,6 +61,8 @@ private:
     mutable std::optional<lectionary::ReadingTable> readings_;
     mutable std::once_flag feastsRead_;
     mutable std::optional<lectionary::FeastTable> feasts_;
+    mutable std::once_flag swordTextsMade_;
+    mutable std::unique_ptr<bibles::SwordTexts> swordTexts_;
 };
 
 }  // namespace lexaro

@@ -16,6 +16,7 @@ set(rules
   "study|<Q|\"ui/|\"reader/|\"program/"
   "program|<Q|\"ui/|\"reader/"
   "cli|<Q|\"ui/|\"reader/"
+  "sword|<Q|\"ui/|\"reader/|\"program/"
   "storage|\"reader/|\"program/"
   "search|\"reader/|\"program/"
   "goto|\"reader/|\"program/"
@@ -26,7 +27,7 @@ set(rules
   "readings|\"reader/"
   "print|\"reader/|\"program/"
   "modules|\"reader/|\"program/"
-  "ui|\"reader/|\"program/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"study/|\"preferences/|\"readings/|\"print/")
+  "ui|\"reader/|\"program/|\"sword/|\"study/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
