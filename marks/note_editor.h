@@ -13,7 +13,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 
-namespace lexaro::study {
+namespace lexaro::marks {
 
 class NoteEditor : public QDockWidget {
     Q_OBJECT
@@ -61,4 +61,4 @@ private:
     bool loading_ = false;  // the editor itself fills the text
 };
 
-}  // namespace lexaro::study
+}  // namespace lexaro::marks

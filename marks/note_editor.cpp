@@ -1,4 +1,4 @@
-#include "study/note_editor.h"
+#include "marks/note_editor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,7 +14,7 @@
 
 #include "ui/accessibility.h"
 
-namespace lexaro::study {
+namespace lexaro::marks {
 
 NoteEditor::NoteEditor(QWidget* parent) : QDockWidget(QStringLiteral("Заметка"), parent) {
     setObjectName(QStringLiteral("NoteEditor"));
@@ -30,21 +30,21 @@ NoteEditor::NoteEditor(QWidget* parent) : QDockWidget(QStringLiteral("Замет
     layout->addWidget(reference_);
 
     auto* formatting = new QHBoxLayout;
-    auto button = [contents, formatting](const char* name, const QString& caption, const QString& spoken,
-                                         const QKeySequence& keys) {
+    // Buttons, not keys: the window's keys (Ctrl+B, Ctrl+I, Ctrl+L) work in the note too.
+    auto button = [contents, formatting](const char* name, const QString& caption, const QString& spoken) {
         auto* tool = new QToolButton(contents);
         tool->setObjectName(QString::fromLatin1(name));
         tool->setText(caption);
-        tool->setToolTip(QStringLiteral("%1 (%2)").arg(spoken, keys.toString(QKeySequence::NativeText)));
+        tool->setToolTip(spoken);
         ui::nameForReaders(tool, spoken);
         formatting->addWidget(tool);
         return tool;
     };
-    QToolButton* boldButton = button("NoteBold", QStringLiteral("Ж"), QStringLiteral("Жирный"), Qt::CTRL | Qt::Key_B);
+    QToolButton* boldButton = button("NoteBold", QStringLiteral("Ж"), QStringLiteral("Жирный"));
     QToolButton* italicButton =
-        button("NoteItalic", QStringLiteral("К"), QStringLiteral("Курсив"), Qt::CTRL | Qt::Key_I);
+        button("NoteItalic", QStringLiteral("К"), QStringLiteral("Курсив"));
     QToolButton* listButton =
-        button("NoteList", QStringLiteral("• Список"), QStringLiteral("Список"), Qt::CTRL | Qt::Key_L);
+        button("NoteList", QStringLiteral("• Список"), QStringLiteral("Список"));
     QFont boldCaption = boldButton->font();
     boldCaption.setBold(true);
     boldButton->setFont(boldCaption);
@@ -80,19 +80,8 @@ NoteEditor::NoteEditor(QWidget* parent) : QDockWidget(QStringLiteral("Замет
     layout->addLayout(foot);
     setWidget(contents);
 
-    // The editor's own keys for the formatting, while the text has the focus.
-    auto key = [this](const QKeySequence& keys, const std::function<void()>& act) {
-        auto* action = new QAction(text_);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, act);
-        text_->addAction(action);
-    };
     auto makeBold = [this] { wrapSelection(QStringLiteral("**"), QStringLiteral("**")); };
     auto makeItalic = [this] { wrapSelection(QStringLiteral("*"), QStringLiteral("*")); };
-    key(Qt::CTRL | Qt::Key_B, makeBold);
-    key(Qt::CTRL | Qt::Key_I, makeItalic);
-    key(Qt::CTRL | Qt::Key_L, [this] { toggleListLine(); });
     connect(boldButton, &QToolButton::clicked, this, makeBold);
     connect(italicButton, &QToolButton::clicked, this, makeItalic);
     connect(listButton, &QToolButton::clicked, this, [this] { toggleListLine(); });
@@ -188,4 +177,4 @@ void NoteEditor::toggleListLine() {
     }
 }
 
-}  // namespace lexaro::study
+}  // namespace lexaro::marks

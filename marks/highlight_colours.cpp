@@ -1,4 +1,4 @@
-#include "study/highlight_colours.h"
+#include "marks/highlight_colours.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -6,7 +6,7 @@
 
 #include "ui/theme.h"
 
-namespace lexaro::study {
+namespace lexaro::marks {
 
 QString highlightName(int colour) {
     static const std::array<QString, kHighlightColours> names = {
@@ -31,4 +31,4 @@ QIcon highlightIcon(int colour) {
     return QIcon(square);
 }
 
-}  // namespace lexaro::study
+}  // namespace lexaro::marks

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QString>
 
-namespace lexaro::study {
+namespace lexaro::marks {
 
 inline constexpr int kHighlightColours = 6;
 
@@ -17,4 +17,4 @@ QColor highlightShade(int colour);
 // A small square of the shade, for the menus and the lists.
 QIcon highlightIcon(int colour);
 
-}  // namespace lexaro::study
+}  // namespace lexaro::marks
