@@ -8,6 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
   libstemmer-dev
+  libsqlite3-dev
   fonts-dejavu-core qt6-translations-l10n
 )
 if [ "${1:-test}" = test ]; then

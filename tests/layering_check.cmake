@@ -11,6 +11,7 @@ set(rules
   "text|<Q|\"ui/|\"reader/"
   "navigation|<Q|\"ui/|\"reader/"
   "lectionary|<Q|\"ui/|\"reader/"
+  "study|<Q|\"ui/|\"reader/"
   "cli|<Q|\"ui/|\"reader/"
   "storage|\"reader/"
   "search|\"reader/"
@@ -23,7 +24,7 @@ set(rules
   "print|\"reader/"
   "marks|\"reader/"
   "modules|\"reader/"
-  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/|\"marks/")
+  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"study/|\"preferences/|\"readings/|\"print/|\"marks/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
