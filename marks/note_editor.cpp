@@ -41,10 +41,8 @@ NoteEditor::NoteEditor(QWidget* parent) : QDockWidget(QStringLiteral("Замет
         return tool;
     };
     QToolButton* boldButton = button("NoteBold", QStringLiteral("Ж"), QStringLiteral("Жирный"));
-    QToolButton* italicButton =
-        button("NoteItalic", QStringLiteral("К"), QStringLiteral("Курсив"));
-    QToolButton* listButton =
-        button("NoteList", QStringLiteral("• Список"), QStringLiteral("Список"));
+    QToolButton* italicButton = button("NoteItalic", QStringLiteral("К"), QStringLiteral("Курсив"));
+    QToolButton* listButton = button("NoteList", QStringLiteral("• Список"), QStringLiteral("Список"));
     QFont boldCaption = boldButton->font();
     boldCaption.setBold(true);
     boldButton->setFont(boldCaption);
@@ -142,6 +140,8 @@ void NoteEditor::saveNow() {
     pause_->stop();
     emit textSaved(text());
 }
+
+void NoteEditor::dropPending() { pause_->stop(); }
 
 void NoteEditor::tellSaved(bool saved, const QString& problem) {
     state_->setText(saved ? QStringLiteral("Сохранено") : problem);

@@ -32,6 +32,8 @@ public:
     QString reference() const;
     // Sends what waits for the pause at once.
     void saveNow();
+    // Forgets what waits for the pause: the note is gone.
+    void dropPending();
     // What the line under the text says: saved, or what could not be saved.
     void tellSaved(bool saved, const QString& problem = {});
 

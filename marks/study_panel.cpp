@@ -40,11 +40,10 @@ StudyPanel::StudyPanel(QWidget* parent) : QDockWidget(QStringLiteral("Мои з�
     kind_ = combo("StudyKind", QStringLiteral("Вид"),
                   {QStringLiteral("Все отметки"), QStringLiteral("Выделения"), QStringLiteral("Заметки")});
     colour_ = combo("StudyColour", QStringLiteral("Цвет"), {QStringLiteral("Все цвета")});
-    for (int colour = 0; colour < kHighlightColours; ++colour)
-        colour_->addItem(highlightIcon(colour), highlightName(colour));
+    for (const study::Colour colour : study::kColours) colour_->addItem(highlightIcon(colour), highlightName(colour));
     label_ = combo("StudyLabel", QStringLiteral("Метка"), {QStringLiteral("Все метки")});
-    order_ = combo("StudyOrder", QStringLiteral("Порядок"),
-                   {QStringLiteral("По порядку книг"), QStringLiteral("По дате")});
+    order_ =
+        combo("StudyOrder", QStringLiteral("Порядок"), {QStringLiteral("По порядку книг"), QStringLiteral("По дате")});
     filters->addWidget(kind_, 0, 0);
     filters->addWidget(colour_, 0, 1);
     filters->addWidget(label_, 1, 0);
@@ -80,7 +79,8 @@ StudyPanel::StudyPanel(QWidget* parent) : QDockWidget(QStringLiteral("Мои з�
     connect(search_, &QLineEdit::textChanged, this, &StudyPanel::filterChanged);
     for (QComboBox* box : {kind_, colour_, label_, order_})
         connect(box, &QComboBox::currentIndexChanged, this, &StudyPanel::filterChanged);
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit rowChosen(list_->row(item)); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit rowChosen(list_->row(item)); });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit rowChosen(list_->row(item)); });
     connect(list_, &QWidget::customContextMenuRequested, this,
@@ -91,7 +91,8 @@ StudyPanel::Filter StudyPanel::filter() const {
     Filter chosen;
     chosen.search = search_->text().trimmed();
     chosen.kind = static_cast<Kind>(kind_->currentIndex());
-    chosen.colour = colour_->currentIndex() - 1;
+    if (const int colour = colour_->currentIndex(); colour > 0)
+        chosen.colour = study::kColours[static_cast<std::size_t>(colour - 1)];
     chosen.label = label_->currentIndex() > 0 ? label_->currentText() : QString();
     chosen.byDate = order_->currentIndex() == 1;
     return chosen;

@@ -6,7 +6,10 @@
 #include <QDockWidget>
 #include <QIcon>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "study/mark.h"
 
 class QComboBox;
 class QLabel;
@@ -22,11 +25,11 @@ class StudyPanel : public QDockWidget {
 public:
     enum class Kind { All, Highlights, Notes };
     struct Filter {
-        QString search;     // in the notes' text; empty: every mark
+        QString search;  // in the notes' text; empty: every mark
         Kind kind = Kind::All;
-        int colour = -1;    // -1: every colour
-        QString label;      // empty: every label
-        bool byDate = false;  // newest first, else in Bible order
+        std::optional<study::Colour> colour;  // nothing: every colour
+        QString label;                        // empty: every label
+        bool byDate = false;                  // newest first, else in Bible order
     };
     struct Row {
         QString reference;
