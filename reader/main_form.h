@@ -33,6 +33,15 @@ namespace lexaro::storage {
 class FolderLock;
 }
 
+namespace lexaro::marks {
+class NoteEditor;
+class NoteKeeper;
+class PanelKeeper;
+class StudyDesk;
+class StudyMenu;
+class StudyPanel;
+}  // namespace lexaro::marks
+
 namespace lexaro::reader {
 
 class BookmarkBar;
@@ -45,6 +54,7 @@ class ReaderPlace;
 class ReaderToolBar;
 class ReadingMode;
 class TextZoom;
+class UndoKeys;
 class SettingsKeeper;
 class SplashTimer;
 class StatusPanels;
@@ -102,6 +112,8 @@ public:
     bool opensMaximised() const;
     // The text's family, weight and spacing shown now.
     const ui::TextFontChoice& textFont() const { return textFont_; }
+    // The reader's marks: the parallel columns shade their verses through it (shadeOf).
+    marks::StudyDesk& studyDesk() const { return *study_; }
     // How help is shown: in the window's own help window.
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
@@ -150,6 +162,9 @@ private:
     void saveAll(Telling telling = Telling::Message);
     void rMouseDown();
     void attachPrinting();
+    // The reader's highlights, notes and labels: the text shows them, the text menu makes them.
+    void attachStudy();
+    void showStudyInText();
 
     const text::Scripture& scripture_;
     text::Offset ClickOffset_ = 0;
@@ -179,6 +194,13 @@ private:
     std::unique_ptr<WindowLayout> layout_;
     ui::TextFontChoice textFont_;
     commentary::CommentaryPanel* commentaryPanel_ = nullptr;
+    marks::StudyDesk* study_ = nullptr;
+    marks::NoteEditor* noteEditor_ = nullptr;
+    marks::NoteKeeper* noteKeeper_ = nullptr;
+    marks::StudyPanel* studyPanel_ = nullptr;
+    marks::PanelKeeper* panelKeeper_ = nullptr;
+    marks::StudyMenu* studyMenu_ = nullptr;
+    UndoKeys* undoKeys_ = nullptr;
 };
 
 }  // namespace lexaro::reader
