@@ -168,14 +168,12 @@ std::string toJson(const Backup& backup) {
                ", \"colour\": " + json::quoted(colourKey(mark.colour)) + ",\n     \"first\": " + address(mark.first) +
                ", \"last\": " + address(mark.last) + ",\n     \"note\": " + json::quoted(mark.note) +
                ",\n     \"labels\": [";
-        bool firstLabel = true;
-        for (const LabelId label : mark.labels) {
-            const auto name = names.find(label);
-            if (name == names.end()) continue;
-            if (!firstLabel) out += ", ";
-            firstLabel = false;
-            out += json::quoted(name->second);
-        }
+        // By name, so that the same marks give the same file whatever the labels' numbers.
+        std::vector<std::string> labels;
+        for (const LabelId label : mark.labels)
+            if (const auto name = names.find(label); name != names.end()) labels.push_back(name->second);
+        std::sort(labels.begin(), labels.end());
+        for (std::size_t n = 0; n < labels.size(); ++n) out += (n ? ", " : "") + json::quoted(labels[n]);
         out +=
             "], \"created\": " + std::to_string(mark.created) + ", \"changed\": " + std::to_string(mark.changed) + "}";
     }

@@ -5,18 +5,32 @@
 namespace lexaro::study {
 namespace {
 
+struct Shift {
+    char32_t first, last;  // capitals
+    char32_t lower;        // the small letter of first
+};
+
+// The capitals and the small letters they fold to.
+constexpr Shift kShifts[] = {
+    {U'A', U'Z', U'a'},       {0x00C0, 0x00D6, 0x00E0},  // À..Ö
+    {0x00D8, 0x00DE, 0x00F8},                            // Ø..Þ
+    {0x0386, 0x0386, 0x03AC},                            // Ά
+    {0x0388, 0x038A, 0x03AD},                            // Έ..Ί
+    {0x038C, 0x038C, 0x03CC},                            // Ό
+    {0x038E, 0x038F, 0x03CD},                            // Ύ, Ώ
+    {0x0391, 0x03A1, 0x03B1},                            // Α..Ρ
+    {0x03A3, 0x03AB, 0x03C3},                            // Σ..Ϋ
+    {0x0400, 0x040F, 0x0450},                            // Ѐ..Џ
+    {0x0410, 0x042F, 0x0430},                            // А..Я
+};
+
 char32_t fold(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 0x20;
-    if (c >= 0x0410 && c <= 0x042F)
-        c += 0x20;  // А..Я
-    else if (c >= 0x0400 && c <= 0x040F)
-        c += 0x50;  // Ѐ..Џ
-    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        c += 0x20;  // À..Þ but ×
-    else if (c >= 0x0391 && c <= 0x03A9 && c != 0x03A2)
-        c += 0x20;  // Α..Ω
-    else if (c == 0x03C2)
-        c = 0x03C3;               // final sigma
+    for (const Shift& shift : kShifts)
+        if (c >= shift.first && c <= shift.last) {
+            c = shift.lower + (c - shift.first);
+            break;
+        }
+    if (c == 0x03C2) c = 0x03C3;  // final sigma as any other
     if (c == 0x0451) c = 0x0435;  // ё as е
     return c;
 }

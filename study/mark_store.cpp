@@ -28,12 +28,12 @@ constexpr int kSchemaVersion = 1;
 // Each step takes the schema from version k to k + 1; a new version appends one.
 constexpr const char* kMigrations[] = {
     R"(CREATE TABLE labels(
-           id INTEGER PRIMARY KEY,
+           id INTEGER PRIMARY KEY AUTOINCREMENT,  -- never reused: a stale id names no other mark
            name TEXT NOT NULL,
            name_key TEXT NOT NULL UNIQUE,
            colour INTEGER NOT NULL DEFAULT 0 CHECK (colour BETWEEN 0 AND 6));
        CREATE TABLE marks(
-           id INTEGER PRIMARY KEY,
+           id INTEGER PRIMARY KEY AUTOINCREMENT,  -- never reused: a stale id names no other mark
            uid TEXT NOT NULL UNIQUE,
            kind INTEGER NOT NULL CHECK (kind IN (1, 2)),
            colour INTEGER NOT NULL CHECK (colour BETWEEN 0 AND 6),
@@ -67,15 +67,33 @@ Moment now() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Drawn afresh each time: a generator's state would be shared by the processes forked after it.
 std::string newUid() {
-    static std::mt19937_64 generator{std::random_device{}()};
+    std::random_device source;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string uid;
-    for (int part = 0; part < 2; ++part) {
-        std::uint64_t bits = generator();
-        for (int k = 0; k < 16; ++k, bits >>= 4) uid += kHex[bits & 15];
+    for (int part = 0; part < 4; ++part) {
+        std::uint32_t bits = source();
+        for (int k = 0; k < 8; ++k, bits >>= 4) uid += kHex[bits & 15];
     }
     return uid;
+}
+
+// A path as an SQLite URI: the characters a URI gives a meaning to, escaped.
+std::string uriOf(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '%' || c == '?' || c == '#' || byte < 0x21 || byte == 0x7F) {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 15];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
 }
 
 Mark readMark(const sqlite::Statement& row) {
@@ -214,6 +232,7 @@ OpenResult MarkStore::open(const std::string& path, const StoreOptions& options)
 
     db_ = std::make_unique<sqlite::Database>();
     const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    errno = 0;
     int code = db_->open(path, flags);
     bool readOnly = options.readOnly;
     if (code != SQLITE_OK && exists && !readOnly) {
@@ -226,11 +245,18 @@ OpenResult MarkStore::open(const std::string& path, const StoreOptions& options)
                                                 (systemError ? text::systemErrorText(systemError) : reasonOf(code)) +
                                                 "." + where);
     }
+    // SQLite opens a file it may not write read-only without a word.
+    if (sqlite3_db_readonly(db_->handle(), "main") == 1) readOnly = true;
     sqlite3_busy_timeout(db_->handle(), options.busyTimeoutMs);
-    sqlite3_extended_result_codes(db_->handle(), 1);
 
     // The first read of the file: SQLITE_NOTADB for a file that only starts like a database.
-    const std::int64_t application = db_->integer("PRAGMA application_id", -1);
+    std::int64_t application = db_->integer("PRAGMA application_id", -1);
+    if (application < 0 && readOnly && exists) {
+        // A log-ahead database in a folder closed for writing: its shared-memory file cannot be made,
+        // so it is read as a file nobody changes meanwhile.
+        if (db_->open(uriOf(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
+            application = db_->integer("PRAGMA application_id", -1);
+    }
     if (application < 0) {
         const int error = db_->errorCode();
         if ((error & 0xFF) == SQLITE_NOTADB || (error & 0xFF) == SQLITE_CORRUPT)
