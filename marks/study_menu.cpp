@@ -15,6 +15,7 @@ StudyMenu::StudyMenu(StudyDesk& desk, NoteKeeper& notes, Verses verses, QWidget*
     setObjectName(QStringLiteral("StudyMenu"));
     colours_ = new QMenu(QStringLiteral("Выделить цветом"), window);
     colours_->setObjectName(QStringLiteral("HighlightMenu"));
+    colours_->menuAction()->setObjectName(QStringLiteral("HighlightColours"));
     auto windowKey = [window](QAction* action, const char* name, const QKeySequence& keys) {
         action->setObjectName(QString::fromLatin1(name));
         if (!keys.isEmpty()) {

@@ -32,7 +32,7 @@ struct Theme {
     QColor foundMarkBackground, foundMarkText;  // the matched words in the word-search list
     QColor accentText;                          // a button's text that asks to be seen ("Найти")
     // The reader's six highlight colours behind a verse, in the order the study lists them
-    // (yellow, green, blue, pink, orange, lilac): the theme's text reads on each.
+    // (yellow, green, blue, pink, orange, violet): the theme's text reads on each.
     std::array<QColor, 6> highlights;
 };
 

@@ -70,7 +70,7 @@ std::vector<Pair> legibilityPairs(const lexaro::ui::Theme& theme, const QPalette
     };
     static const char* const highlightNames[] = {"text on yellow highlight", "text on green highlight",
                                                  "text on blue highlight",   "text on pink highlight",
-                                                 "text on orange highlight", "text on lilac highlight"};
+                                                 "text on orange highlight", "text on violet highlight"};
     for (std::size_t colour = 0; colour < theme.highlights.size(); ++colour)
         pairs.push_back({highlightNames[colour], text, theme.highlights[colour]});
     return pairs;

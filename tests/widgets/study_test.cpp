@@ -1,0 +1,297 @@
+// The reader's marks in the reading window: highlights over the verses a selection touches and
+// their undo, a note saved as it is typed with its marker, the panel "Мои заметки" (filters,
+// search, the count in its header, a click to the verse) and the damaged database at start.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+#include <memory>
+
+#include "marks/highlight_colours.h"
+#include "marks/note_editor.h"
+#include "marks/study_desk.h"
+#include "marks/study_panel.h"
+#include "reader/main_form.h"
+#include "tests/support/reader_parts.h"
+#include "tests/widgets/shown_form.h"
+#include "tests/widgets/temporary_current_dir.h"
+#include "text/scripture.h"
+#include "text/view_position.h"
+#include "ui/message_box.h"
+#include "widget_test_main.h"
+
+using lexaro::marks::StudyDesk;
+using lexaro::reader::MainForm;
+using lexaro::reader::test::parts;
+using lexaro::reader::test::shownForm;
+using lexaro::study::Colour;
+using lexaro::study::MarkKind;
+using lexaro::text::Scripture;
+using lexaro::text::VerseAddress;
+
+namespace {
+
+const Scripture& bible() { return Scripture::bible(); }
+
+StudyDesk& deskOf(const MainForm& form) { return *form.findChild<StudyDesk*>(QStringLiteral("StudyDesk")); }
+
+QAction* action(const MainForm& form, const char* name) { return parts(form).action(name); }
+
+// Selects the verses first..last of the text, as a reader dragging over them would.
+void selectVerses(MainForm& form, const VerseAddress& first, const VerseAddress& last) {
+    const auto from = bible().offsetsOf(first);
+    const auto to = bible().offsetsOf(last);
+    QVERIFY(from && to);
+    parts(form).navigator()->ScrollToOffset(to->caret + 2, from->caret);
+    parts(form).navigator()->ShowPosition();
+}
+
+// The verses of the chapter the view shades, as (verse, colour) pairs.
+QList<QPair<int, QColor>> shadedVerses(const MainForm& form) {
+    QList<QPair<int, QColor>> shaded;
+    for (const auto& selection : parts(form).r()->extraSelections()) {
+        if (selection.format.property(QTextFormat::FullWidthSelection).toBool()) continue;  // the landing
+        if (!selection.format.hasProperty(QTextFormat::BackgroundBrush)) continue;
+        const auto offset = lexaro::text::offsetOfViewPosition(bible(), selection.cursor.selectionStart());
+        const auto address = bible().addressAt(offset);
+        if (address) shaded.append({address->verse, selection.format.background().color()});
+    }
+    return shaded;
+}
+
+std::vector<lexaro::study::Mark> allMarks(const MainForm& form) { return deskOf(form).store().marks(); }
+
+// Types text key by key, as the window system delivers letters QTest has no key for.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+QString databasePath() { return StudyDesk::defaultPath(); }
+
+void removeDatabase() {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(databasePath() + suffix);
+    QDir folder = QFileInfo(databasePath()).dir();
+    for (const QString& aside : folder.entryList({QStringLiteral("study.sqlite.damaged-*")}, QDir::Files))
+        QFile::remove(folder.filePath(aside));
+}
+
+}  // namespace
+
+class StudyTest : public QObject {
+    Q_OBJECT
+    TemporaryCurrentDir workDir;
+
+private slots:
+    void init() {
+        removeDatabase();
+        lexaro::ui::setMessageSink([](const QString&) {});
+    }
+    void cleanup() { lexaro::ui::setMessageSink({}); }
+
+    void aSelectionAcrossVersesHighlightsEachAndCtrlZTakesItBack() {
+        auto form = shownForm();
+        selectVerses(*form, {1, 1, 2}, {1, 1, 4});
+        action(*form, "Highlight_green")->trigger();
+        const auto marks = allMarks(*form);
+        QCOMPARE(marks.size(), std::size_t(1));
+        QCOMPARE(marks.front().first, (VerseAddress{1, 1, 2}));
+        QCOMPARE(marks.front().last, (VerseAddress{1, 1, 4}));
+        QCOMPARE(marks.front().colour, Colour::Green);
+        const QColor green = lexaro::marks::highlightShade(Colour::Green);
+        QCOMPARE(shadedVerses(*form), (QList<QPair<int, QColor>>{{2, green}, {3, green}, {4, green}}));
+
+        // The middle verse loses its colour; the verses on either side keep theirs.
+        selectVerses(*form, {1, 1, 3}, {1, 1, 3});
+        action(*form, "RemoveHighlight")->trigger();
+        QCOMPARE(shadedVerses(*form), (QList<QPair<int, QColor>>{{2, green}, {4, green}}));
+        QCOMPARE(allMarks(*form).size(), std::size_t(2));
+
+        // Ctrl+Z in the text brings the verse's colour back, and then takes the highlight away.
+        QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shadedVerses(*form), (QList<QPair<int, QColor>>{{2, green}, {3, green}, {4, green}}));
+        QCOMPARE(allMarks(*form).size(), std::size_t(1));
+        QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(shadedVerses(*form).isEmpty());
+        QVERIFY(allMarks(*form).empty());
+    }
+
+    void anotherColourOverAHighlightTakesItsVersesOnly() {
+        auto form = shownForm();
+        selectVerses(*form, {1, 1, 2}, {1, 1, 5});
+        action(*form, "Highlight_yellow")->trigger();
+        selectVerses(*form, {1, 1, 4}, {1, 1, 6});
+        action(*form, "Highlight_blue")->trigger();
+        const QColor yellow = lexaro::marks::highlightShade(Colour::Yellow);
+        const QColor blue = lexaro::marks::highlightShade(Colour::Blue);
+        QCOMPARE(shadedVerses(*form),
+                 (QList<QPair<int, QColor>>{{2, yellow}, {3, yellow}, {4, blue}, {5, blue}, {6, blue}}));
+    }
+
+    void aNoteIsSavedAsItIsTypedAndShowsAMarkerNotAColour() {
+        auto form = shownForm();
+        selectVerses(*form, {1, 1, 8}, {1, 1, 8});
+        action(*form, "NoteToVerse")->trigger();
+        auto* editor = form->findChild<lexaro::marks::NoteEditor*>(QStringLiteral("NoteEditor"));
+        QVERIFY(editor->isVisible());
+        auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("NoteText"));
+        QTRY_VERIFY(text->hasFocus());
+        typeText(text, QStringLiteral("Твердь"));
+        // Saved after the pause, with no further key.
+        QTRY_COMPARE(allMarks(*form).size(), std::size_t(1));
+        QTRY_COMPARE(QString::fromStdString(allMarks(*form).front().note), QStringLiteral("Твердь"));
+        QCOMPARE(allMarks(*form).front().kind, MarkKind::Note);
+
+        // Keys typed just before the editor closes are saved at the close, not lost.
+        typeText(text, QStringLiteral(" небом"));
+        editor->close();
+        QCOMPARE(QString::fromStdString(allMarks(*form).front().note), QStringLiteral("Твердь небом"));
+
+        // The verse shows a marker and no colour; the marker's tip is the note's first line.
+        QVERIFY(shadedVerses(*form).isEmpty());
+        const QRect marker = parts(*form).r()->noteMarkerRect({1, 1, 8});
+        QVERIFY(!marker.isEmpty());
+        QVERIFY(parts(*form).r()->noteTip(VerseAddress{1, 1, 8}).contains(QStringLiteral("Твердь небом")));
+        QVERIFY(parts(*form).r()->noteMarkerRect({1, 1, 7}).isEmpty());
+
+        // A click on the marker opens the note.
+        QTest::mouseClick(parts(*form).r()->viewport(), Qt::LeftButton, {}, marker.center());
+        QTRY_VERIFY(editor->isVisible());
+        QCOMPARE(text->toPlainText(), QStringLiteral("Твердь небом"));
+
+        // Deleting it is undone by Ctrl+Z.
+        QTest::mouseClick(editor->findChild<QWidget*>(QStringLiteral("NoteDelete")), Qt::LeftButton);
+        QVERIFY(allMarks(*form).empty());
+        QVERIFY(parts(*form).r()->noteMarkerRect({1, 1, 8}).isEmpty());
+        QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(allMarks(*form).size(), std::size_t(1));
+        QVERIFY(!parts(*form).r()->noteMarkerRect({1, 1, 8}).isEmpty());
+    }
+
+    void thePanelFiltersSearchesAndCountsWhatItShows_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("everything") << QString() << 0 << 0 << 0 << QStringLiteral("Показано: 5 отметок");
+        QTest::newRow("ё as е, any case")
+            << QStringLiteral("ЕЛКА") << 0 << 0 << 0 << QStringLiteral("Показано: 2 отметки");
+        QTest::newRow("highlights") << QString() << 1 << 0 << 0 << QStringLiteral("Показано: 3 отметки");
+        QTest::newRow("notes") << QString() << 2 << 0 << 0 << QStringLiteral("Показано: 2 отметки");
+        QTest::newRow("pink") << QString() << 0 << 4 << 0 << QStringLiteral("Показано: 1 отметка");
+        QTest::newRow("a label") << QString() << 0 << 0 << 1 << QStringLiteral("Показано: 1 отметка");
+        QTest::newRow("nothing found") << QStringLiteral("пальма") << 0 << 0 << 0
+                                       << QStringLiteral("Показано: 0 отметок");
+    }
+    void thePanelFiltersSearchesAndCountsWhatItShows() {
+        QFETCH(QString, search);
+        QFETCH(int, kind);
+        QFETCH(int, colour);
+        QFETCH(int, label);
+        QFETCH(QString, header);
+        auto form = shownForm();
+        auto& store = deskOf(*form).store();
+        QVERIFY(store.addHighlight({1, 1, 1}, {1, 1, 1}, Colour::Yellow));
+        QVERIFY(store.addHighlight({2, 3, 14}, {2, 3, 15}, Colour::Pink));
+        const auto green = store.addHighlight({1, 22, 1}, {1, 22, 2}, Colour::Green);
+        QVERIFY(store.addNote({1, 1, 2}, {1, 1, 2}, "Зелёная ёлка"));
+        QVERIFY(store.addNote({2, 5, 3}, {2, 5, 4}, "Елка и сосна"));
+        const auto prayer = store.addLabel("Молитва");
+        QVERIFY2(green && prayer, (green.problem + prayer.problem).c_str());
+        QVERIFY(store.setLabels(green.id, {prayer.id}));
+        deskOf(*form).marksChangedNow();
+
+        action(*form, "ShowStudyPanel")->trigger();
+        auto* panel = form->findChild<lexaro::marks::StudyPanel*>(QStringLiteral("StudyPanel"));
+        QTRY_VERIFY(panel->isVisible());
+        panel->findChild<QComboBox*>(QStringLiteral("StudyKind"))->setCurrentIndex(kind);
+        panel->findChild<QComboBox*>(QStringLiteral("StudyColour"))->setCurrentIndex(colour);
+        panel->findChild<QComboBox*>(QStringLiteral("StudyLabel"))->setCurrentIndex(label);
+        typeText(panel->findChild<QLineEdit*>(QStringLiteral("StudySearch")), search);
+        QCOMPARE(panel->header(), header);
+        const int rows = QStringView(header).mid(header.indexOf(u' ') + 1).split(u' ').front().toInt();
+        QCOMPARE(panel->findChild<QListWidget*>(QStringLiteral("StudyList"))->count(), rows);
+    }
+
+    void aClickInThePanelGoesToTheVerseAsOnePlaceOfTheHistory() {
+        auto form = shownForm();
+        QVERIFY(deskOf(*form).store().addNote({2, 3, 14}, {2, 3, 14}, "Так возлюбил"));
+        deskOf(*form).marksChangedNow();
+        action(*form, "ShowStudyPanel")->trigger();
+        auto* list = form->findChild<QListWidget*>(QStringLiteral("StudyList"));
+        QTRY_COMPARE(list->count(), 1);
+        const int newest = parts(*form).history().newest();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        const auto verse = bible().offsetsOf({2, 3, 14});
+        QCOMPARE(bible().addressAt(parts(*form).r()->caretOffset()), std::optional<VerseAddress>({2, 3, 14}));
+        QCOMPARE(int(parts(*form).history().newest()), (newest + 1) % 256);
+        QCOMPARE(parts(*form).r()->landingLine(), verse->line);
+    }
+
+    void aDamagedDatabaseIsToldOnceAndLeftAsItIsUnlessTheReaderAgrees_data() {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("left as it is") << false;
+        QTest::newRow("moved aside") << true;
+    }
+    void aDamagedDatabaseIsToldOnceAndLeftAsItIsUnlessTheReaderAgrees() {
+        QFETCH(bool, agree);
+        QDir().mkpath(QFileInfo(databasePath()).path());
+        const QByteArray damaged = QByteArray("not a database at all, ") + QByteArray(4000, '\x5a');
+        {
+            QFile file(databasePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        auto form = std::make_unique<MainForm>(bible());
+        QStringList questions;
+        QStringList told;
+        deskOf(*form).askToStartAfresh = [&](const QString& question) {
+            questions << question;
+            return agree;
+        };
+        deskOf(*form).tell = [&](const QString& text) { told << text; };
+        form->show();
+        QTRY_COMPARE(questions.size(), 1);
+        QVERIFY2(questions.front().contains(QDir::toNativeSeparators(databasePath())) ||
+                     questions.front().contains(databasePath()),
+                 qPrintable(questions.front()));
+        QCoreApplication::processEvents();
+        QCOMPARE(questions.size(), 1);                                      // once
+        QVERIFY(parts(*form).r()->document()->characterCount() > 1000000);  // the reader started
+        QDir folder = QFileInfo(databasePath()).dir();
+        const QStringList aside = folder.entryList({QStringLiteral("study.sqlite.damaged-*")}, QDir::Files);
+        if (!agree) {
+            QFile file(databasePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), damaged);
+            QVERIFY(aside.isEmpty());
+            QVERIFY(!deskOf(*form).writable());
+            return;
+        }
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder.filePath(aside.front()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.front().contains(aside.front()));
+        QVERIFY(deskOf(*form).writable());
+        selectVerses(*form, {1, 1, 1}, {1, 1, 1});
+        action(*form, "Highlight_yellow")->trigger();
+        QCOMPARE(allMarks(*form).size(), std::size_t(1));
+    }
+};
+
+LEXARO_WIDGET_TEST_MAIN(StudyTest)
+#include "study_test.moc"
