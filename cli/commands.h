@@ -23,5 +23,6 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int pdfCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int notesCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

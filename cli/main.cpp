@@ -76,6 +76,22 @@ void printUsage(std::ostream& out) {
            "                   следующего\n"
            "                   например: lexaro-cli module Appendix _readDidahe\n"
            "                             lexaro-cli module CommGospels _readIoann --at Ин. 3:16\n"
+           "  notes [--db ФАЙЛ] [--label МЕТКА] [--format text|markdown|json]\n"
+           "                   выделения и заметки читателя, в порядке Библии; по умолчанию — по\n"
+           "                   строке на отметку: ссылка, вид (\"выделение\" или \"заметка\"), цвет\n"
+           "                   (\"жёлтый\", \"зелёный\", \"синий\", \"розовый\", \"оранжевый\", \"фиолетовый\";\n"
+           "                   у заметки \"—\"), метки через запятую (\"—\", если их нет) и текст заметки,\n"
+           "                   разделенные табуляцией; в тексте перевод строки — \\n, табуляция — \\t,\n"
+           "                   обратная косая черта удвоена; markdown — для того, чтобы поделиться\n"
+           "                   (ссылка, текст стихов, заметка); json — резервная копия всего;\n"
+           "                   --label — только отметки с этой меткой; база — ФАЙЛ или\n"
+           "                   $XDG_DATA_HOME/Lexaro/study.sqlite (~/.local/share/Lexaro/study.sqlite);\n"
+           "                   база только читается\n"
+           "                   например: lexaro-cli notes --label Молитва --format markdown > Молитва.md\n"
+           "  notes [--db ФАЙЛ] --import ФАЙЛ.json\n"
+           "                   добавляет в базу отметки и метки из резервной копии, без повторов, и\n"
+           "                   печатает, сколько добавлено\n"
+           "                   например: lexaro-cli notes --import заметки.json\n"
            "\n"
            "Запрос команды search:\n"
            "  слово слово     все слова в стихе, в любом порядке и в любой форме: \"любовь\" находит\n"
@@ -122,6 +138,7 @@ int main(int argc, char** argv) {
         {"settings", lexaro::cli::settingsCommand},   {"verse", lexaro::cli::verseCommand},
         {"read", lexaro::cli::readCommand},           {"module", lexaro::cli::moduleCommand},
         {"readings", lexaro::cli::readingsCommand},   {"pdf", lexaro::cli::pdfCommand},
+        {"notes", lexaro::cli::notesCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

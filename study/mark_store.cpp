@@ -231,11 +231,13 @@ OpenResult MarkStore::open(const std::string& path, const StoreOptions& options)
                     "Папку для базы заметок не удается создать: " + text::systemErrorText(errno) + "." + where);
 
     db_ = std::make_unique<sqlite::Database>();
-    const int flags = (options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Read only as asked, the connection still opens for writing where it may, and no statement
+    // writes (query_only): so that it can tidy the log away on closing, as any other reader does.
+    const int flags = SQLITE_OPEN_READWRITE | (options.readOnly ? 0 : SQLITE_OPEN_CREATE);
     errno = 0;
     int code = db_->open(path, flags);
     bool readOnly = options.readOnly;
-    if (code != SQLITE_OK && exists && !readOnly) {
+    if (code != SQLITE_OK && exists) {
         code = db_->open(path, SQLITE_OPEN_READONLY);
         readOnly = true;
     }
@@ -300,6 +302,7 @@ OpenResult MarkStore::open(const std::string& path, const StoreOptions& options)
         }
     }
     db_->execute("PRAGMA foreign_keys=ON");
+    if (readOnly) db_->execute("PRAGMA query_only=ON");
     if (readOnly && !options.readOnly) status = OpenStatus::ReadOnly;
     writable_ = !readOnly;
     dataVersion_ = db_->integer("PRAGMA data_version", -1);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "study/backup.h"
 #include "study/mark.h"
 
 namespace lexaro::study {
@@ -69,8 +70,6 @@ struct ImportReport {
     std::string problem;  // Russian, when the import stopped; nothing of it is then stored
     bool ok() const { return problem.empty(); }
 };
-
-struct Backup;
 
 struct StoreOptions {
     bool readOnly = false;      // never write, not even to create or upgrade (lexaro-cli notes)

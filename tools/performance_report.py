@@ -32,6 +32,13 @@ PAIRS = [
     ("Search_Engine/2", "Search_Scan/2", 'whole-Bible search "ст" (fills the hit store), case ignored'),
     ("Search_Engine/3", "Search_Scan/3", 'whole-Bible search "ст", case matched'),
     ("Parallel_Index", "Parallel_Scan", "parallel passages of a verse: key index vs scanning the table"),
+    ("Study_ChapterMarks", "Study_ChapterMarksScan",
+     "a chapter's marks among 10,000 highlights and 2,000 notes (target at most 2 ms): the chapters' index vs reading "
+     "every mark"),
+    ("Study_SearchNotes/0", "Study_SearchNotesScan/0",
+     'the notes\' search as one types, "б" (target at most 20 ms a key): the folded column vs folding every note'),
+    ("Study_SearchNotes/1", "Study_SearchNotesScan/1", 'the notes\' search, "благодать"'),
+    ("Study_SearchNotes/2", "Study_SearchNotesScan/2", 'the notes\' search, "ЁЛКА" (case and ё ignored)'),
     ("Startup_IndexFromEmbeddedLayout", "Startup_CheckTextAtRunTime",
      "start-up line index: layout checked at build time vs checking the text's grammar at run time"),
 ]
@@ -58,6 +65,9 @@ ABSOLUTE = [
      "another text)"),
     ("Lectionary_YearOfReadings", "readings of all 365 days of a year: keys, name and the table's readings (at most 1 ms)"),
     ("Lectionary_ReadTable", "reading the embedded reading table once (paid by the first day's readings)"),
+    ("Study_AddHighlight", "adding a highlight among 12,000 marks, the store's part: its transaction on the disk "
+     "(target at most 5 ms with the painting)"),
+    ("Study_OpenDatabase", "opening the marks' database of 12,000 marks at start, checked, and a chapter's marks read"),
     ("Window_StartupToPaintedWindow", "reading window: created, shown and painted with the whole text (offscreen)"),
     ("Window_FontSizeChange", "reading window: font size changed and the text view repainted"),
     ("Window_ZoomStep", "reading window: one zoom step (Ctrl+= or Ctrl+−), place kept, view repainted (target at "

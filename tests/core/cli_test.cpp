@@ -764,7 +764,7 @@ TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "search",
-                                "parallels", "bookmarks", "settings", "module", "pdf"})
+                                "parallels", "bookmarks", "settings", "module", "pdf", "notes"})
         EXPECT_NE(help.out.find(std::string("например: lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -808,7 +808,9 @@ std::vector<std::string> englishWordsOf(const std::string& text) {
         const char before = at > 0 ? text[at - 1] : ' ';
         std::string word = text.substr(at, end - at);
         std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (before != '-' && before != '_' && before != '.' &&
+        // An option's values ("text|markdown|json") are names too.
+        const char after = end < text.size() ? text[end] : ' ';
+        if (before != '-' && before != '_' && before != '.' && before != '|' && after != '|' &&
             std::find(english.begin(), english.end(), word) != english.end())
             found.push_back(word);
         at = end;
@@ -860,7 +862,10 @@ TEST(Cli, SpeaksRussian) {
                                                                  "readings 1.1.2026",
                                                                  "readings 1800-01-01",
                                                                  "pdf Ин",
-                                                                 "pdf --x Ин a.pdf"}) {
+                                                                 "pdf --x Ин a.pdf",
+                                                                 "notes --format xml",
+                                                                 "notes --db " + dir.file("none.sqlite"),
+                                                                 "notes --db " + dir.file("")}) {
         const CliRun run = runCli(arguments, true);
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_NE(run.out, "") << arguments;
