@@ -34,6 +34,9 @@ StudyPanel::StudyPanel(QWidget* parent) : QDockWidget(QStringLiteral("Мои з�
         auto* box = new QComboBox(contents);
         box->setObjectName(QString::fromLatin1(name));
         box->addItems(items);
+        // Narrow enough for the panel beside the text at any scale; the list shows whole items.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
         ui::nameForReaders(box, spoken);
         return box;
     };
@@ -42,8 +45,7 @@ StudyPanel::StudyPanel(QWidget* parent) : QDockWidget(QStringLiteral("Мои з�
     colour_ = combo("StudyColour", QStringLiteral("Цвет"), {QStringLiteral("Все цвета")});
     for (const study::Colour colour : study::kColours) colour_->addItem(highlightIcon(colour), highlightName(colour));
     label_ = combo("StudyLabel", QStringLiteral("Метка"), {QStringLiteral("Все метки")});
-    order_ =
-        combo("StudyOrder", QStringLiteral("Порядок"), {QStringLiteral("По порядку книг"), QStringLiteral("По дате")});
+    order_ = combo("StudyOrder", QStringLiteral("Порядок"), {QStringLiteral("По книгам"), QStringLiteral("По дате")});
     filters->addWidget(kind_, 0, 0);
     filters->addWidget(colour_, 0, 1);
     filters->addWidget(label_, 1, 0);

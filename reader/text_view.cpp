@@ -286,7 +286,7 @@ QRect TextView::noteMarkerRect(const text::VerseAddress& address) const {
         cursor.setPosition(marker.position);
         const QRect line = cursorRect(cursor);
         // In the room the verse line's first tab leaves before the number.
-        const int side = std::max(5, std::min(line.height() / 2, static_cast<int>(tabStopDistance() / 3)));
+        const int side = std::max(6, std::min(line.height() * 2 / 3, static_cast<int>(tabStopDistance() / 2)));
         const QRect rect(line.left() + 1, line.center().y() - side / 2, side, side);
         return rect.intersects(viewport()->rect()) ? rect : QRect();
     }
