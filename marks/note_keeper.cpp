@@ -16,7 +16,7 @@ NoteKeeper::NoteKeeper(StudyDesk& desk, NoteEditor* editor) : QObject(editor), d
     setObjectName(QStringLiteral("NoteKeeper"));
     connect(editor_, &NoteEditor::textSaved, this, &NoteKeeper::save);
     connect(editor_, &NoteEditor::deleteRequested, this, [this] {
-        if (id_ != 0) desk_.deleteNote(id_);
+        if (id_ != 0) desk_.deleteMark(id_);
         id_ = 0;
         editor_->hide();
     });

@@ -101,6 +101,21 @@ PanelKeeper::PanelKeeper(StudyDesk& desk, StudyPanel* panel, QWidget* window)
         QAction* action = menu->addAction(caption, this, slot);
         action->setObjectName(QString::fromLatin1(name));
     };
+    rowLabels_ = menu->addMenu(QStringLiteral("Метки отметки"));
+    rowLabels_->setObjectName(QStringLiteral("MarkLabels"));
+    rowLabels_->menuAction()->setObjectName(QStringLiteral("MarkLabelsItem"));
+    deleteMark_ = menu->addAction(QStringLiteral("Удалить отметку"), this, [this] {
+        if (const study::Mark* mark = currentMark()) desk_.deleteMark(mark->id);
+    });
+    deleteMark_->setObjectName(QStringLiteral("DeleteMark"));
+    deleteMark_->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteMark_->setShortcutVisibleInContextMenu(true);
+    connect(menu, &QMenu::aboutToShow, this, &PanelKeeper::prepareRowItems);
+    connect(panel_, &StudyPanel::rowDeleteRequested, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(shown_.size()))
+            desk_.deleteMark(shown_[static_cast<std::size_t>(row)].id);
+    });
+    menu->addSeparator();
     item("EditLabels", QStringLiteral("Метки…"), &PanelKeeper::editLabels);
     menu->addSeparator();
     item("ExportMarkdown", QStringLiteral("Экспорт в Markdown…"), &PanelKeeper::exportMarkdown);
@@ -156,6 +171,35 @@ void PanelKeeper::refresh() {
         rows.push_back(std::move(row));
     }
     panel_->showRows(rows);
+}
+
+const study::Mark* PanelKeeper::currentMark() const {
+    const int row = panel_->currentRow();
+    return row >= 0 && row < static_cast<int>(shown_.size()) ? &shown_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+void PanelKeeper::prepareRowItems() {
+    const study::Mark* mark = currentMark();
+    deleteMark_->setEnabled(mark != nullptr);
+    rowLabels_->clear();
+    rowLabels_->setEnabled(mark != nullptr);
+    if (!mark) return;
+    const QStringList chosen = desk_.labelNamesOf(*mark);
+    const QStringList all = desk_.labelNames();
+    if (all.isEmpty()) rowLabels_->addAction(QStringLiteral("Меток пока нет: «Метки…» создаёт их"))->setEnabled(false);
+    for (const QString& label : all) {
+        QAction* item = rowLabels_->addAction(label);
+        item->setCheckable(true);
+        item->setChecked(chosen.contains(label));
+        connect(item, &QAction::toggled, this, [this, id = mark->id, chosen, label](bool on) {
+            QStringList labels = chosen;
+            if (on)
+                labels << label;
+            else
+                labels.removeAll(label);
+            desk_.setMarkLabels(id, labels);
+        });
+    }
 }
 
 void PanelKeeper::exportMarkdown() { exportAs(false); }

@@ -11,6 +11,7 @@
 #include "study/mark_store.h"
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace lexaro::print {
@@ -51,12 +52,18 @@ signals:
 
 private:
     void exportAs(bool json);
+    // The mark of the list's current row, if any.
+    const study::Mark* currentMark() const;
+    // The actions menu's items for the current row: its labels and its deletion.
+    void prepareRowItems();
 
     StudyDesk& desk_;
     StudyPanel* panel_;
     QWidget* window_;
     print::PassagePrinter* printer_ = nullptr;
     std::vector<study::Mark> shown_;
+    QMenu* rowLabels_ = nullptr;
+    QAction* deleteMark_ = nullptr;
     bool dirty_ = true;  // changed while hidden: read again when shown
 };
 

@@ -294,11 +294,11 @@ void StudyDesk::removeHighlight(const text::VerseRange& verses) {
         });
 }
 
-void StudyDesk::deleteNote(study::MarkId id) {
+void StudyDesk::deleteMark(study::MarkId id) {
     const auto note = store_.mark(id);
     if (!note) return;
     push(
-        QStringLiteral("удаление заметки"),
+        note->kind == study::MarkKind::Note ? QStringLiteral("удаление заметки") : QStringLiteral("удаление выделения"),
         [this, id] {
             const study::Saved saved = store_.remove(id);
             report(saved);

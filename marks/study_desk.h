@@ -66,8 +66,8 @@ public:
     void highlight(const text::VerseRange& verses, study::Colour colour);
     // The verses of the range lose their highlights; the parts of a highlight outside it stay.
     void removeHighlight(const text::VerseRange& verses);
-    // Deletes a note (undoable).
-    void deleteNote(study::MarkId id);
+    // Deletes a note or a highlight (undoable).
+    void deleteMark(study::MarkId id);
     // A note's new text as the reader types: stored, or, for a note not stored yet (id 0), added
     // on first..last once it has a letter. The note's id in the answer (0 while there is none); a
     // problem is the caller's to show, where the reader types.

@@ -124,6 +124,8 @@ void StudyPanel::showRows(const std::vector<Row>& rows) {
                      QString::fromStdString(text::countedNoun(count, "отметка", "отметки", "отметок")));
 }
 
+int StudyPanel::currentRow() const { return list_->currentRow(); }
+
 QString StudyPanel::header() const { return header_->text(); }
 
 void StudyPanel::open() {
@@ -134,11 +136,15 @@ void StudyPanel::open() {
 }
 
 bool StudyPanel::eventFilter(QObject* watched, QEvent* event) {
-    // Down from the search field walks into the list, as in the word search.
+    // Enter goes to the row's verse, Delete removes its mark.
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && list_->currentRow() >= 0) {
             emit rowChosen(list_->currentRow());
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete && list_->currentRow() >= 0) {
+            emit rowDeleteRequested(list_->currentRow());
             return true;
         }
     }

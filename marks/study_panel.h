@@ -44,6 +44,8 @@ public:
     // The labels to filter by; the choice stays when the label does.
     void setLabels(const QStringList& labels);
     void showRows(const std::vector<Row>& rows);
+    // The row the list's cursor is on, -1 for none.
+    int currentRow() const;
     // "Показано: 3 отметки"; empty until the first rows come.
     QString header() const;
     // The panel's menu "Действия": export, import, labels, printing.
@@ -58,6 +60,8 @@ signals:
     void filterChanged();
     // A row was clicked or Enter pressed on it.
     void rowChosen(int row);
+    // Delete on a row.
+    void rowDeleteRequested(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

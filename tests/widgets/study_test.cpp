@@ -9,14 +9,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
 #include "marks/highlight_colours.h"
+#include "marks/labels_form.h"
 #include "marks/note_editor.h"
+#include "marks/panel_keeper.h"
 #include "marks/study_desk.h"
 #include "marks/study_panel.h"
+#include "print/passage_printer.h"
 #include "reader/main_form.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/shown_form.h"
@@ -75,6 +80,17 @@ void typeText(QWidget* widget, const QString& text) {
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+lexaro::marks::StudyPanel* openPanel(const MainForm& form) {
+    action(form, "ShowStudyPanel")->trigger();
+    auto* panel = form.findChild<lexaro::marks::StudyPanel*>(QStringLiteral("StudyPanel"));
+    if (!QTest::qWaitFor([panel] { return panel->isVisible(); })) qFatal("the panel does not show");
+    return panel;
+}
+
+lexaro::marks::PanelKeeper& keeperOf(const MainForm& form) {
+    return *form.findChild<lexaro::marks::PanelKeeper*>(QStringLiteral("PanelKeeper"));
 }
 
 QString databasePath() { return StudyDesk::defaultPath(); }
@@ -238,6 +254,126 @@ private slots:
         QCOMPARE(bible().addressAt(parts(*form).r()->caretOffset()), std::optional<VerseAddress>({2, 3, 14}));
         QCOMPARE(int(parts(*form).history().newest()), (newest + 1) % 256);
         QCOMPARE(parts(*form).r()->landingLine(), verse->line);
+    }
+
+    void labelsAreMadeNamedColouredAndRemovedWithoutTheirMarks() {
+        auto form = shownForm();
+        auto& store = deskOf(*form).store();
+        const auto highlight = store.addHighlight({1, 1, 1}, {1, 1, 1}, Colour::Yellow);
+        lexaro::marks::LabelsForm labels(deskOf(*form), form.get());
+        QStringList answers{QStringLiteral("Молитва"), QStringLiteral("К воскресной группе")};
+        labels.askName = [&](const QString&, const QString&) { return answers.takeFirst(); };
+        QTest::mouseClick(labels.findChild<QPushButton*>(QStringLiteral("AddLabel")), Qt::LeftButton);
+        QCOMPARE(deskOf(*form).labelNames(), QStringList{QStringLiteral("Молитва")});
+        QVERIFY(store.setLabels(highlight.id, {store.labelNamed("Молитва")->id}));
+        QTest::mouseClick(labels.findChild<QPushButton*>(QStringLiteral("RenameLabel")), Qt::LeftButton);
+        QCOMPARE(deskOf(*form).labelNames(), QStringList{QStringLiteral("К воскресной группе")});
+        labels.findChild<QPushButton*>(QStringLiteral("LabelColour"))->menu()->actions().at(3)->trigger();
+        QCOMPARE(store.labels().front().colour, Colour::Blue);
+        QTest::mouseClick(labels.findChild<QPushButton*>(QStringLiteral("RemoveLabel")), Qt::LeftButton);
+        QVERIFY(store.labels().empty());
+        QCOMPARE(allMarks(*form).size(), std::size_t(1));  // the mark stays, without the label
+        QVERIFY(allMarks(*form).front().labels.empty());
+    }
+
+    void aRowOfThePanelTakesLabelsAndIsDeletedUndoably() {
+        auto form = shownForm();
+        auto& store = deskOf(*form).store();
+        QVERIFY(store.addHighlight({1, 1, 1}, {1, 1, 1}, Colour::Yellow));
+        QVERIFY(store.addLabel("Молитва"));
+        deskOf(*form).marksChangedNow();
+        auto* panel = openPanel(*form);
+        auto* list = panel->findChild<QListWidget*>(QStringLiteral("StudyList"));
+        QTRY_COMPARE(list->count(), 1);
+        list->setCurrentRow(0);
+        QMenu* menu = panel->actionsMenu();
+        emit menu->aboutToShow();
+        menu->findChild<QMenu*>(QStringLiteral("MarkLabels"))->actions().front()->trigger();
+        QCOMPARE(deskOf(*form).labelNamesOf(allMarks(*form).front()), QStringList{QStringLiteral("Молитва")});
+        QVERIFY(list->item(0)->text().contains(QStringLiteral("Молитва")));
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY(allMarks(*form).empty());
+        QCOMPARE(list->count(), 0);
+        QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(allMarks(*form).size(), std::size_t(1));
+        QCOMPARE(deskOf(*form).labelNamesOf(allMarks(*form).front()), QStringList{QStringLiteral("Молитва")});
+    }
+
+    // The JSON export of what the panel shows, imported into a fresh database, gives back the same
+    // marks; importing it again adds nothing and says so. The Markdown and the PDF hold the list.
+    void theShownMarksGoOutAndComeBackIn() {
+        QTemporaryDir files;
+        const QString json = files.filePath(QStringLiteral("marks.json"));
+        const QString markdown = files.filePath(QStringLiteral("marks.md"));
+        const QString pdf = files.filePath(QStringLiteral("marks.pdf"));
+        std::vector<lexaro::study::Mark> exported;
+        {
+            auto form = shownForm();
+            auto& store = deskOf(*form).store();
+            QVERIFY(store.addHighlight({1, 1, 1}, {1, 1, 2}, Colour::Orange));
+            const auto note = store.addNote({1, 2, 3}, {1, 2, 3}, "Покой **седьмого** дня");
+            const auto label = store.addLabel("Молитва", Colour::Green);
+            QVERIFY(store.setLabels(note.id, {label.id}));
+            deskOf(*form).marksChangedNow();
+            auto* panel = openPanel(*form);
+            QStringList told;
+            deskOf(*form).tell = [&](const QString& text) { told << text; };
+            QStringList paths{json, markdown};
+            keeperOf(*form).chooseFile = [&](bool saving, const QString&, const QString&, const QString&) {
+                return saving ? paths.takeFirst() : QString();
+            };
+            keeperOf(*form).exportJson();
+            keeperOf(*form).exportMarkdown();
+            QCOMPARE(told.size(), 2);
+            QVERIFY2(told.front().contains(QStringLiteral("2 отметки")), qPrintable(told.front()));
+            QFile shared(markdown);
+            QVERIFY(shared.open(QIODevice::ReadOnly));
+            const QString sharedText = QString::fromUtf8(shared.readAll());
+            QVERIFY(sharedText.contains(QStringLiteral("Покой **седьмого** дня")));
+            QVERIFY(sharedText.contains(QStringLiteral("В начале сотворил Бог небо и землю")));
+            keeperOf(*form).printer().askPdfPath = [&](const QString&) { return pdf; };
+            keeperOf(*form).printer().pdfAction()->trigger();
+            QVERIFY(QFileInfo(pdf).size() > 1000);
+            Q_UNUSED(panel);
+            exported = store.marks();
+        }
+        removeDatabase();
+        auto form = shownForm();
+        QVERIFY(allMarks(*form).empty());
+        QStringList told;
+        deskOf(*form).tell = [&](const QString& text) { told << text; };
+        keeperOf(*form).chooseFile = [&](bool, const QString&, const QString&, const QString&) { return json; };
+        keeperOf(*form).importJson();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.front().startsWith(QStringLiteral("Добавлено: 2 отметки, меток: 1.")), qPrintable(told.front()));
+        const auto imported = allMarks(*form);
+        QCOMPARE(imported.size(), exported.size());
+        for (std::size_t i = 0; i < imported.size(); ++i) {
+            QCOMPARE(imported[i].uid, exported[i].uid);
+            QCOMPARE(imported[i].first, exported[i].first);
+            QCOMPARE(imported[i].last, exported[i].last);
+            QCOMPARE(imported[i].note, exported[i].note);
+            QCOMPARE(imported[i].colour, exported[i].colour);
+        }
+        QCOMPARE(deskOf(*form).labelNamesOf(imported.back()), QStringList{QStringLiteral("Молитва")});
+        QCOMPARE(shadedVerses(*form).size(), 2);  // shown at once
+        keeperOf(*form).importJson();
+        QVERIFY2(told.back().contains(QStringLiteral("Добавлено: 0 отметок")), qPrintable(told.back()));
+        QCOMPARE(allMarks(*form).size(), exported.size());
+    }
+
+    // A second reader's change shows once the window is activated again.
+    void anotherReadersChangeShowsWhenTheWindowComesBack() {
+        auto form = shownForm();
+        QVERIFY(shadedVerses(*form).isEmpty());
+        lexaro::study::MarkStore other;
+        QVERIFY(other.open(QFile::encodeName(databasePath()).toStdString()).writable());
+        QVERIFY(other.addHighlight({1, 1, 1}, {1, 1, 1}, Colour::Pink));
+        QVERIFY(shadedVerses(*form).isEmpty());  // nothing read behind the reader's back
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(form.get(), &activated);
+        QCOMPARE(shadedVerses(*form), (QList<QPair<int, QColor>>{{1, lexaro::marks::highlightShade(Colour::Pink)}}));
     }
 
     void aDamagedDatabaseIsToldOnceAndLeftAsItIsUnlessTheReaderAgrees_data() {
