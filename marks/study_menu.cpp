@@ -7,6 +7,7 @@
 #include "marks/highlight_colours.h"
 #include "marks/note_keeper.h"
 #include "marks/study_desk.h"
+#include "ui/theme.h"
 
 namespace lexaro::marks {
 
@@ -34,6 +35,16 @@ StudyMenu::StudyMenu(StudyDesk& desk, NoteKeeper& notes, Verses verses, QWidget*
         const std::string_view key = study::colourKey(colour);
         item->setObjectName(QStringLiteral("Highlight_") + QString::fromLatin1(key.data(), qsizetype(key.size())));
     }
+    // The squares show the theme's shades, in the theme shown now.
+    ui::followTheme(this, [this] {
+        again_->setIcon(highlightIcon(last_));
+        for (const study::Colour colour : study::kColours) {
+            const std::string_view key = study::colourKey(colour);
+            const QString name = QStringLiteral("Highlight_") + QString::fromLatin1(key.data(), qsizetype(key.size()));
+            for (QAction* item : colours_->actions())
+                if (item->objectName() == name) item->setIcon(highlightIcon(colour));
+        }
+    });
     remove_ = new QAction(QStringLiteral("Снять выделение"), this);
     windowKey(remove_, "RemoveHighlight", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     connect(remove_, &QAction::triggered, this, [this] {

@@ -13,6 +13,7 @@
 #include "marks/highlight_colours.h"
 #include "text/russian_plural.h"
 #include "ui/accessibility.h"
+#include "ui/theme.h"
 
 namespace lexaro::marks {
 
@@ -43,7 +44,11 @@ StudyPanel::StudyPanel(QWidget* parent) : QDockWidget(QStringLiteral("Мои з�
     kind_ = combo("StudyKind", QStringLiteral("Вид"),
                   {QStringLiteral("Все отметки"), QStringLiteral("Выделения"), QStringLiteral("Заметки")});
     colour_ = combo("StudyColour", QStringLiteral("Цвет"), {QStringLiteral("Все цвета")});
-    for (const study::Colour colour : study::kColours) colour_->addItem(highlightIcon(colour), highlightName(colour));
+    for (const study::Colour colour : study::kColours) colour_->addItem(highlightName(colour));
+    ui::followTheme(colour_, [this] {  // the squares show the shades of the theme shown now
+        for (std::size_t colour = 0; colour < study::kColours.size(); ++colour)
+            colour_->setItemIcon(static_cast<int>(colour) + 1, highlightIcon(study::kColours[colour]));
+    });
     label_ = combo("StudyLabel", QStringLiteral("Метка"), {QStringLiteral("Все метки")});
     order_ = combo("StudyOrder", QStringLiteral("Порядок"), {QStringLiteral("По книгам"), QStringLiteral("По дате")});
     filters->addWidget(kind_, 0, 0);
