@@ -429,6 +429,7 @@ void MainForm::closeOnSignal() {
 
 void MainForm::saveAll(Telling telling) {
     QStringList problems;
+    noteEditor_->saveNow();                      // the keys typed in the last pause before the close
     if (!readingMode_->isOn()) layout_->save();  // full-screen reading is no layout to come back to
     if (!bookmarks_->saveBookmarks()) problems << QStringLiteral("Не удается записать информацию о закладках");
     bool isNumber = false;

@@ -195,6 +195,21 @@ private slots:
         QVERIFY(!parts(*form).r()->noteMarkerRect({1, 1, 8}).isEmpty());
     }
 
+    // Closing the reader, by any way, keeps the keys typed just before.
+    void closingTheReaderKeepsTheNoteTypedJustBefore() {
+        auto form = shownForm();
+        selectVerses(*form, {1, 1, 8}, {1, 1, 8});
+        action(*form, "NoteToVerse")->trigger();
+        auto* text = form->findChild<QPlainTextEdit*>(QStringLiteral("NoteText"));
+        QTRY_VERIFY(text->hasFocus());
+        typeText(text, QStringLiteral("Вечер и утро"));
+        form->saveBeforeExit();  // the display gone: no window closes, no event arrives
+        lexaro::study::MarkStore other;
+        QVERIFY(other.open(QFile::encodeName(databasePath()).toStdString()).usable());
+        QCOMPARE(other.marks().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(other.marks().front().note), QStringLiteral("Вечер и утро"));
+    }
+
     void thePanelFiltersSearchesAndCountsWhatItShows_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<int>("kind");
