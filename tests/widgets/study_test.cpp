@@ -22,7 +22,9 @@
 #include "marks/study_desk.h"
 #include "marks/study_panel.h"
 #include "print/passage_printer.h"
+#include "reader/bookmark_strip.h"
 #include "reader/main_form.h"
+#include "storage/bookmark_file.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/shown_form.h"
 #include "tests/widgets/temporary_current_dir.h"
@@ -141,6 +143,30 @@ private slots:
         QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(shadedVerses(*form).isEmpty());
         QVERIFY(allMarks(*form).empty());
+    }
+
+    // Ctrl+Z takes back the last change, a bookmark's deletion or a highlight, then the one before.
+    void ctrlZUndoesTheLastChangeBookmarkOrMark() {
+        const std::vector<lexaro::storage::BookmarkRecord> stored = {{bible().books().start(1), "A"},
+                                                                     {bible().books().start(2), "B"}};
+        {
+            QFile file(lexaro::storage::kBookmarksFileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(lexaro::storage::serializeBookmarks(stored)));
+        }
+        auto form = shownForm();
+        selectVerses(*form, {1, 1, 2}, {1, 1, 2});
+        action(*form, "Highlight_yellow")->trigger();
+        parts(*form).Zakl()->selectTab(0);
+        parts(*form).bookmarkBar()->DelZaklClick();
+        QCOMPARE(parts(*form).Zakl()->count(), 1);
+        QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(parts(*form).Zakl()->count(), 2);
+        QCOMPARE(allMarks(*form).size(), std::size_t(1));
+        QTest::keyClick(parts(*form).r(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(allMarks(*form).empty());
+        QCOMPARE(parts(*form).Zakl()->count(), 2);
+        QFile::remove(lexaro::storage::kBookmarksFileName);
     }
 
     void anotherColourOverAHighlightTakesItsVersesOnly() {
