@@ -76,7 +76,8 @@ private:
             skipSpace();
             Value member;
             if (!readValue(member, depth + 1)) return false;
-            value.members.emplace_back(std::move(name), std::move(member));
+            value.names.push_back(std::move(name));
+            value.values.push_back(std::move(member));
             skipSpace();
             if (at_ < text_.size() && text_[at_] == ',') {
                 ++at_;
@@ -224,8 +225,8 @@ private:
 }  // namespace
 
 const Value* Value::find(std::string_view name) const {
-    for (auto member = members.rbegin(); member != members.rend(); ++member)
-        if (member->first == name) return &member->second;
+    for (std::size_t k = names.size(); k-- > 0;)
+        if (names[k] == name) return &values[k];
     return nullptr;
 }
 

@@ -21,7 +21,10 @@ struct Value {
     std::int64_t integer = 0;  // when integral
     std::string string;
     std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;  // in the order written; a later duplicate wins in find
+    // An object's members in the order written, names and values side by side (a vector may hold
+    // the type it is part of, a pair may not); a later duplicate wins in find.
+    std::vector<std::string> names;
+    std::vector<Value> values;
 
     const Value* find(std::string_view name) const;
 };

@@ -60,6 +60,11 @@ struct Label {
     Colour colour = Colour::None;
 };
 
+// Whether the mark covers the verse (first <= verse <= last), for painting a chapter's verses.
+inline bool covers(const Mark& mark, const text::VerseAddress& verse) {
+    return !(verse < mark.first) && !(mark.last < verse);
+}
+
 // Whether a mark's verses are addresses the reader's text can have (a book of the 77, a chapter
 // it has, chapter 0 only in Sirach, verses from 1 and at most 200), first <= last in one book, and
 // its kind and colour agree (a highlight has a colour, a note none). The Russian reason otherwise.

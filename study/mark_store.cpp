@@ -96,6 +96,24 @@ std::string uriOf(const std::string& path) {
     return uri;
 }
 
+// What went wrong, in the reader's words.
+std::string reasonOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_FULL: return "на диске нет места";
+        case SQLITE_READONLY: return "база открыта только для чтения: папка или файл закрыты для записи";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "база занята другой программой";
+        case SQLITE_IOERR: return "ошибка ввода-вывода";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return "база повреждена";
+        case SQLITE_CANTOPEN: return "файл базы не удается открыть";
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return "нет прав";
+        case SQLITE_CONSTRAINT: return "такая запись уже есть";
+        default: return "ошибка базы данных (код SQLite " + std::to_string(code) + ")";
+    }
+}
+
 Mark readMark(const sqlite::Statement& row) {
     Mark mark;
     mark.id = row.integer(0);
@@ -118,28 +136,14 @@ Mark readMark(const sqlite::Statement& row) {
     return mark;
 }
 
-std::vector<Mark> readMarks(sqlite::Statement& query) {
+// The marks a query gives; a query that stops short (a damaged page, a lock held too long) leaves
+// its reason in problem, so that the window can say so rather than show too few marks silently.
+std::vector<Mark> readMarks(sqlite::Statement& query, std::string& problem) {
     std::vector<Mark> marks;
-    while (query.step() == SQLITE_ROW) marks.push_back(readMark(query));
+    int code = SQLITE_ROW;
+    while ((code = query.step()) == SQLITE_ROW) marks.push_back(readMark(query));
+    problem = code == SQLITE_DONE ? std::string() : "Заметки прочитаны не все: " + reasonOf(code) + ".";
     return marks;
-}
-
-// What went wrong, in the reader's words.
-std::string reasonOf(int code) {
-    switch (code & 0xFF) {
-        case SQLITE_FULL: return "на диске нет места";
-        case SQLITE_READONLY: return "база открыта только для чтения: папка или файл закрыты для записи";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "база занята другой программой";
-        case SQLITE_IOERR: return "ошибка ввода-вывода";
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return "база повреждена";
-        case SQLITE_CANTOPEN: return "файл базы не удается открыть";
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return "нет прав";
-        case SQLITE_CONSTRAINT: return "такая запись уже есть";
-        default: return "ошибка SQLite " + std::to_string(code) + " (" + sqlite3_errstr(code) + ")";
-    }
 }
 
 std::string quoted(const std::string& text) { return "«" + text + "»"; }
@@ -147,6 +151,12 @@ std::string quoted(const std::string& text) { return "«" + text + "»"; }
 // What a change was, for its message: "выделение Ин.3:16", "заметку к Ин.3:16".
 std::string changeOf(const Mark& mark) {
     return (mark.kind == MarkKind::Note ? "заметку к " : "выделение ") + markReference(mark);
+}
+
+// The same in the genitive, after "изменение", "удаление": "заметки к Ин.3:16".
+std::string ofMark(const std::optional<Mark>& mark) {
+    if (!mark) return "отметки";
+    return (mark->kind == MarkKind::Note ? "заметки к " : "выделения ") + markReference(*mark);
 }
 
 bool makeFolders(const std::string& folder) {
@@ -460,7 +470,7 @@ Saved MarkStore::addNote(const text::VerseAddress& first, const text::VerseAddre
 }
 
 Saved MarkStore::update(const Mark& mark) {
-    Change change(db_.get(), writable(), "изменение: " + changeOf(mark));
+    Change change(db_.get(), writable(), "изменение " + ofMark(mark));
     if (const auto problem = markProblem(mark)) change.refuse(*problem);
     if (change.ok()) {
         auto write = db_->prepare(
@@ -499,7 +509,7 @@ Saved MarkStore::setColour(MarkId id, Colour colour) {
 
 Saved MarkStore::remove(MarkId id) {
     const auto stored = mark(id);
-    Change change(db_.get(), writable(), "удаление: " + (stored ? changeOf(*stored) : std::string("отметка")));
+    Change change(db_.get(), writable(), "удаление " + ofMark(stored));
     if (change.ok()) change.check(db_->prepare("DELETE FROM marks WHERE id = ?").bind(1, id).run());
     return change.finish(id);
 }
@@ -525,7 +535,7 @@ std::vector<Mark> MarkStore::removeHighlights(const text::VerseAddress& first, c
 }
 
 Saved MarkStore::restore(const Mark& mark) {
-    Change change(db_.get(), writable(), changeOf(mark));
+    Change change(db_.get(), writable(), "возвращение " + ofMark(mark));
     if (const auto problem = markProblem(mark)) change.refuse(*problem);
     if (change.ok() && change.check(insertMark(*db_, mark))) {
         const MarkId id = db_->lastInsertId();
@@ -549,7 +559,7 @@ std::vector<Mark> MarkStore::marksOfChapters(int book, int firstChapter, int las
                               " FROM marks m WHERE m.book = ?1 AND m.first_chapter <= ?3 AND m.last_chapter >= ?2" +
                               kBibleOrder);
     query.bind(1, book).bind(2, firstChapter).bind(3, lastChapter);
-    return readMarks(query);
+    return readMarks(query, readProblem_);
 }
 
 std::vector<Mark> MarkStore::marks(const MarkFilter& filter) const {
@@ -566,7 +576,7 @@ std::vector<Mark> MarkStore::marks(const MarkFilter& filter) const {
     if (filter.colour) query.bind(2, static_cast<int>(*filter.colour));
     if (filter.label) query.bind(3, *filter.label);
     if (!key.empty()) query.bind(4, key);
-    return readMarks(query);
+    return readMarks(query, readProblem_);
 }
 
 int MarkStore::markCount() const {
@@ -649,7 +659,7 @@ std::optional<Label> MarkStore::labelNamed(const std::string& name) const {
 
 Saved MarkStore::setLabels(MarkId id, const std::vector<LabelId>& labels) {
     const auto stored = mark(id);
-    Change change(db_.get(), writable(), "метки: " + (stored ? changeOf(*stored) : std::string("отметка")));
+    Change change(db_.get(), writable(), "метки " + ofMark(stored));
     if (!stored) change.refuse("ее уже нет в базе");
     if (change.ok() &&
         change.check(db_->prepare("UPDATE marks SET changed = ?2 WHERE id = ?1").bind(1, id).bind(2, now()).run()))

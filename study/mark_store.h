@@ -129,6 +129,8 @@ public:
     std::vector<Mark> marksOfChapters(int book, int firstChapter, int lastChapter) const;
     std::vector<Mark> marks(const MarkFilter& filter = {}) const;
     int markCount() const;
+    // Why the last list of marks above came short, in Russian; empty when it was whole.
+    const std::string& readProblem() const { return readProblem_; }
 
     // ---- labels ----
     Saved addLabel(const std::string& name, Colour colour = Colour::None);
@@ -158,6 +160,7 @@ private:
     StoreOptions options_;
     bool writable_ = false;
     std::int64_t dataVersion_ = -1;
+    mutable std::string readProblem_;
 };
 
 }  // namespace lexaro::study

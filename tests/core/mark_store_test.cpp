@@ -1,6 +1,7 @@
 #include "study/mark_store.h"
 
 #include <chrono>
+#include <fstream>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
@@ -50,6 +51,12 @@ TEST(StudyMark, ReferencesWithTheReadersAbbreviations) {
     mark.first = {54, 3, 36};
     mark.last = {54, 4, 2};
     EXPECT_EQ(markReference(mark), "Ин.3:36-4:2");
+    EXPECT_TRUE(covers(mark, {54, 3, 36}));
+    EXPECT_TRUE(covers(mark, {54, 4, 1}));
+    EXPECT_TRUE(covers(mark, {54, 4, 2}));
+    EXPECT_FALSE(covers(mark, {54, 3, 35}));
+    EXPECT_FALSE(covers(mark, {54, 4, 3}));
+    EXPECT_FALSE(covers(mark, {53, 4, 1}));
     mark.first = mark.last = {21, 1, 1};
     EXPECT_EQ(markReference(mark), "Иов 1:1");
     mark.first = mark.last = {27, 0, 2};
@@ -402,6 +409,13 @@ TEST(StudyOpen, AClosedFileOrFolderIsReportedAndItsMarksStillRead) {
         const Saved saved = store.addNote(kJohn316, kJohn316, "не сохранится");
         if (saved || saved.problem.find("новую заметку к Ин.3:16") == std::string::npos)
             failures += "change not refused: " + saved.problem + "\n";
+        const MarkId shown = store.marks().front().id;
+        const Saved removal = store.remove(shown);
+        if (removal || removal.problem !=
+                           "Не удалось сохранить удаление выделения Ин.3:16: база открыта только для "
+                           "чтения: папка или файл закрыты для записи.")
+            failures += "removal not refused: " + removal.problem + "\n";
+        if (!store.mark(shown)) failures += "the mark went\n";
         return failures;
     });
     EXPECT_EQ(failure, "");
@@ -443,6 +457,56 @@ TEST(StudyFullDisk, TheChangeThatFailedIsNamedAndNothingEarlierIsLost) {
         EXPECT_EQ(again.database()->text("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(again.markCount(), stored);
     }
+}
+
+}  // namespace
+}  // namespace lexaro::study
+
+namespace lexaro::study {
+namespace {
+
+// A database whose pages past the schema's are overwritten: refused at opening, and a store that
+// opened it before says that its list came short.
+TEST(StudyDamage, ADamagedPageIsFoundAtOpeningAndWhileReading) {
+    StudyDir dir;
+    const std::string path = dir.file("study.sqlite");
+    MarkStore store;
+    ASSERT_TRUE(store.open(path).writable());
+    Backup many;
+    for (int k = 0; k < 400; ++k) {
+        Mark mark;
+        mark.kind = MarkKind::Note;
+        mark.colour = Colour::None;
+        mark.first = mark.last = {54, 1 + k % 21, 1 + k % 25};
+        mark.note = std::string(400, 'x') + std::to_string(k);
+        many.marks.push_back(mark);
+    }
+    ASSERT_TRUE(store.import(many).ok());
+    store.close();  // checkpointed: everything in the file itself
+    ASSERT_TRUE(store.open(path).writable());
+    EXPECT_EQ(store.markCount(), 400);
+    EXPECT_EQ(store.readProblem(), "");
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 * 12);
+        file << std::string(4096 * 20, '\x5A');
+    }
+    const std::string damaged = fileBytes(path);
+    // Another reader's change makes this one read the pages again.
+    sqlite::Database other;
+    ASSERT_EQ(other.open(path, SQLITE_OPEN_READWRITE), SQLITE_OK);
+    other.execute("INSERT INTO labels(name, name_key) VALUES ('a', 'a')");
+    other.close();
+    const auto marks = store.marks();
+    EXPECT_LT(marks.size(), 400u);
+    EXPECT_EQ(store.readProblem(), "Заметки прочитаны не все: база повреждена.");
+    store.close();
+
+    MarkStore again;
+    const OpenResult result = again.open(path);
+    EXPECT_EQ(result.status, OpenStatus::Damaged);
+    EXPECT_NE(result.message.find("проверка целостности не пройдена"), std::string::npos) << result.message;
+    EXPECT_EQ(fileBytes(path).substr(4096 * 12, 4096 * 20), damaged.substr(4096 * 12, 4096 * 20));
 }
 
 }  // namespace

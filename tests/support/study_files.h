@@ -45,8 +45,8 @@ inline void writeFileBytes(const std::string& path, const std::string& bytes) {
 }
 
 // Runs check in a child process inside folder, as the user "nobody" when the tests run as root
-// (the folder is given to that user first); the paths check uses are relative to folder. The
-// child's answer: empty when all went well, else what failed.
+// (the folder is given to that user first, and becomes the root of its files); the paths check
+// uses are relative to folder. The child's answer: empty when all went well, else what failed.
 inline std::string runAsOrdinaryUser(const std::string& folder, const std::function<std::string()>& check) {
     int pipe[2];
     if (::pipe(pipe) != 0) return "no pipe";
@@ -59,7 +59,10 @@ inline std::string runAsOrdinaryUser(const std::string& folder, const std::funct
             constexpr uid_t kNobody = 65534;
             for (const auto& entry : std::filesystem::recursive_directory_iterator("."))
                 if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) answer = "chown failed";
-            if (::chown(".", kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            // Shut in the folder: the folders above it may be closed to that user (SQLite makes a
+            // relative path absolute, so it must walk down from the root).
+            if (::chown(".", kNobody, kNobody) != 0 || ::chroot(".") != 0 || ::chdir("/") != 0 ||
+                ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
                 answer = "cannot become nobody";
         }
         if (answer.empty()) answer = check();
