@@ -155,6 +155,7 @@ void PanelKeeper::refresh() {
     dirty_ = false;
     panel_->setLabels(desk_.labelNames());
     shown_ = desk_.store().marks(storeFilter());
+    const QString shortBecause = fromUtf8(desk_.store().readProblem());
     const std::vector<study::Label> labels = desk_.store().labels();
     std::vector<StudyPanel::Row> rows;
     rows.reserve(shown_.size());
@@ -170,7 +171,7 @@ void PanelKeeper::refresh() {
         row.icon = mark.kind == study::MarkKind::Highlight ? highlightIcon(mark.colour) : noteIcon();
         rows.push_back(std::move(row));
     }
-    panel_->showRows(rows);
+    panel_->showRows(rows, shortBecause);
 }
 
 const study::Mark* PanelKeeper::currentMark() const {

@@ -116,7 +116,7 @@ void StudyPanel::setLabels(const QStringList& labels) {
     if (!chosen.isEmpty() && kept == 0) emit filterChanged();  // the label chosen is gone
 }
 
-void StudyPanel::showRows(const std::vector<Row>& rows) {
+void StudyPanel::showRows(const std::vector<Row>& rows, const QString& shortBecause) {
     list_->setUpdatesEnabled(false);
     list_->clear();
     for (const Row& row : rows) {
@@ -126,7 +126,8 @@ void StudyPanel::showRows(const std::vector<Row>& rows) {
     list_->setUpdatesEnabled(true);
     const auto count = static_cast<long long>(rows.size());
     header_->setText(QStringLiteral("Показано: ") +
-                     QString::fromStdString(text::countedNoun(count, "отметка", "отметки", "отметок")));
+                     QString::fromStdString(text::countedNoun(count, "отметка", "отметки", "отметок")) +
+                     (shortBecause.isEmpty() ? QString() : QStringLiteral("\n") + shortBecause));
 }
 
 int StudyPanel::currentRow() const { return list_->currentRow(); }

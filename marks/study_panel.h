@@ -43,7 +43,8 @@ public:
     Filter filter() const;
     // The labels to filter by; the choice stays when the label does.
     void setLabels(const QStringList& labels);
-    void showRows(const std::vector<Row>& rows);
+    // The rows, and why they may be fewer than asked (a damaged part of the database).
+    void showRows(const std::vector<Row>& rows, const QString& shortBecause = {});
     // The row the list's cursor is on, -1 for none.
     int currentRow() const;
     // "Показано: 3 отметки"; empty until the first rows come.
