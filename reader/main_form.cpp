@@ -515,8 +515,8 @@ void MainForm::showStudyInText() {
     r_->noteTip = [this](const text::VerseAddress& address) { return study_->noteTip(address); };
     r_->setChapterDecorations([this](int book, int chapter) {
         std::vector<TextView::VerseDecoration> shown;
-        for (const auto& marks : study_->chapterMarks(book, chapter))
-            shown.push_back({marks.verse, marks::highlightShade(marks.colour), marks.note});
+        for (const auto& verse : study_->chapterMarks(book, chapter))
+            shown.push_back({verse.verse, marks::highlightShade(verse.colour), verse.note});
         return shown;
     });
     connect(study_, &marks::StudyDesk::marksChanged, r_, &TextView::refreshDecorations);
