@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "marks/highlight_colours.h"
 #include "marks/labels_form.h"
@@ -221,6 +222,27 @@ private slots:
         QVERIFY(!parts(*form).r()->noteMarkerRect({1, 1, 8}).isEmpty());
     }
 
+    void aNoteOnSelectedVersesCoversThemAll() {
+        auto form = shownForm();
+        selectVerses(*form, {1, 1, 2}, {1, 1, 4});
+        action(*form, "NoteToVerse")->trigger();
+        auto* editor = form->findChild<lexaro::marks::NoteEditor*>(QStringLiteral("NoteEditor"));
+        QCOMPARE(editor->reference(), QStringLiteral("Заметка к Быт.1:2-4"));
+        auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("NoteText"));
+        typeText(text, QStringLiteral("Тьма"));
+        editor->saveNow();
+        const auto marks = allMarks(*form);
+        QCOMPARE(marks.size(), std::size_t(1));
+        QCOMPARE(marks.front().first, (VerseAddress{1, 1, 2}));
+        QCOMPARE(marks.front().last, (VerseAddress{1, 1, 4}));
+        for (const int verse : {2, 3, 4}) QVERIFY(!parts(*form).r()->noteMarkerRect({1, 1, verse}).isEmpty());
+        // The same verses open the same note again, not a new one.
+        editor->close();
+        selectVerses(*form, {1, 1, 2}, {1, 1, 4});
+        action(*form, "NoteToVerse")->trigger();
+        QCOMPARE(text->toPlainText(), QStringLiteral("Тьма"));
+    }
+
     // Closing the reader, by any way, keeps the keys typed just before.
     void closingTheReaderKeepsTheNoteTypedJustBefore() {
         auto form = shownForm();
@@ -415,6 +437,42 @@ private slots:
         QEvent activated(QEvent::WindowActivate);
         QApplication::sendEvent(form.get(), &activated);
         QCOMPARE(shadedVerses(*form), (QList<QPair<int, QColor>>{{1, lexaro::marks::highlightShade(Colour::Pink)}}));
+    }
+
+    // A folder or a FIFO where the database belongs: told once, left alone, the reader starts, and
+    // a highlight then says plainly why it cannot be kept.
+    void noFileAtTheDatabasesPlaceIsToldAndLeftAlone_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a FIFO") << true;
+    }
+    void noFileAtTheDatabasesPlaceIsToldAndLeftAlone() {
+        QFETCH(bool, fifo);
+        QDir().mkpath(QFileInfo(databasePath()).path());
+        const QByteArray path = QFile::encodeName(databasePath());
+        QVERIFY(fifo ? ::mkfifo(path.constData(), 0600) == 0 : QDir().mkdir(databasePath()));
+        auto form = std::make_unique<MainForm>(bible());
+        QStringList said;
+        deskOf(*form).askToStartAfresh = [&](const QString& question) {
+            said << question;
+            return false;
+        };
+        deskOf(*form).tell = [&](const QString& text) { said << text; };
+        form->show();
+        QTRY_COMPARE(said.size(), 1);
+        QVERIFY2(said.front().contains(databasePath()), qPrintable(said.front()));
+        QVERIFY(parts(*form).r()->document()->characterCount() > 1000000);
+        selectVerses(*form, {1, 1, 1}, {1, 1, 1});
+        action(*form, "Highlight_yellow")->trigger();
+        QCOMPARE(said.size(), 2);
+        QVERIFY(!said.back().isEmpty());
+        QVERIFY(shadedVerses(*form).isEmpty());
+        const QFileInfo left(databasePath());
+        QVERIFY(fifo ? !left.isFile() && left.exists() : left.isDir());
+        if (fifo)
+            QFile::remove(databasePath());
+        else
+            QDir().rmdir(databasePath());
     }
 
     void aDamagedDatabaseIsToldOnceAndLeftAsItIsUnlessTheReaderAgrees_data() {
