@@ -9,6 +9,11 @@ UndoKeys::UndoKeys(QObject* parent) : QObject(parent) { setObjectName(QStringLit
 
 void UndoKeys::add(QAction* undo) {
     actions_.push_back(undo);
+    // The window's parts go one by one as it closes: one gone is no longer asked.
+    connect(undo, &QObject::destroyed, this, [this, undo] {
+        std::erase(actions_, undo);
+        if (holder_ == undo) holder_ = nullptr;
+    });
     connect(undo, &QAction::changed, this, [this, undo, wasEnabled = undo->isEnabled()]() mutable {
         const bool enabled = undo->isEnabled();
         const bool becameEnabled = enabled && !wasEnabled;
