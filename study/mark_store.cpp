@@ -667,7 +667,20 @@ Saved MarkStore::setLabels(MarkId id, const std::vector<LabelId>& labels) {
     return change.finish(id);
 }
 
-Backup MarkStore::backup(const MarkFilter& filter) const { return {labels(), marks(filter)}; }
+Backup MarkStore::backup(const MarkFilter& filter) const {
+    Backup backup{labels(), marks(filter)};
+    // A part of the marks takes the labels it carries; the whole backup every label, used or not.
+    if (filter.kind || filter.colour || filter.label || !filter.text.empty()) {
+        std::vector<Label> used;
+        for (const Label& label : backup.labels)
+            if (std::any_of(backup.marks.begin(), backup.marks.end(), [&](const Mark& mark) {
+                    return std::find(mark.labels.begin(), mark.labels.end(), label.id) != mark.labels.end();
+                }))
+                used.push_back(label);
+        backup.labels = std::move(used);
+    }
+    return backup;
+}
 
 ImportReport MarkStore::import(const Backup& backup) {
     ImportReport report;

@@ -1,11 +1,13 @@
 #pragma once
 // The reader's marks and labels in one SQLite database (study.sqlite). The database is the only
 // copy: nothing is cached, so every answer reads what is stored, and a change another program
-// (a second reader) made is seen by the next query. Each change is one transaction of its own,
-// written ahead to the log (WAL) and safe on the disk when the call returns; a change that could
-// not be saved says so in Russian, naming the change, and leaves everything earlier in place.
-// A file that cannot be opened or is damaged is never written to, deleted or replaced: only
-// moveAsideAndStartNew(), when the reader agrees, renames it and starts a new one.
+// (a second reader) made is seen by the next query; a window learns of it from changedElsewhere()
+// and reads again (its refresh). Two readers writing at once both get in: SQLite's lock, and each
+// change waits for the other's transaction (busy timeout) rather than failing. Each change is one transaction of its
+// own, written ahead to the log (WAL) and safe on the disk when the call returns; a change that could not be saved says
+// so in Russian, naming the change, and leaves everything earlier in place. A file that cannot be opened or is damaged
+// is never written to, deleted or replaced: only moveAsideAndStartNew(), when the reader agrees, renames it and starts
+// a new one.
 
 #include <memory>
 #include <optional>
@@ -23,7 +25,8 @@ class Database;
 
 enum class OpenStatus {
     Opened,          // an existing database, read and write
-    Created,         // there was none (or an empty file): a new one was started
+    Created,         // there was none, or a file of zero bytes (no marks to lose, and what SQLite leaves between
+                     // making a file and its first write): a new one was started in it
     ReadOnly,        // it can be read but not changed (a read-only folder or file): marks shown, changes refused
     CannotOpen,      // no permission, a missing folder that cannot be made, an I/O error
     NotRegularFile,  // a folder, a FIFO, a device at the path
@@ -145,7 +148,8 @@ public:
     Saved setLabels(MarkId id, const std::vector<LabelId>& labels);
 
     // ---- backup ----
-    Backup backup(const MarkFilter& filter = {}) const;  // the marks the filter shows, and every label
+    // The marks the filter shows with the labels they carry; unfiltered, every label too.
+    Backup backup(const MarkFilter& filter = {}) const;
     // Merges a backup in one transaction: labels by name, marks by uid (or the same content).
     ImportReport import(const Backup& backup);
 

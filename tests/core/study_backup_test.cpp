@@ -165,6 +165,9 @@ TEST_F(StudyBackup, MarkdownGivesReferenceVerseTextAndNote) {
     MarkFilter notes;
     notes.kind = MarkKind::Note;
     notes.label = store.labelNamed("Молитва")->id;
+    store.addLabel("Пустая");
+    EXPECT_EQ(store.backup().labels.size(), 3u);
+    EXPECT_EQ(store.backup(notes).labels.size(), 2u);  // only those its marks carry
     const std::string markdown = toMarkdown(store.backup(notes), verseText);
     EXPECT_EQ(markdown,
               "# Мои заметки\n"
