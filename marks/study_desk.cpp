@@ -27,10 +27,6 @@ QString fromUtf8(const std::string& text) {
 
 std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-bool touches(const study::Mark& mark, const text::VerseAddress& address) {
-    return !(address < mark.first) && !(mark.last < address);
-}
-
 bool askWithDialog(QWidget* window, const QString& question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("База заметок"), question, QMessageBox::NoButton, window);
     box.setObjectName(QStringLiteral("DamagedStudyQuestion"));
@@ -172,7 +168,7 @@ QColor StudyDesk::shadeOf(const text::VerseAddress& address) {
 std::vector<study::Mark> StudyDesk::notesAt(const text::VerseAddress& address) const {
     std::vector<study::Mark> notes;
     for (study::Mark& mark : store_.marksOfChapters(address.book, address.chapter, address.chapter))
-        if (mark.kind == study::MarkKind::Note && touches(mark, address)) notes.push_back(std::move(mark));
+        if (mark.kind == study::MarkKind::Note && study::covers(mark, address)) notes.push_back(std::move(mark));
     std::stable_sort(notes.begin(), notes.end(),
                      [](const study::Mark& a, const study::Mark& b) { return a.created < b.created; });
     return notes;
