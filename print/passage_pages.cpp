@@ -85,6 +85,10 @@ public:
         for (std::size_t c = 0; c < chapters.size(); ++c) {
             addParagraph(ui::toQString(chapters[c].heading), static_cast<int>(c), heading_, 0, true);
             for (const PrintedVerse& verse : chapters[c].verses) {
+                if (verse.number == 0) {  // a paragraph of the section's own, such as a reader's note
+                    addParagraph(ui::toQString(verse.body), static_cast<int>(c), note_, 0);
+                    continue;
+                }
                 const QString number = verse.chapter > 0 ? QStringLiteral("%1:%2").arg(verse.chapter).arg(verse.number)
                                                          : QString::number(verse.number);
                 addParagraph(number + QChar(u'\u00A0') + ui::toQString(verse.body), static_cast<int>(c), body_,

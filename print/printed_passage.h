@@ -13,7 +13,7 @@
 namespace lexaro::print {
 
 struct PrintedVerse {
-    int number = 0;
+    int number = 0;    // 0: a paragraph of the section's own (a reader's note), printed without a number
     std::string body;  // cp1251, on one line
     int chapter = 0;   // when set, the verse is numbered "chapter:number" (a section across chapters)
 };

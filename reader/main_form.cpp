@@ -18,6 +18,13 @@
 #include "commentary/tolkov_form.h"
 #include "forms/icons.h"
 #include "goto/reference_box.h"
+#include "marks/highlight_colours.h"
+#include "marks/note_editor.h"
+#include "marks/note_keeper.h"
+#include "marks/panel_keeper.h"
+#include "marks/study_desk.h"
+#include "marks/study_menu.h"
+#include "marks/study_panel.h"
 #include "navigation/citation.h"
 #include "navigation/contents.h"
 #include "preferences/preferences_form.h"
@@ -43,6 +50,7 @@
 #include "reader/text_menu.h"
 #include "reader/text_view.h"
 #include "reader/text_zoom.h"
+#include "reader/undo_keys.h"
 #include "reader/undo_notice.h"
 #include "reader/window_layout.h"
 #include "reader/window_switcher.h"
@@ -93,6 +101,7 @@ MainForm::MainForm(const ProgramData& data, QWidget* parent)
     zoom_ = new TextZoom(ToolBar1_->FontSize, this);
     readingMode_ = new ReadingMode(this, {ToolBar1_, T_->parentWidget(), bookmarks_->Zakl(), SB_});
     wireParts();
+    attachStudy();
     attachPrinting();
     ToolBar1_->nameKeys({textMenu_->menuItem("Copy_")->shortcut(),
                          {zoom_->zoomIn()->shortcut(), zoom_->zoomOut()->shortcut()},
@@ -122,6 +131,7 @@ MainForm::MainForm(const ProgramData& data, QWidget* parent)
     r_->loadScripture();
     switcher_->registerHotKeys();
     navigator_->startAt(settings_->settings().caret);  // 0, the start of Genesis, without a settings file
+    showStudyInText();                                 // the marks of the chapters on the screen only
 }
 
 MainForm::~MainForm() = default;
@@ -420,6 +430,7 @@ void MainForm::closeOnSignal() {
 
 void MainForm::saveAll(Telling telling) {
     QStringList problems;
+    noteEditor_->saveNow();                      // the keys typed in the last pause before the close
     if (!readingMode_->isOn()) layout_->save();  // full-screen reading is no layout to come back to
     if (!bookmarks_->saveBookmarks()) problems << QStringLiteral("Не удается записать информацию о закладках");
     bool isNumber = false;
@@ -458,6 +469,65 @@ void MainForm::attachPrinting() {
     QAction* before = textMenu_->menuItem("N9");
     menu->insertSeparator(before)->setObjectName(QStringLiteral("PrintSeparator"));
     menu->insertActions(before, {printer_->printAction(), printer_->pdfAction()});
+}
+
+void MainForm::attachStudy() {
+    study_ = new marks::StudyDesk(scripture_, data_.synodalText(), this);
+    study_->open();
+    noteEditor_ = new marks::NoteEditor(this);
+    addDockWidget(Qt::RightDockWidgetArea, noteEditor_);
+    noteEditor_->hide();
+    noteKeeper_ = new marks::NoteKeeper(*study_, noteEditor_);
+    studyPanel_ = new marks::StudyPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, studyPanel_);
+    studyPanel_->hide();
+    panelKeeper_ = new marks::PanelKeeper(*study_, studyPanel_, this);
+    // A mark chosen in the panel: its first verse, one place of the history, with the landing shade.
+    connect(panelKeeper_, &marks::PanelKeeper::versesChosen, navigator_,
+            [this](const study::Mark& mark) { navigator_->GoToChapterVerse(mark.first); });
+
+    studyMenu_ = new marks::StudyMenu(
+        *study_, *noteKeeper_,
+        [this] { return navigation::selectedVerses(scripture_, r_->selectionStartOffset(), r_->selectionEndOffset()); },
+        this);
+    QMenu* menu = textMenu_->PopupMenu1();
+    QAction* before = textMenu_->menuItem("N9");
+    menu->insertSeparator(before)->setObjectName(QStringLiteral("StudySeparator"));
+    studyMenu_->addTo(menu, before);
+    QAction* togglePanel = studyPanel_->toggleViewAction();
+    togglePanel->setObjectName(QStringLiteral("ShowStudyPanel"));
+    togglePanel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    addAction(togglePanel);  // the key works wherever the focus is in the window
+    menu->insertActions(before, {togglePanel, study_->undoAction()});
+    connect(menu, &QMenu::aboutToShow, studyMenu_, &marks::StudyMenu::prepare);
+    connect(togglePanel, &QAction::triggered, studyPanel_, [this](bool on) {
+        if (on) studyPanel_->open();
+    });
+
+    // Ctrl+Z undoes the last change, a bookmark's deletion or a change of the marks.
+    undoKeys_ = new UndoKeys(this);
+    auto* bookmarkUndo = findChild<QAction*>(QStringLiteral("UndoDelZakl"));
+    undoKeys_->add(bookmarkUndo);
+    undoKeys_->add(study_->undoAction());
+    connect(study_, &marks::StudyDesk::undoableDone, undoKeys_, [this] { undoKeys_->take(study_->undoAction()); });
+}
+
+void MainForm::showStudyInText() {
+    r_->noteTip = [this](const text::VerseAddress& address) { return study_->noteTip(address); };
+    r_->setChapterDecorations([this](int book, int chapter) {
+        std::vector<TextView::VerseDecoration> shown;
+        for (const auto& verse : study_->chapterMarks(book, chapter))
+            shown.push_back({verse.verse, marks::highlightShade(verse.colour), verse.note});
+        return shown;
+    });
+    connect(study_, &marks::StudyDesk::marksChanged, r_, &TextView::refreshDecorations);
+    ui::followTheme(r_, [this] { r_->refreshDecorations(); });  // the shades are the theme's
+    connect(r_, &TextView::noteMarkerClicked, this, [this](const text::VerseAddress& address) {
+        const auto notes = study_->notesAt(address);
+        if (!notes.empty()) noteKeeper_->openNote(notes.front().id);
+    });
+    // Told once the window is up, with the question it may need.
+    QTimer::singleShot(0, study_, [this] { study_->tellStartProblem(); });
 }
 
 void MainForm::AboutClick() { openHelpPage(this, openHelpFile); }

@@ -37,6 +37,15 @@ namespace lexaro::storage {
 class FolderLock;
 }
 
+namespace lexaro::marks {
+class NoteEditor;
+class NoteKeeper;
+class PanelKeeper;
+class StudyDesk;
+class StudyMenu;
+class StudyPanel;
+}  // namespace lexaro::marks
+
 namespace lexaro::reader {
 
 class BookmarkBar;
@@ -49,6 +58,7 @@ class ReaderPlace;
 class ReaderToolBar;
 class ReadingMode;
 class TextZoom;
+class UndoKeys;
 class SettingsKeeper;
 class SplashTimer;
 class StatusPanels;
@@ -106,6 +116,8 @@ public:
     bool opensMaximised() const;
     // The text's family, weight and spacing shown now.
     const ui::TextFontChoice& textFont() const { return textFont_; }
+    // The reader's marks: the parallel columns shade their verses through it (shadeOf).
+    marks::StudyDesk& studyDesk() const { return *study_; }
     // How help is shown: in the window's own help window.
     OpenHelpFile openHelpFile = [this](const QString& path) { showInHelpWindow(this, path); };
 
@@ -154,6 +166,9 @@ private:
     void saveAll(Telling telling = Telling::Message);
     void rMouseDown();
     void attachPrinting();
+    // The reader's highlights, notes and labels: the text shows them, the text menu makes them.
+    void attachStudy();
+    void showStudyInText();
 
     const ProgramData& data_;
     const text::Scripture& scripture_;
@@ -184,6 +199,13 @@ private:
     std::unique_ptr<WindowLayout> layout_;
     ui::TextFontChoice textFont_;
     commentary::CommentaryPanel* commentaryPanel_ = nullptr;
+    marks::StudyDesk* study_ = nullptr;
+    marks::NoteEditor* noteEditor_ = nullptr;
+    marks::NoteKeeper* noteKeeper_ = nullptr;
+    marks::StudyPanel* studyPanel_ = nullptr;
+    marks::PanelKeeper* panelKeeper_ = nullptr;
+    marks::StudyMenu* studyMenu_ = nullptr;
+    UndoKeys* undoKeys_ = nullptr;
 };
 
 }  // namespace lexaro::reader

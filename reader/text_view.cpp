@@ -2,13 +2,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "reader/spaced_text_layout.h"
 #include "reader/text_view_accessible.h"
@@ -71,6 +75,7 @@ TextView::TextView(const text::Scripture& scripture, QWidget* parent) : QPlainTe
         announceReaderMove();
     });
     connect(this, &QPlainTextEdit::selectionChanged, this, &TextView::announceReaderMove);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showDecorations(false); });
 }
 
 void TextView::announceReaderMove() {
@@ -226,9 +231,112 @@ void TextView::highlightLanding() {
     showExtraSelections();
 }
 
+void TextView::setChapterDecorations(ChapterDecorations decorations) {
+    decorations_ = std::move(decorations);
+    showDecorations(true);
+}
+
+void TextView::refreshDecorations() { showDecorations(true); }
+
+void TextView::showDecorations(bool askAgain) {
+    if (!decorations_) return;
+    std::vector<int> shown;
+    const QPointF origin = contentOffset();
+    const int foot = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(origin).top() > foot) break;
+        shown.push_back(block.blockNumber());
+    }
+    if (!askAgain && shown == decoratedBlocks_) return;
+    decoratedBlocks_ = shown;
+    shades_.clear();
+    noteMarkers_.clear();
+    for (const int number : shown) {
+        const QTextBlock block = document()->findBlockByNumber(number);
+        const int lastLine = scripture_.lineOf(offsetAt(block.position() + block.length() - 1));
+        // The paragraph is one chapter: its first verse line says which.
+        std::optional<text::VerseAddress> first;
+        for (int line = scripture_.lineOf(offsetAt(block.position())); line <= lastLine && !first; ++line)
+            first = scripture_.addressOfLine(line);
+        if (!first) continue;
+        for (const VerseDecoration& decoration : decorations_(first->book, first->chapter)) {
+            const text::VerseAddress address{first->book, first->chapter, decoration.verse};
+            const auto offsets = scripture_.offsetsOf(address);
+            if (!offsets) continue;
+            if (decoration.shade.isValid()) {
+                // From the verse's number to its line's end, so the verse reads as one coloured line.
+                QTextEdit::ExtraSelection shade;
+                shade.cursor = QTextCursor(document());
+                shade.cursor.setPosition(viewPosition(offsets->verse + 1));
+                shade.cursor.setPosition(viewPosition(scripture_.lineEnd(offsets->line)), QTextCursor::KeepAnchor);
+                shade.format.setBackground(decoration.shade);
+                shades_ << shade;
+            }
+            if (decoration.note) noteMarkers_.push_back({address, viewPosition(offsets->verse)});
+        }
+    }
+    showExtraSelections();
+    viewport()->update();
+}
+
+QRect TextView::noteMarkerRect(const text::VerseAddress& address) const {
+    for (const NoteMarker& marker : noteMarkers_) {
+        if (marker.address != address) continue;
+        QTextCursor cursor(document());
+        cursor.setPosition(marker.position);
+        const QRect line = cursorRect(cursor);
+        // In the room the verse line's first tab leaves before the number.
+        const int side = std::max(6, std::min(line.height() * 2 / 3, static_cast<int>(tabStopDistance() / 2)));
+        const QRect rect(line.left() + 1, line.center().y() - side / 2, side, side);
+        return rect.intersects(viewport()->rect()) ? rect : QRect();
+    }
+    return {};
+}
+
+std::optional<text::VerseAddress> TextView::noteMarkerAt(const QPoint& point) const {
+    for (const NoteMarker& marker : noteMarkers_) {
+        const QRect rect = noteMarkerRect(marker.address);
+        if (!rect.isEmpty() && rect.adjusted(-2, -2, 2, 2).contains(point)) return marker.address;
+    }
+    return std::nullopt;
+}
+
+void TextView::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    if (noteMarkers_.empty()) return;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = ui::currentTheme().accentText;
+    for (const NoteMarker& marker : noteMarkers_) {
+        const QRect rect = noteMarkerRect(marker.address);
+        if (rect.isEmpty()) continue;
+        // A folded page: the note's sign, in the theme's accent so it reads on the paper.
+        painter.setPen(QPen(ink, 1));
+        painter.setBrush(ink);
+        const int fold = rect.width() / 3;
+        const QPolygon page({rect.topLeft(), QPoint(rect.right() - fold, rect.top()),
+                             QPoint(rect.right(), rect.top() + fold), rect.bottomRight(), rect.bottomLeft()});
+        painter.drawPolygon(page);
+    }
+}
+
+bool TextView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && noteTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto address = noteMarkerAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), noteTip(*address), viewport(), noteMarkerRect(*address));
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::viewportEvent(event);
+}
+
 void TextView::showExtraSelections() {
-    QList<QTextEdit::ExtraSelection> selections;
-    if (landing_) selections << *landing_;  // under the mark
+    QList<QTextEdit::ExtraSelection> selections = shades_;  // the reader's colours under everything
+    if (landing_) selections << *landing_;                  // under the mark
     if (mark_) selections << *mark_;
     setExtraSelections(selections);
 }
@@ -260,6 +368,13 @@ void TextView::mousePressEvent(QMouseEvent* event) {
         sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
         (event->position().toPoint() - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
     sinceDoubleClick_.invalidate();
+    if (event->button() == Qt::LeftButton) {
+        if (const auto address = noteMarkerAt(event->position().toPoint())) {
+            event->accept();
+            emit noteMarkerClicked(*address);
+            return;
+        }
+    }
     QPlainTextEdit::mousePressEvent(event);
     // The view's own triple click takes the whole paragraph, a chapter here: take the line.
     if (tripleClick) selectLineAt(cursorForPosition(event->position().toPoint()).position());
@@ -278,6 +393,7 @@ void TextView::mousePressEvent(QMouseEvent* event) {
 void TextView::resizeEvent(QResizeEvent* event) {
     if (event->oldSize().width() == event->size().width()) {
         QPlainTextEdit::resizeEvent(event);
+        showDecorations(false);
         return;
     }
     // The view keeps its top as a line number within a paragraph, which a new width makes
@@ -285,6 +401,7 @@ void TextView::resizeEvent(QResizeEvent* event) {
     const int top = topPosition();
     QPlainTextEdit::resizeEvent(event);
     scrollToTopPosition(top);
+    showDecorations(false);
 }
 
 void TextView::mouseDoubleClickEvent(QMouseEvent* event) {

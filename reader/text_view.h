@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "text/scripture.h"
 #include "ui/text_font.h"
@@ -59,7 +60,26 @@ public:
     // The theme's shade for it.
     static QColor landingColour();
 
+    // The reader's marks shown over the text: a verse's colour behind its text and a small marker
+    // before the number of a verse with a note. Asked a chapter at a time, for the chapters on the
+    // screen only, so the marks of the rest are never read.
+    struct VerseDecoration {
+        int verse = 0;
+        QColor shade;  // invalid: none
+        bool note = false;
+    };
+    using ChapterDecorations = std::function<std::vector<VerseDecoration>(int book, int chapter)>;
+    void setChapterDecorations(ChapterDecorations decorations);
+    // The marks changed: the chapters on the screen are asked again and repainted.
+    void refreshDecorations();
+    // What the pointer over a note's marker shows: the note's first lines.
+    std::function<QString(const text::VerseAddress&)> noteTip;
+    // Where the note marker of a verse is drawn in the view; empty when it is not on the screen.
+    QRect noteMarkerRect(const text::VerseAddress& address) const;
+
 signals:
+    // A click on a verse's note marker.
+    void noteMarkerClicked(const lexaro::text::VerseAddress& address);
     // Ctrl with the wheel over the text: steps up (positive) or down.
     void zoomWheel(int steps);
     // The mouse's back and forward buttons over the text.
@@ -81,6 +101,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // While the program moves the caret (a jump, a kept place), the view does not announce it.
@@ -102,12 +124,23 @@ private:
     text::Offset offsetAt(int viewPosition) const;
 
     void showExtraSelections();
+    // The chapters whose paragraphs show on the screen, asked for their marks if they changed.
+    void showDecorations(bool askAgain);
+    std::optional<text::VerseAddress> noteMarkerAt(const QPoint& point) const;
 
     const text::Scripture& scripture_;
     SpacedTextLayout* layout_ = nullptr;
     int zoomDelta_ = 0;  // wheel movement with Ctrl not yet a whole step
     std::optional<QTextEdit::ExtraSelection> mark_;
     std::optional<QTextEdit::ExtraSelection> landing_;
+    ChapterDecorations decorations_;
+    std::vector<int> decoratedBlocks_;  // the paragraphs whose marks are shown
+    QList<QTextEdit::ExtraSelection> shades_;
+    struct NoteMarker {
+        text::VerseAddress address;
+        int position = 0;  // the view position of the TAB that opens the verse's line
+    };
+    std::vector<NoteMarker> noteMarkers_;
     int landingPosition_ = -1;        // where the caret landed
     QElapsedTimer sinceDoubleClick_;  // a press soon after a double click is a triple click
     QPoint doubleClickPoint_;

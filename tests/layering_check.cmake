@@ -26,8 +26,9 @@ set(rules
   "preferences|\"reader/|\"program/"
   "readings|\"reader/"
   "print|\"reader/|\"program/"
+  "marks|\"reader/|\"program/"
   "modules|\"reader/|\"program/"
-  "ui|\"reader/|\"program/|\"sword/|\"study/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/")
+  "ui|\"reader/|\"program/|\"sword/|\"study/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/|\"marks/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
@@ -50,9 +51,10 @@ foreach(rule IN LISTS rules)
   endforeach()
 endforeach()
 # Between the subsystems' window libraries, which link side by side: only these calls may cross.
-set(widget_folders goto search commentary platform preferences readings print)
+set(widget_folders goto search commentary platform preferences readings print marks)
 set(allowed_siblings
-  "readings|print")  # the readings window prints and saves its readings through the print windows
+  "readings|print"  # the readings window prints and saves its readings through the print windows
+  "marks|print")    # the study panel prints its list through the print windows
 foreach(folder IN LISTS widget_folders)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(source IN LISTS sources)

@@ -79,6 +79,12 @@ ABSOLUTE = [
      "view lays out as one paragraph, and the view repainted"),
     ("Window_WordSearchAfterLastKey", "word-search panel: the last key of \"Господь\" to its verses shown (target: "
      "50 ms)"),
+    ("Study_StartupToPaintedWindowWith10000Marks", "reading window with 10,000 marks (2,000 notes): created, shown "
+     "and painted, the shown chapters' marks read (target at most 150 ms)"),
+    ("Study_HighlightUntilPainted", "a highlight of the caret's verse: stored, read again and painted (target at "
+     "most 5 ms)"),
+    ("Study_PanelSearchPerKey", "panel \"Мои заметки\" over 10,000 marks: a key of the search to the marks found "
+     "shown (target at most 20 ms)"),
 ]
 
 

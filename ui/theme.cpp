@@ -30,6 +30,7 @@ Theme classicTheme() {
     theme.foundMarkBackground = rgb(0xfde68a);
     theme.foundMarkText = rgb(0x000000);
     theme.accentText = QColor(Qt::blue);
+    theme.highlights = {rgb(0xfff176), rgb(0xb9f6ca), rgb(0xb3e5fc), rgb(0xf8bbd0), rgb(0xffcc80), rgb(0xd1c4e9)};
     return theme;
 }
 
@@ -61,6 +62,7 @@ Theme lightTheme() {
     theme.foundMarkBackground = rgb(0xfde68a);
     theme.foundMarkText = rgb(0x000000);
     theme.accentText = rgb(0x0b57d0);
+    theme.highlights = {rgb(0xfff176), rgb(0xb9f6ca), rgb(0xb3e5fc), rgb(0xf8bbd0), rgb(0xffcc80), rgb(0xd1c4e9)};
     return theme;
 }
 
@@ -92,6 +94,7 @@ Theme sepiaTheme() {
     theme.foundMarkBackground = rgb(0xead08f);
     theme.foundMarkText = rgb(0x2a1f10);
     theme.accentText = rgb(0x6b3f1d);
+    theme.highlights = {rgb(0xf2dc6b), rgb(0xc4e0a8), rgb(0xb9d7e8), rgb(0xeec0cc), rgb(0xf0c089), rgb(0xd3c3e3)};
     return theme;
 }
 
@@ -123,6 +126,7 @@ Theme darkTheme() {
     theme.foundMarkBackground = rgb(0x6b5a14);
     theme.foundMarkText = rgb(0xffffff);
     theme.accentText = rgb(0x8ab4f8);
+    theme.highlights = {rgb(0x5e5000), rgb(0x1f4d2c), rgb(0x1c4563), rgb(0x5c2740), rgb(0x663a12), rgb(0x433266)};
     return theme;
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Theme {
     QColor landing;                             // the verse a jump lands on
     QColor foundMarkBackground, foundMarkText;  // the matched words in the word-search list
     QColor accentText;                          // a button's text that asks to be seen ("Найти")
+    // The reader's six highlight colours behind a verse, in the order the study lists them
+    // (yellow, green, blue, pink, orange, violet): the theme's text reads on each.
+    std::array<QColor, 6> highlights;
 };
 
 inline const QString kThemeKey = QStringLiteral("appearance/theme");

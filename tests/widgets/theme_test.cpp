@@ -56,7 +56,7 @@ std::vector<Pair> legibilityPairs(const lexaro::ui::Theme& theme, const QPalette
     // The text view shows the window text colour on the 3-D light colour (Settings.dat's defaults).
     const QColor paper = palette.color(QPalette::Midlight);
     const QColor text = palette.color(QPalette::WindowText);
-    return {
+    std::vector<Pair> pairs{
         {"text on paper", text, paper},
         {"list text on base", palette.color(QPalette::Text), palette.color(QPalette::Base)},
         {"found word on paper", theme.mark, paper},
@@ -69,6 +69,12 @@ std::vector<Pair> legibilityPairs(const lexaro::ui::Theme& theme, const QPalette
         {"go-to lists", palette.color(QPalette::ToolTipText), palette.color(QPalette::ToolTipBase)},
         {"accent button text", theme.accentText, palette.color(QPalette::Button)},
     };
+    static const char* const highlightNames[] = {"text on yellow highlight", "text on green highlight",
+                                                 "text on blue highlight",   "text on pink highlight",
+                                                 "text on orange highlight", "text on violet highlight"};
+    for (std::size_t colour = 0; colour < theme.highlights.size(); ++colour)
+        pairs.push_back({highlightNames[colour], text, theme.highlights[colour]});
+    return pairs;
 }
 
 // The preferences window open now (a closed one is deleted only later), if any.
@@ -283,6 +289,24 @@ private slots:
     void everyThemeOfItsOwnKeepsTheMarksLegible() {
         QFETCH(double, ratio);
         QVERIFY2(ratio >= kLegible, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
+    // A highlight that reads like the paper would not be seen: each stands apart from the paper.
+    void everyThemesHighlightsStandOutFromThePaper_data() {
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("paper");
+        for (const auto& theme : lexaro::ui::themes()) {
+            if (!theme.ownPalette) continue;
+            for (std::size_t colour = 0; colour < theme.highlights.size(); ++colour)
+                QTest::addRow("%s: %d", qPrintable(theme.title), int(colour))
+                    << theme.highlights[colour] << lexaro::ui::paletteOf(theme).color(QPalette::Midlight);
+        }
+    }
+    void everyThemesHighlightsStandOutFromThePaper() {
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, paper);
+        QVERIFY(highlight != paper);
+        QVERIFY2(contrastRatio(highlight, paper) >= 1.1, qPrintable(highlight.name()));
     }
 
     // The classic theme is the program's first look on the desktop's palette, kept as it was: what

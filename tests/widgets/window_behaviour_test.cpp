@@ -115,9 +115,28 @@ private slots:
         MainForm form(lexaro::testing::bibleData());
         QStringList names;
         for (QAction* action : parts(form).PopupMenu1()->actions()) names << action->objectName();
-        QCOMPARE(names,
-                 (QStringList{"FindWord", "Find", "N6", "Goto_", "N7", "Zakladka", "HideZakl", "N8", "Copy_", "N11",
-                              "CopyPassage", "PrintSeparator", "PrintPassage", "SavePassagePdf", "N9", "About"}));
+        QCOMPARE(names, (QStringList{"FindWord",
+                                     "Find",
+                                     "N6",
+                                     "Goto_",
+                                     "N7",
+                                     "Zakladka",
+                                     "HideZakl",
+                                     "N8",
+                                     "Copy_",
+                                     "N11",
+                                     "CopyPassage",
+                                     "StudySeparator",
+                                     "HighlightColours",
+                                     "RemoveHighlight",
+                                     "NoteToVerse",
+                                     "ShowStudyPanel",
+                                     "UndoMark",
+                                     "PrintSeparator",
+                                     "PrintPassage",
+                                     "SavePassagePdf",
+                                     "N9",
+                                     "About"}));
         QCOMPARE(parts(form).menuItem("N11")->shortcut(), QKeySequence("Ctrl+Alt+C"));
         QCOMPARE(caption(form, "Copy_"), QString("Копировать выделенный фрагмент в буфер"));
     }
