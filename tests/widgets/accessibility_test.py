@@ -126,10 +126,15 @@ def named(root, name, role=None):
 
 
 def activate(title):
-    subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate", "--sync"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowfocus", "--sync"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """Brings the window forward and waits until it is the active one, so that keys reach it."""
+    def attempt():
+        subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowactivate", "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "search", "--name", "^%s$" % title, "windowfocus", "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shown = window(title)
+        return shown is not None and shown.getState().contains(pyatspi.STATE_ACTIVE)
+    wait_for(attempt, "window '%s' active" % title)
 
 
 def main_window():
