@@ -20,6 +20,8 @@
 #include "goto/reference_box.h"
 #include "navigation/citation.h"
 #include "navigation/contents.h"
+#include "navigation/verse_line.h"
+#include "preferences/citation_choice.h"
 #include "preferences/preferences_form.h"
 #include "print/passage_printer.h"
 #include "print/printed_passage.h"
@@ -32,6 +34,7 @@
 #include "reader/help_page.h"
 #include "reader/navigator.h"
 #include "reader/parallel_panel.h"
+#include "reader/parallel_texts_link.h"
 #include "reader/reader_colours.h"
 #include "reader/reader_place.h"
 #include "reader/reader_tool_bar.h"
@@ -52,6 +55,9 @@
 #include "storage/settings_file.h"
 #include "text/reference.h"
 #include "text/view_position.h"
+#include "texts/compare_verse_dialog.h"
+#include "texts/parallel_texts_panel.h"
+#include "texts/text_shelf.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
@@ -65,6 +71,7 @@ namespace {
 constexpr QSize kRestoredSize(652, 492);
 constexpr int kLeftPanelWidth = 155;
 constexpr auto kFormattingNote = cp1251::literal("Идет форматирование текста");
+const QString kParallelTextsOpenKey = QStringLiteral("parallelTexts/open");
 
 }  // namespace
 
@@ -147,8 +154,13 @@ void MainForm::buildPanels() {
     addAction(Prl_->firstWordsAction());  // the key works wherever the focus is in the window
     leftLayout->addWidget(Prl_);
     const auto [panel1, rightLayout] = column("Panel1");
-    r_ = new TextView(scripture_, panel1);
-    rightLayout->addWidget(r_);
+    textsSplitter_ = new QSplitter(Qt::Horizontal, panel1);
+    textsSplitter_->setObjectName(QStringLiteral("TextsSplitter"));
+    textsSplitter_->setHandleWidth(3);
+    textsSplitter_->setChildrenCollapsible(false);
+    r_ = new TextView(scripture_, textsSplitter_);
+    textsSplitter_->addWidget(r_);
+    rightLayout->addWidget(textsSplitter_);
     bookmarks_ = new BookmarkBar(scripture_, panel1);
     rightLayout->addWidget(bookmarks_->Zakl());
     rightLayout->addWidget(bookmarks_->undoNotice());
@@ -284,6 +296,66 @@ void MainForm::attachCommentaryPanel(commentary::CommentaryPanel* panel) {
         if (chapter > 0 && verse > 0) panel->followVerse(change.book, chapter, verse);
     };
     connect(place_, &ReaderPlace::placeChanged, panel, follow);
+}
+
+void MainForm::attachTextShelf(texts::TextShelf& shelf) {
+    shelf_ = &shelf;
+    textsPanel_ = new texts::ParallelTextsPanel(shelf, scripture_.books(), textsSplitter_);
+    textsPanel_->hide();
+    textsSplitter_->addWidget(textsPanel_);
+    textsSplitter_->setStretchFactor(0, 1);
+    textsSplitter_->setStretchFactor(1, 1);
+    textsPanel_->setReaderFont(r_->font());
+    textsPanel_->setCitationFormat([] { return preferences::chosenCitationFormat(); });
+    connect(this, &MainForm::textFontChanged, textsPanel_, &texts::ParallelTextsPanel::setReaderFont);
+    connect(this, &MainForm::textFontChosen, textsPanel_, [this] { textsPanel_->setReaderFont(r_->font()); });
+    textsLink_ = new ParallelTextsLink(scripture_, r_, textsPanel_, this);
+    connect(place_, &ReaderPlace::placeChanged, textsLink_, &ParallelTextsLink::followPlace);
+    // A verse clicked in a column: the main view's caret there, one place of the history.
+    connect(textsPanel_, &texts::ParallelTextsPanel::verseChosen, navigator_, &Navigator::GoToChapterVerse);
+
+    QAction* toggle = ToolBar1_->ParallelTexts;
+    toggle->setEnabled(true);
+    connect(toggle, &QAction::triggered, this, &MainForm::ParallelTextsClick);
+    compareVerse_ = new QAction(QStringLiteral("Сравнить стих"), this);
+    compareVerse_->setObjectName(QStringLiteral("CompareVerse"));
+    compareVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    addAction(compareVerse_);  // the key works wherever the focus is in the window
+    connect(compareVerse_, &QAction::triggered, this, &MainForm::CompareVerseClick);
+    QMenu* menu = textMenu_->PopupMenu1();
+    QAction* before = textMenu_->menuItem("N9");
+    menu->insertActions(before, {toggle, compareVerse_});
+    connect(menu, &QMenu::aboutToShow, compareVerse_,
+            [this] { compareVerse_->setEnabled(scripture_.addressAt(r_->selectionStartOffset()).has_value()); });
+    connect(menu, &QMenu::aboutToHide, compareVerse_, [this] { compareVerse_->setEnabled(true); });
+    if (ui::preferences().value(kParallelTextsOpenKey, false).toBool()) ParallelTextsClick();
+}
+
+void MainForm::ParallelTextsClick() {
+    if (!textsPanel_) return;
+    const bool open = !textsPanel_->isVisible();
+    textsPanel_->setVisible(open);
+    ToolBar1_->ParallelTexts->setChecked(open);
+    ui::preferences().setValue(kParallelTextsOpenKey, open);
+    if (open) textsLink_->follow();
+}
+
+void MainForm::CompareVerseClick() {
+    const auto address = scripture_.addressAt(r_->selectionStartOffset());
+    if (!shelf_ || !address) {
+        ui::showMessage(this, QStringLiteral("Поставьте курсор на стих, чтобы сравнить его в разных текстах."));
+        return;
+    }
+    std::vector<texts::ComparedVerse> verses;
+    const auto line = navigation::verseLine(scripture_, address->book, address->chapter, address->verse);
+    const QString reference = line ? ui::toQString(line->reference) : QString();
+    if (line)
+        verses.push_back({QStringLiteral("Синодальный"), reference, ui::toQString(line->body), QStringLiteral("ru")});
+    for (texts::ComparedVerse& verse : texts::compareVerse(*shelf_, scripture_.books(), *address))
+        verses.push_back(std::move(verse));
+    auto* dialog = new texts::CompareVerseDialog(reference, std::move(verses), r_->font(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void MainForm::setModuleDirectory(std::string directory) {

@@ -3,6 +3,7 @@
 // and status bar, wired together; the handlers that move the reader through the text.
 
 #include <QMainWindow>
+#include <QSplitter>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ namespace lexaro::storage {
 class FolderLock;
 }
 
+namespace lexaro::texts {
+class ParallelTextsPanel;
+class TextShelf;
+}  // namespace lexaro::texts
+
 namespace lexaro::reader {
 
 class BookmarkBar;
@@ -40,6 +46,7 @@ class ContentsOpener;
 class ContentsTree;
 class Navigator;
 class ParallelPanel;
+class ParallelTextsLink;
 class ReaderColours;
 class ReaderPlace;
 class ReaderToolBar;
@@ -95,6 +102,10 @@ public:
     // Docks the panel "Толкование": Ctrl+Shift+T and the text menu show or hide it, it follows the
     // caret, and its references show here.
     void attachCommentaryPanel(commentary::CommentaryPanel* panel);
+    // The texts the reader may set beside the Synodal: "Параллельные тексты" (Ctrl+Shift+E, the
+    // tool bar and the text menu) shows them in columns, "Сравнить стих" shows the caret's verse in
+    // all of them. The shelf is asked nothing until one of them is used.
+    void attachTextShelf(texts::TextShelf& shelf);
     // Printing and PDF of the chapter, the selection or the search results; the windows that show
     // search results tell it theirs.
     print::PassagePrinter& passagePrinter() const { return *printer_; }
@@ -123,6 +134,9 @@ public slots:
     void ToolButton11Click();
     void setClickOffset(int offset) { ClickOffset_ = offset; }
     void ParalButClick();
+    // Shows or hides the parallel texts' columns; the choice is kept in the preferences.
+    void ParallelTextsClick();
+    void CompareVerseClick();
     void ZakladkaClick();
     void AboutClick();
     void FontSizeChange();
@@ -179,6 +193,11 @@ private:
     std::unique_ptr<WindowLayout> layout_;
     ui::TextFontChoice textFont_;
     commentary::CommentaryPanel* commentaryPanel_ = nullptr;
+    QSplitter* textsSplitter_ = nullptr;  // the text view and the parallel texts beside it
+    texts::TextShelf* shelf_ = nullptr;
+    texts::ParallelTextsPanel* textsPanel_ = nullptr;
+    ParallelTextsLink* textsLink_ = nullptr;
+    QAction* compareVerse_ = nullptr;
 };
 
 }  // namespace lexaro::reader

@@ -21,8 +21,9 @@ set(rules
   "preferences|\"reader/"
   "readings|\"reader/"
   "print|\"reader/"
+  "texts|\"reader/"
   "modules|\"reader/"
-  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/")
+  "ui|\"reader/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/|\"texts/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
@@ -45,7 +46,7 @@ foreach(rule IN LISTS rules)
   endforeach()
 endforeach()
 # Between the subsystems' window libraries, which link side by side: only these calls may cross.
-set(widget_folders goto search commentary platform preferences readings print)
+set(widget_folders goto search commentary platform preferences readings print texts)
 set(allowed_siblings
   "readings|print")  # the readings window prints and saves its readings through the print windows
 foreach(folder IN LISTS widget_folders)
