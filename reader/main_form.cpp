@@ -335,6 +335,11 @@ void MainForm::ParallelTextsClick() {
     if (!textsPanel_) return;
     const bool open = !textsPanel_->isVisible();
     textsPanel_->setVisible(open);
+    // Shown anew, the columns take half of the room beside the tree, the text view the other half.
+    if (open && textsSplitter_->sizes().value(1) < textsSplitter_->width() / 4) {
+        const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
+        textsSplitter_->setSizes({room - room / 2, room / 2});
+    }
     ToolBar1_->ParallelTexts->setChecked(open);
     ui::preferences().setValue(kParallelTextsOpenKey, open);
     if (open) textsLink_->follow();

@@ -47,18 +47,25 @@ void ParallelTextsLink::follow() {
     if (!panel_->isVisible() || scripture_.lineCount() == 0) return;
     const int caretLine = scripture_.lineOf(view_->selectionStartOffset());
     const std::optional<text::VerseAddress> caret = scripture_.addressOfLine(caretLine);
-    const bool caretShown = lineTop(caretLine).has_value();
-    // From the caret's line, or the view's top, down to the first verse.
-    int line = caretShown ? caretLine : view_->topLine();
+    // The columns start below their headers: what stands higher in the view has no place level
+    // with it there.
+    const int viewTop = view_->viewport()->mapToGlobal(QPoint(0, 0)).y();
+    const int highest = std::max(0, panel_->columnsTop() - viewTop);
+    const std::optional<int> caretTop = lineTop(caretLine);
+    const bool caretShown = caretTop && *caretTop >= highest;
+    // From the caret's line, or the first line below the columns' top, down to the first verse.
+    int line = caretShown ? caretLine
+                          : scripture_.lineOf(text::offsetOfViewPosition(
+                                scripture_, view_->cursorForPosition(QPoint(0, highest)).position()));
     const int last = std::min(scripture_.lineCount() - 1, line + kLinesToAVerse);
-    while (line < last && !scripture_.addressOfLine(line)) ++line;
+    while (line < last && (!scripture_.addressOfLine(line) || lineTop(line).value_or(-1) < highest)) ++line;
     const std::optional<text::VerseAddress> anchor = scripture_.addressOfLine(line);
     const std::optional<int> top = lineTop(line);
     if (!anchor || !top) {
-        if (caret) panel_->follow(*caret, view_->viewport()->mapToGlobal(QPoint(0, 0)).y(), caret);
+        if (caret) panel_->follow(*caret, viewTop + highest, caret);
         return;
     }
-    panel_->follow(*anchor, view_->viewport()->mapToGlobal(QPoint(0, *top)).y(), caret);
+    panel_->follow(*anchor, viewTop + *top, caret);
 }
 
 }  // namespace lexaro::reader

@@ -37,8 +37,8 @@ ParallelTextsPanel::ParallelTextsPanel(TextShelf& shelf, const text::BookTable& 
     setObjectName(QStringLiteral("ParallelTexts"));
     ui::nameForReaders(this, QStringLiteral("Параллельные тексты"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 0, 0, 0);
-    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
 
     auto* choosing = new QHBoxLayout;
     choosing->setContentsMargins(2, 2, 2, 2);
@@ -56,19 +56,22 @@ ParallelTextsPanel::ParallelTextsPanel(TextShelf& shelf, const text::BookTable& 
     choosing->addWidget(label);
     choosing->addWidget(offer_, 1);
     choosing->addWidget(add_);
-    layout->addLayout(choosing);
 
     hint_ = new QLabel(this);
     hint_->setObjectName(QStringLiteral("ParallelTextsHint"));
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(hint_);
+    hint_->setMargin(4);
+    layout->addWidget(hint_, 1);
 
+    // The columns' pages start where the main view's does, so that every verse of its page can
+    // stand level there; the names and the controls go under them.
     row_ = new QSplitter(Qt::Horizontal, this);
     row_->setObjectName(QStringLiteral("ParallelTextsRow"));
     row_->setChildrenCollapsible(false);
     row_->setHandleWidth(3);
     layout->addWidget(row_, 1);
+    layout->addLayout(choosing);
 }
 
 void ParallelTextsPanel::showEvent(QShowEvent* event) {
@@ -143,13 +146,13 @@ bool ParallelTextsPanel::addText(const QString& name) {
     auto* layout = new QVBoxLayout(column.box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(columnHeader(name, text->info(), column.box));
     column.view = new ParallelColumn(*text, books_, column.box);
     column.view->setReaderFont(readerFont_);
     if (shade_) column.view->setShade(shade_);
     if (format_) column.view->setCitationFormat(format_);
     connect(column.view, &ParallelColumn::verseChosen, this, &ParallelTextsPanel::verseChosen);
     layout->addWidget(column.view, 1);
+    layout->addWidget(columnHeader(name, text->info(), column.box));
     row_->addWidget(column.box);
     columns_.push_back(column);
     storeChoice();
@@ -210,6 +213,7 @@ void ParallelTextsPanel::refreshOffer() {
                            : QStringLiteral("Выберите текст и нажмите «Добавить»: он встанет "
                                             "рядом с основным, стих к стиху."));
     hint_->setVisible(columns_.empty());
+    row_->setVisible(!columns_.empty());
 }
 
 void ParallelTextsPanel::follow(const text::VerseAddress& anchor, int globalY,
@@ -227,6 +231,11 @@ void ParallelTextsPanel::alignColumns() {
         column.view->alignVerse(*anchor_, y);
         column.view->markVerse(caret_);
     }
+}
+
+int ParallelTextsPanel::columnsTop() const {
+    if (columns_.empty()) return mapToGlobal(QPoint(0, 0)).y();
+    return columns_.front().view->viewport()->mapToGlobal(QPoint(0, 0)).y();
 }
 
 void ParallelTextsPanel::setReaderFont(const QFont& font) {
