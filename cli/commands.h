@@ -23,5 +23,9 @@ int moduleCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int stepCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int readingsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int pdfCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int textsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int compareCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+// read --text NAME: the reference's verses in that text, each beside the reader's address.
+int readTextCommand(const std::string& name, const Arguments& reference, std::ostream& out, std::ostream& err);
 
 }  // namespace lexaro::cli

@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
         {"settings", lexaro::cli::settingsCommand},   {"verse", lexaro::cli::verseCommand},
         {"read", lexaro::cli::readCommand},           {"module", lexaro::cli::moduleCommand},
         {"readings", lexaro::cli::readingsCommand},   {"pdf", lexaro::cli::pdfCommand},
+        {"texts", lexaro::cli::textsCommand},         {"compare", lexaro::cli::compareCommand},
     };
     if (argc < 2) {
         printUsage(std::cerr);

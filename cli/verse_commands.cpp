@@ -24,12 +24,14 @@ std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offse
 
 constexpr const char* kReadUsage =
     "Использование: lexaro-cli read [--format before|after] [--numbers] [--paragraph] ССЫЛКА\n"
+    "               lexaro-cli read --text ТЕКСТ ССЫЛКА\n"
     "               (например, \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
 
 // read's words: the reference's words, and the citation form when an option asks for one.
 struct ReadRequest {
     Arguments reference;
     std::optional<navigation::CitationFormat> citation;
+    std::optional<std::string> text;  // --text: one of the texts, line by line
 };
 
 std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
@@ -52,6 +54,12 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
             citation().verseNumbers = true;
         } else if (word == "--paragraph") {
             citation().paragraph = true;
+        } else if (word == "--text") {
+            if (i + 1 >= args.size()) {
+                err << "lexaro-cli: после --text нужно имя текста (их список дает lexaro-cli texts)\n" << kReadUsage;
+                return std::nullopt;
+            }
+            request.text = args[++i];
         } else if (word.starts_with("--")) {
             err << "lexaro-cli: неизвестный ключ «" << word << "»\n" << kReadUsage;
             return std::nullopt;
@@ -61,6 +69,10 @@ std::optional<ReadRequest> parseRead(const Arguments& args, std::ostream& err) {
     }
     if (request.reference.empty()) {
         err << kReadUsage;
+        return std::nullopt;
+    }
+    if (request.text && request.citation) {
+        err << "lexaro-cli: --text не сочетается с --format, --numbers и --paragraph\n" << kReadUsage;
         return std::nullopt;
     }
     return request;
@@ -83,6 +95,7 @@ int verseCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
 int readCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto request = parseRead(args, err);
     if (!request) return kUsage;
+    if (request->text) return readTextCommand(*request->text, request->reference, out, err);
     const auto& bible = text::Scripture::bible();
     const go::GotoTables tables(bible);
     const auto resolved = resolvePassage(request->reference, bible, tables);

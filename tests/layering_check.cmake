@@ -12,6 +12,7 @@ set(rules
   "navigation|<Q|\"ui/|\"reader/"
   "lectionary|<Q|\"ui/|\"reader/"
   "cli|<Q|\"ui/|\"reader/"
+  "sword|<Q|\"ui/|\"reader/"
   "storage|\"reader/"
   "search|\"reader/"
   "goto|\"reader/"

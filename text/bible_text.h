@@ -52,6 +52,13 @@ public:
     // Every verse of one of the reader's chapters, present in the text or not, in order; empty
     // when the reader's text has no such chapter.
     virtual std::vector<TextVerse> chapter(int book, int chapter) const = 0;
+    // The text's own book of one of the reader's verses when it is none of the reader's: an OSIS
+    // id ("PrAzar", the Prayer of Azariah that some texts keep apart from Daniel 3), and the
+    // verse's own addresses then name the reader's book it stands in. Empty otherwise.
+    virtual std::string otherBook(const VerseAddress& address) const {
+        (void)address;
+        return {};
+    }
 };
 
 }  // namespace lexaro::text

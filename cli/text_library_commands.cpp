@@ -1,0 +1,139 @@
+// texts, read --text and compare: the SWORD texts beside the reader's own.
+
+#include <ostream>
+#include <variant>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/passage_range.h"
+#include "commentary/module_loader.h"
+#include "goto/goto_tables.h"
+#include "navigation/verse_line.h"
+#include "sword/sword_loader.h"
+#include "text/cp1251.h"
+
+namespace lexaro::cli {
+namespace {
+
+// The reader's own text as the list of texts names it.
+const text::TextInfo& readerText() {
+    static const text::TextInfo info{
+        "Синодальный", "ru", "Synodal", "Синодальный перевод Библии (77 книг, с неканоническими)", "", "", "", false};
+    return info;
+}
+
+bibles::SwordTexts openTexts(const text::Scripture& bible) {
+    const std::string directory = commentary::programDirectory();
+    return bibles::SwordTexts(directory, bibles::defaultPlaces(directory), bibles::verseCountsOf(bible));
+}
+
+// "Пс.50:3" for one verse of the reader's, with its book's abbreviation; Sirach's preface as chapter 0.
+std::string readerReference(const text::Scripture& bible, const text::VerseAddress& address) {
+    const std::string numbers = std::to_string(address.chapter) + ":" + std::to_string(address.verse);
+    return cp1251::toUtf8(text::bookReference(bible.books().book(address.book).abbreviation, numbers));
+}
+
+// The text's own verses with the reader's abbreviations and the text's numbers: "Пс.51:3",
+// "Рим.16:25-27", "Мал.3:19"; a book the reader does not have by its OSIS id ("PrAzar 1:1").
+std::string ownReference(const text::Scripture& bible, const text::OwnVerses& own, const std::string& otherBook) {
+    std::string numbers = std::to_string(own.first.chapter);
+    if (own.first.chapter != 0 || own.first.verse != 0) numbers.append(":").append(std::to_string(own.first.verse));
+    if (own.last.chapter != own.first.chapter)
+        numbers.append("-").append(std::to_string(own.last.chapter)).append(":").append(std::to_string(own.last.verse));
+    else if (own.last.verse != own.first.verse)
+        numbers.append("-").append(std::to_string(own.last.verse));
+    if (!otherBook.empty()) return otherBook + " " + numbers;
+    return cp1251::toUtf8(text::bookReference(bible.books().book(own.first.book).abbreviation, numbers));
+}
+
+std::string textNames(const bibles::TextLibrary* library) {
+    std::string names = readerText().name;
+    if (library)
+        for (const text::BibleText* text : library->texts()) names += ", " + text->info().name;
+    return names;
+}
+
+}  // namespace
+
+int textsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty()) {
+        err << "Использование: lexaro-cli texts\n";
+        return kUsage;
+    }
+    auto line = [&out](const text::TextInfo& info) {
+        out << info.name << '\t' << info.language << '\t' << info.versification << '\t' << info.description << '\n';
+    };
+    line(readerText());
+    auto texts = openTexts(text::Scripture::bible());
+    const bibles::TextLibrary* library = texts.library();
+    if (!library) {
+        err << "lexaro-cli: " << texts.error() << '\n';
+        return kNotFound;
+    }
+    for (const text::BibleText* text : library->texts()) line(text->info());
+    return 0;
+}
+
+int readTextCommand(const std::string& name, const Arguments& reference, std::ostream& out, std::ostream& err) {
+    const auto& bible = text::Scripture::bible();
+    const go::GotoTables tables(bible);
+    const auto resolved = resolvePassage(reference, bible, tables);
+    if (const auto* problem = std::get_if<PassageProblem>(&resolved)) {
+        err << russianMessage(*problem);
+        return problem->exitCode();
+    }
+    auto texts = openTexts(bible);
+    const bibles::TextLibrary* library = texts.library();
+    const text::BibleText* chosen = library ? library->text(name) : nullptr;
+    if (!chosen) {
+        err << "lexaro-cli: нет текста «" << shownArgument(name) << "»; тексты: " << textNames(library) << '\n';
+        if (!library) err << "lexaro-cli: " << texts.error() << '\n';
+        return kBadArgument;
+    }
+    for (const auto& range : std::get<std::vector<navigation::VerseRange>>(resolved))
+        for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
+            const int from = chapter == range.firstChapter ? range.firstVerse : 1;
+            const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
+            for (int verse = from; verse <= to; ++verse) {
+                const text::TextVerse found = chosen->verse({range.book, chapter, verse});
+                out << readerReference(bible, found.address) << '\t'
+                    << (found.own ? ownReference(bible, *found.own, chosen->otherBook(found.address)) : "") << '\t'
+                    << found.text << '\n';
+            }
+        }
+    return 0;
+}
+
+int compareCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "Использование: lexaro-cli compare ССЫЛКА   (например, \"Ин. 3:16\")\n";
+        return kUsage;
+    }
+    const auto& bible = text::Scripture::bible();
+    const go::GotoTables tables(bible);
+    const auto resolved = resolvePassage(args, bible, tables);
+    if (const auto* problem = std::get_if<PassageProblem>(&resolved)) {
+        err << russianMessage(*problem);
+        return problem->exitCode();
+    }
+    const auto& range = std::get<std::vector<navigation::VerseRange>>(resolved).front();
+    const text::VerseAddress address{range.book, range.firstChapter, range.firstVerse};
+    if (const auto line = navigation::verseLine(bible, address.book, address.chapter, address.verse))
+        out << readerText().name << '\t' << cp1251::toUtf8(line->reference) << '\t' << cp1251::toUtf8(line->body)
+            << '\n';
+    auto texts = openTexts(bible);
+    const bibles::TextLibrary* library = texts.library();
+    if (!library) {
+        err << "lexaro-cli: " << texts.error() << '\n';
+        return kNotFound;
+    }
+    for (const text::BibleText* text : library->texts()) {
+        const text::TextVerse found = text->verse(address);
+        if (found.own)
+            out << text->info().name << '\t' << ownReference(bible, *found.own, text->otherBook(address)) << '\t'
+                << found.text << '\n';
+    }
+    return 0;
+}
+
+}  // namespace lexaro::cli
