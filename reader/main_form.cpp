@@ -340,6 +340,7 @@ void MainForm::ParallelTextsClick() {
         const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
         textsSplitter_->setSizes({room - room / 2, room / 2});
     }
+    if (!open && textsPanel_->hasFocus()) r_->setFocus();
     ToolBar1_->ParallelTexts->setChecked(open);
     ui::preferences().setValue(kParallelTextsOpenKey, open);
     if (open) textsLink_->follow();

@@ -26,6 +26,9 @@ class RememberedPlace;
 namespace lexaro::go {
 class GotoForm;
 }
+namespace lexaro::texts {
+class TextShelf;
+}
 namespace lexaro::search {
 class ConfirmFrm;
 class FindForm;
@@ -62,6 +65,7 @@ private:
     search::SearchEngine searchEngine_;
     search::FoundHits foundHits_;
     std::optional<search::WordSearch> wordSearch_;  // the Bible's only: its index is embedded
+    std::unique_ptr<texts::TextShelf> textShelf_;   // the SWORD texts, opened on first use
 
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<platform::TerminationSignals> terminationSignals_;

@@ -17,6 +17,8 @@ public:
     virtual std::vector<text::TextInfo> texts() = 0;
     // The text of a name, nullptr when there is none; it lives as long as the shelf.
     virtual const text::BibleText* text(const std::string& name) = 0;
+    // Why the shelf holds nothing, for the reader (UTF-8); empty when nothing went wrong.
+    virtual std::string problem() { return {}; }
 };
 
 }  // namespace lexaro::texts
