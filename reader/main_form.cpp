@@ -1,6 +1,7 @@
 #include "reader/main_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -340,7 +341,7 @@ void MainForm::ParallelTextsClick() {
         const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
         textsSplitter_->setSizes({room - room / 2, room / 2});
     }
-    if (!open && textsPanel_->hasFocus()) r_->setFocus();
+    if (!open && textsPanel_->isAncestorOf(QApplication::focusWidget())) r_->setFocus();
     ToolBar1_->ParallelTexts->setChecked(open);
     ui::preferences().setValue(kParallelTextsOpenKey, open);
     if (open) textsLink_->follow();

@@ -35,37 +35,37 @@ void ParallelTextsLink::followPlace(const PlaceChange& change) {
     follow();
 }
 
-std::optional<int> ParallelTextsLink::lineTop(int line) const {
+int ParallelTextsLink::lineTop(int line) const {
+    if (line >= scripture_.lineCount()) return lineTop(line - 1) + view_->fontMetrics().height();
     QTextCursor cursor(view_->document());
     cursor.setPosition(text::viewPositionOf(scripture_, scripture_.line(line).start));
-    const QRect rect = view_->cursorRect(cursor);
-    if (rect.bottom() < 0 || rect.top() > view_->viewport()->height()) return std::nullopt;
-    return rect.top();
+    return view_->cursorRect(cursor).top();
+}
+
+bool ParallelTextsLink::lineShown(int line, int highest) const {
+    return lineTop(line + 1) > highest && lineTop(line) < view_->viewport()->height();
 }
 
 void ParallelTextsLink::follow() {
     if (!panel_->isVisible() || scripture_.lineCount() == 0) return;
     const int caretLine = scripture_.lineOf(view_->selectionStartOffset());
     const std::optional<text::VerseAddress> caret = scripture_.addressOfLine(caretLine);
-    // The columns start below their headers: what stands higher in the view has no place level
-    // with it there.
+    // The columns' pages may start lower than the view's: what stands higher in the view has no
+    // place level with it there.
     const int viewTop = view_->viewport()->mapToGlobal(QPoint(0, 0)).y();
     const int highest = std::max(0, panel_->columnsTop() - viewTop);
-    const std::optional<int> caretTop = lineTop(caretLine);
-    const bool caretShown = caretTop && *caretTop >= highest;
-    // From the caret's line, or the first line below the columns' top, down to the first verse.
-    int line = caretShown ? caretLine
-                          : scripture_.lineOf(text::offsetOfViewPosition(
-                                scripture_, view_->cursorForPosition(QPoint(0, highest)).position()));
+    // The caret's verse while some of it shows, else the first verse that shows: level with the
+    // view's, its first line above the page when the view shows it so.
+    int line = caret && lineShown(caretLine, highest)
+                   ? caretLine
+                   : scripture_.lineOf(text::offsetOfViewPosition(
+                         scripture_, view_->cursorForPosition(QPoint(0, highest)).position()));
     const int last = std::min(scripture_.lineCount() - 1, line + kLinesToAVerse);
-    while (line < last && (!scripture_.addressOfLine(line) || lineTop(line).value_or(-1) < highest)) ++line;
-    const std::optional<text::VerseAddress> anchor = scripture_.addressOfLine(line);
-    const std::optional<int> top = lineTop(line);
-    if (!anchor || !top) {
-        if (caret) panel_->follow(*caret, viewTop + highest, caret);
-        return;
-    }
-    panel_->follow(*anchor, viewTop + *top, caret);
+    while (line < last && (!scripture_.addressOfLine(line) || !lineShown(line, highest))) ++line;
+    if (const auto anchor = scripture_.addressOfLine(line); anchor && lineShown(line, highest))
+        panel_->follow(*anchor, viewTop + lineTop(line), caret);
+    else if (caret)
+        panel_->follow(*caret, viewTop + highest, caret);
 }
 
 }  // namespace lexaro::reader

@@ -31,8 +31,11 @@ public slots:
     void follow();
 
 private:
-    // The view's top edge of a text line, in the view's page; nothing when it lies off the page.
-    std::optional<int> lineTop(int line) const;
+    // The view's top edge of a text line, in the view's page (negative above it); only the lines
+    // of the paragraphs on the page have a place.
+    int lineTop(int line) const;
+    // Some of the line shows below highest.
+    bool lineShown(int line, int highest) const;
 
     const text::Scripture& scripture_;
     TextView* view_;

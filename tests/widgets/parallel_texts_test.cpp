@@ -151,15 +151,17 @@ private slots:
         for (const int lines : {400, 7, 3}) {
             bar->setValue(bar->value() + lines);  // the caret far above the view's top
             const ParallelColumn* column = reader.column("FixSlavonic");
-            // The first verse whose top shows in the main view stands level in the column.
+            // The first verse that shows in the main view stands level in the column.
             const auto* view = parts(reader.form).r();
             auto lineTop = [&](int line) {
                 QTextCursor cursor(view->document());
                 cursor.setPosition(lexaro::text::viewPositionOf(bible(), bible().line(line).start));
                 return view->cursorRect(cursor).topLeft();
             };
-            int line = view->topLine();
-            while (!bible().addressOfLine(line) || lineTop(line).y() < 0) ++line;
+            // The verse at the page's top edge counts though it starts above it.
+            int line = bible().lineOf(
+                lexaro::text::offsetOfViewPosition(bible(), view->cursorForPosition(QPoint(0, 0)).position()));
+            while (!bible().addressOfLine(line) || lineTop(line + 1).y() <= 0) ++line;
             const auto first = bible().addressOfLine(line);
             const QPoint top = lineTop(line);
             QTRY_COMPARE(column->chapterShown(), std::pair(first->book, first->chapter));
