@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
   libstemmer-dev
   fonts-dejavu-core qt6-translations-l10n
+  fonts-sil-ezra fonts-gfs-didot  # Hebrew with points and cantillation, polytonic Greek: the parallel texts
 )
 if [ "${1:-test}" = test ]; then
   # xdotool and xclip: keys sent to the real window and its copied text read back;

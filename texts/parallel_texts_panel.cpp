@@ -20,6 +20,25 @@ namespace {
 
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// A text's name under its column, cut with "…" where the column is narrow.
+class NameLabel : public QLabel {
+public:
+    NameLabel(const QString& name, QWidget* parent) : QLabel(parent), name_(name) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setAccessibleName(name);
+        setText(name);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(name_, Qt::ElideRight, contentsRect().width()));
+    }
+
+private:
+    QString name_;
+};
+
 QToolButton* headerButton(const QString& shown, const QString& name, const QString& hint, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(shown);
@@ -105,14 +124,12 @@ QWidget* ParallelTextsPanel::columnHeader(const QString& name, const text::TextI
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(2, 0, 0, 0);
     row->setSpacing(0);
-    auto* title = new QLabel(name, header);
+    auto* title = new NameLabel(name, header);
     title->setObjectName(QStringLiteral("ParallelTextName"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    title->setToolTip(fromUtf8(info.description));
-    title->setMinimumWidth(0);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    title->setToolTip(name + QStringLiteral(": ") + fromUtf8(info.description));
     row->addWidget(title, 1);
     QToolButton* left = headerButton(QStringLiteral("◀"), QStringLiteral("Переместить левее: ") + name,
                                      QStringLiteral("Переместить левее"), header);
