@@ -8,6 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
   libstemmer-dev
+  libsword-dev
   fonts-dejavu-core qt6-translations-l10n
   fonts-sil-ezra fonts-gfs-didot  # Hebrew with points and cantillation, polytonic Greek: the parallel texts
 )
@@ -16,6 +17,9 @@ if [ "${1:-test}" = test ]; then
   # hyperfine and time: the whole-process times and the peak memory of docs/performance.md;
   # poppler-utils: the printed pages read back from PDF;
   # dbus, dbus-x11, at-spi2-core and python3-pyatspi: the windows walked as a screen reader sees them.
+  # sword-text-kjv, sword-text-web and diatheke: a system SWORD library beside the shipped one,
+  # and SWORD's own reader that the texts are checked against.
+  packages+=(sword-text-kjv sword-text-web diatheke)
   packages+=(libgtest-dev libbenchmark-dev clang-14 clang-format-14 libclang-rt-14-dev xdotool xclip lintian hyperfine time poppler-utils
              dbus dbus-x11 at-spi2-core python3-pyatspi)
 fi

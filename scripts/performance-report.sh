@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 cmake --preset test
-cmake --build --preset test --target lexaro lexaro-cli lexaro_bench lexaro_window_bench
+cmake --build --preset test --target lexaro lexaro-cli SwordTexts lexaro_bench lexaro_window_bench lexaro_sword_bench
 python3 tools/performance_report.py build docs/performance.md

@@ -1,5 +1,7 @@
 #include "sword/sword_text.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <swkey.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -49,6 +51,22 @@ std::string oneLine(std::string_view rendered) {
         line += c;
     }
     return line;
+}
+
+// An OSIS text without its <title> elements.
+std::string withoutTitles(std::string_view osis) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < osis.size()) {
+        const std::size_t open = osis.find("<title", at);
+        if (open == std::string_view::npos) break;
+        kept.append(osis.substr(at, open - at));
+        const std::size_t close = osis.find("</title>", open);
+        if (close == std::string_view::npos) return kept;
+        at = close + std::string_view("</title>").size();
+    }
+    if (at < osis.size()) kept.append(osis.substr(at));
+    return kept;
 }
 
 }  // namespace
@@ -127,7 +145,11 @@ std::string SwordText::read(const OwnPlace& place) const {
         if (!position(place.book, place.chapter, verse)) continue;
         module_.setKey(*key_);
         if (module_.popError()) continue;
-        const std::string line = oneLine(module_.renderText().c_str());
+        // A book's introduction (Sirach's preface) opens with the book's titles, which the
+        // headings filter leaves there: they go before the rest is rendered.
+        const std::string line =
+            oneLine(verse == 0 ? module_.renderText(withoutTitles(module_.getRawEntry()).c_str()).c_str()
+                               : module_.renderText().c_str());
         if (line.empty()) continue;
         if (!text.empty()) text += ' ';
         text += line;
@@ -137,16 +159,18 @@ std::string SwordText::read(const OwnPlace& place) const {
 
 text::TextVerse SwordText::verse(const text::VerseAddress& address) const {
     text::TextVerse found{address, std::nullopt, {}};
-    const std::vector<OwnPlace> places = mapping_.places(address);
     std::optional<OwnPlace> first;
     std::optional<OwnPlace> last;
-    for (const OwnPlace& place : places) {
-        std::string part = read(place);
-        if (part.empty()) continue;
-        if (!found.text.empty()) found.text += ' ';
-        found.text += part;
-        if (!first) first = place;
-        last = place;
+    for (const auto mapping : {VerseMapping::Mapping::Corrected, VerseMapping::Mapping::SwordOnly}) {
+        for (const OwnPlace& place : mapping_.places(address, mapping)) {
+            std::string part = read(place);
+            if (part.empty()) continue;
+            if (!found.text.empty()) found.text += ' ';
+            found.text += part;
+            if (!first) first = place;
+            last = place;
+        }
+        if (first) break;
     }
     if (!first) return found;
     auto own = [&address](const OwnPlace& place, int verse) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <set>
 
 #include "sword/synodal_books.h"
 #include "text/book_table.h"
@@ -73,6 +74,16 @@ void VerseMapping::deriveRules() {
         }
         if (!unmapped) continue;
 
+        // The chapters whose title the Synodal numbers as verses: SWORD maps those verses to the
+        // common chapter's heading (verse 0). Titles stand first, so a chapter's first verses tell.
+        std::set<int> titled;
+        if (const auto* synodalBook = bookOf(synodal_, osis))
+            for (int chapter = 1; chapter <= synodalBook->getChapterMax(); ++chapter)
+                for (int verse = 1; verse <= std::min(3, synodalBook->getVerseMax(chapter)); ++verse) {
+                    const Translated there = translate(synodal_, common_, osis, chapter, verse);
+                    if (there.book == osis && there.verse == 0) titled.insert(there.chapter);
+                }
+
         BookRules rules;
         rules.targetCounts = target;
         rules.chapters.resize(common.size());
@@ -111,11 +122,11 @@ void VerseMapping::deriveRules() {
                 }
                 i += runCommon + 1;
                 j += runTarget + 1;
-            } else if (target[j] > common[i]) {
+            } else if (target[j] > common[i] && titled.count(static_cast<int>(i + 1))) {
                 rules.chapters[i] = {ChapterRule::Kind::Title, static_cast<int>(j + 1), 0, target[j] - common[i]};
                 ++i;
                 ++j;
-            } else {  // fewer verses: the common versification's last ones are not there
+            } else {  // verses at the end that the other does not have
                 rules.chapters[i++] = {ChapterRule::Kind::Same, static_cast<int>(++j), 0, 0};
             }
         }
@@ -157,7 +168,23 @@ std::optional<OwnPlace> VerseMapping::corrected(const std::string& book, int cha
     return std::nullopt;
 }
 
-std::vector<OwnPlace> VerseMapping::places(const text::VerseAddress& address) const {
+std::optional<OwnPlace> VerseMapping::ownNumbers(const std::string& osis, int chapter, int verse,
+                                                 int synodalCount) const {
+    // SWORD joins Synodal verses into one of the common versification's (3 John 14–15 into 14);
+    // a target that numbers the chapter with as many verses as the Synodal keeps them apart.
+    const auto* book = bookOf(target_, osis);
+    if (!book || chapter > book->getChapterMax() || book->getVerseMax(chapter) != synodalCount) return std::nullopt;
+    const Translated here = translate(synodal_, common_, osis, chapter, verse);
+    auto same = [&](int other) {
+        if (other < 1 || other > synodalCount) return false;
+        const Translated there = translate(synodal_, common_, osis, chapter, other);
+        return there.book == here.book && there.chapter == here.chapter && there.verse == here.verse;
+    };
+    if (here.verse < 1 || !(same(verse - 1) || same(verse + 1))) return std::nullopt;
+    return OwnPlace{osis, chapter, verse, verse};
+}
+
+std::vector<OwnPlace> VerseMapping::places(const text::VerseAddress& address, Mapping mapping) const {
     const std::string osis(osisBook(address.book));
     if (osis.empty() || address.verse < 1) return {};
     if (address.chapter == 0) {
@@ -199,19 +226,29 @@ std::vector<OwnPlace> VerseMapping::places(const text::VerseAddress& address) co
             add({osis, address.chapter, verse, verse});
             continue;
         }
-        const Translated there = translate(synodal_, target_, osis, address.chapter, verse);
-        if (rules_.count(there.book)) {
-            if (auto place = corrected(there.book, there.chapter, there.verse, verse, synodalTitles)) add(*place);
-            if (there.last > there.verse)
-                if (auto place = corrected(there.book, there.chapter, there.last, verse, synodalTitles)) add(*place);
+        Translated own = translate(synodal_, target_, osis, address.chapter, verse);
+        if (own.verse == 0) {
+            // Verse 0 is the chapter's heading: a title the target does not number. But SWORD also
+            // gives it where its way back from the common versification fails (NRSVA 3 John 14,
+            // which the common one has whole): the common verse stands there, if the target has it.
+            const Translated common = translate(synodal_, common_, osis, address.chapter, verse);
+            if (common.verse > 0) own = common;
+        }
+        if (mapping == Mapping::Corrected && rules_.count(own.book)) {
+            if (const auto joined = ownNumbers(osis, address.chapter, verse, synodalCount)) {
+                add(*joined);
+                continue;
+            }
+            if (auto place = corrected(own.book, own.chapter, own.verse, verse, synodalTitles)) add(*place);
+            if (own.last > own.verse)
+                if (auto place = corrected(own.book, own.chapter, own.last, verse, synodalTitles)) add(*place);
             continue;
         }
-        const auto* book = bookOf(target_, there.book);
-        // Verse 0 is the chapter's heading: a title the target does not number.
-        if (!book || there.chapter < 1 || there.chapter > book->getChapterMax() || there.verse < 1) continue;
-        const int count = book->getVerseMax(there.chapter);
-        if (there.verse > count) continue;
-        add({there.book, there.chapter, there.verse, std::min(there.last, count)});
+        const auto* book = bookOf(target_, own.book);
+        if (!book || own.chapter < 1 || own.chapter > book->getChapterMax() || own.verse < 1) continue;
+        const int count = book->getVerseMax(own.chapter);
+        if (own.verse > count) continue;
+        add({own.book, own.chapter, own.verse, std::min(own.last, count)});
     }
     return places;
 }

@@ -42,7 +42,10 @@ public:
     // Where the reader's verse lies in the versification; nothing when it has no such verse. The
     // verses of Sirach's preface lie in the book's introduction (chapter 0, verse 0), where SWORD
     // keeps the preface. A reader's verse may cover verses of two chapters: the places are in order.
-    std::vector<OwnPlace> places(const text::VerseAddress& address) const;
+    // SwordOnly: SWORD's mapping alone, for a module that keeps its text where SWORD puts it
+    // rather than where its versification says (the WEB has 3 John 15 in verse 14).
+    enum class Mapping { Corrected, SwordOnly };
+    std::vector<OwnPlace> places(const text::VerseAddress& address, Mapping mapping = Mapping::Corrected) const;
 
 private:
     // How one chapter of the common versification lies in the target's, for a book SWORD leaves
@@ -58,6 +61,7 @@ private:
         std::vector<int> targetCounts;      // [chapter - 1] of the target
     };
     void deriveRules();
+    std::optional<OwnPlace> ownNumbers(const std::string& osis, int chapter, int verse, int synodalCount) const;
     std::optional<OwnPlace> corrected(const std::string& book, int chapter, int verse, int titleIndex,
                                       int synodalTitles) const;
 

@@ -48,6 +48,7 @@ WORD_SEARCH = [
 WORD_SEARCH_MEDIAN_MS = 5.0
 WORD_SEARCH_RATIO = 50.0
 CLI_FIND_MEDIAN_MS = 15.0
+CLI_COMPARE_MEDIAN_MS = 100.0
 PEAK_MEMORY_MIB = 60.0
 PARALLEL_PEAK_MEMORY_MIB = 90.0
 # The parallel texts of the memory figure, open at the caret's chapter (Genesis 1 in a new folder).
@@ -170,7 +171,8 @@ def main():
     context, core = run_benchmark(str(build / "bench" / "lexaro_bench"), raw / "core.json")
     window_env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     _, window = run_benchmark(str(build / "bench" / "lexaro_window_bench"), raw / "window.json", window_env)
-    medians = {**core, **window}
+    _, sword_texts = run_benchmark(str(build / "bench" / "lexaro_sword_bench"), raw / "sword.json")
+    medians = {**core, **window, **sword_texts}
     memory = peak_memory_kib(str(build / "bin" / "lexaro"))
     parallel_memory = peak_memory_kib(str(build / "bin" / "lexaro"), PARALLEL_PREFERENCES)
     for tool in ("hyperfine", "/usr/bin/time"):
@@ -180,6 +182,8 @@ def main():
     find_rare, find_runs = whole_process_ms(f'{cli} find "В начале"', raw / "cli-find.json")
     find_full, _ = whole_process_ms(f"{cli} find ст", raw / "cli-find-full.json")
     search_words, _ = whole_process_ms(f"{cli} search --scope НЗ любовь -страх", raw / "cli-search.json")
+    # Every text of the tests' library: the shipped one and the system's (Debian's KJV and WEB).
+    compare, compare_runs = whole_process_ms(f'{cli} compare "Ин. 3:16"', raw / "cli-compare.json")
 
     lines = [
         "# Performance",
@@ -236,6 +240,31 @@ def main():
         f"| `lexaro-cli find \"В начале\"` | {find_rare:.1f} ms | {met(find_rare <= CLI_FIND_MEDIAN_MS)} |",
         f"| `lexaro-cli find ст` (fills the hit store) | {find_full:.1f} ms | |",
         f"| `lexaro-cli search --scope НЗ любовь -страх` | {search_words:.1f} ms | |",
+        "",
+        "## SWORD texts",
+        "",
+        "The SWORD library is linked into the `SwordTexts.so` module only, which the reader and lexaro-cli load "
+        "when a SWORD text is first wanted. Measured before that choice, with the peak-memory measurement below: "
+        "the reader 58.2 MiB, the same reader with libsword and its dependencies loaded at start (`LD_PRELOAD`: "
+        "curl, GnuTLS, Kerberos, LDAP, CLucene, ICU, their relocated pages) 67.5 MiB, past the 60 MiB target; the "
+        "time was some 6 ms per process start. Memory dominated, so the reader's start-up figures above include "
+        "no SWORD. The library then skips SWORD's locale files (the reader names the books itself), "
+        "which the manager would otherwise read when it starts.",
+        "",
+        "| what | benchmark or measurement | time |",
+        "|---|---|---|",
+        f"| opening the library: the SWORD manager over the shipped library and the system's, every Bible text "
+        f"listed | `Sword_OpenLibrary` | {shown(medians['Sword_OpenLibrary'])} |",
+        f"| what the manager would add by reading the system's locale files (skipped) | `Sword_SystemLocales` | "
+        f"{shown(medians['Sword_SystemLocales'])} |",
+        f"| Ин. 3:16 in every text of the tests' library | `Sword_CompareVerse` | "
+        f"{shown(medians['Sword_CompareVerse'])} |",
+        f"| a chapter of Ин. in three texts (CSlElizabeth, WLC, StatResGNT), another chapter each time | "
+        f"`Sword_ChapterInThreeTexts` | {shown(medians['Sword_ChapterInThreeTexts'])} |",
+        "",
+        f"Whole process, hyperfine as above (median of {compare_runs} runs), with every text of the tests' library "
+        f"(shipped, and Debian's sword-text-kjv and sword-text-web): `lexaro-cli compare \"Ин. 3:16\"` "
+        f"{compare:.1f} ms (target at most {CLI_COMPARE_MEDIAN_MS:g} ms: {met(compare <= CLI_COMPARE_MEDIAN_MS)}).",
         "",
         "## Memory",
         "",

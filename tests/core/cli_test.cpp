@@ -763,8 +763,9 @@ TEST(Cli, ReadingsGivesTheApostleAndTheGospelOfADay) {
 TEST(Cli, FollowsTheTerminalConventions) {
     const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"read", "readings", "verse", "where", "books", "goto", "step", "find", "search",
-                                "parallels", "bookmarks", "settings", "module", "pdf"})
+    for (const char* command :
+         {"read", "readings", "verse", "where", "books", "goto", "step", "find", "search", "parallels", "bookmarks",
+          "settings", "module", "pdf", "texts", "compare", "read --text"})
         EXPECT_NE(help.out.find(std::string("например: lexaro-cli ") + command), std::string::npos) << command;
     const CliRun version = runCli("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -786,6 +787,59 @@ TEST(Cli, FollowsTheTerminalConventions) {
     // Messages go to standard error only.
     EXPECT_EQ(runCli("where abc").out, "");
     EXPECT_NE(runCli("where abc", true).out, "");
+}
+
+// The SWORD texts beside the reader's own: the shipped library (from the build's data folder) and
+// the system's, with Debian's KJV and WEB.
+TEST(Cli, ReadsTheOtherTexts) {
+    ::unsetenv("SWORD_PATH");
+    const CliRun texts = runCli("texts");
+    EXPECT_EQ(texts.exitCode, 0);
+    EXPECT_TRUE(texts.out.starts_with("Синодальный\tru\tSynodal\t")) << texts.out;
+    for (const char* line : {"\nCSlElizabeth\tcu\tSynodal\t1757 Church Slavonic Elizabeth Bible\n",
+                             "\nWLC\thbo\tLeningrad\tWestminster Leningrad Codex\n",
+                             "\nStatResGNT\tgrc\tLXX\tStatistical Restoration Greek New Testament\n",
+                             "\nengKJV2006eb\ten\tKJV\tKing James Version\n",
+                             "\nengWEB2015eb\ten\tNRSVA\tWorld English Bible with Deuterocanon\n"})
+        EXPECT_NE(texts.out.find(line), std::string::npos) << line;
+
+    struct Case {
+        const char* arguments;
+        const char* starts;  // the output's beginning
+        int lines;
+    };
+    for (const Case& c : {
+             Case{"read --text WLC 'Пс. 50:2-3'", "Пс.50:2\tПс.51:2\tבְּֽבוֹא־אֵ֭לָיו", 2},
+             Case{"read --text WLC 'Пс. 50'", "Пс.50:1\tПс.51:1\tלַמְנַצֵּ֗חַ", 21},
+             Case{"read --text WLC 'Мал. 4:1'", "Мал.4:1\tМал.3:19\tכִּֽי־הִנֵּ֤ה", 1},
+             Case{"read --text WLC 'Ин. 3:16-17'", "Ин.3:16\t\t\nИн.3:17\t\t\n", 2},
+             Case{"read --text engKJV2006eb 'Рим. 14:24'", "Рим.14:24\tРим.16:25\tNow to him that is of power", 1},
+             Case{"read --text engKJV2006eb '3 Ин. 1:15'", "3 Ин.1:15\t3 Ин.1:14\tBut I trust", 1},
+             Case{"read --text CSlElizabeth 'Пс. 114:8'", "Пс.114:8\tПс.114:8-9\t", 1},
+             Case{"compare 'Ин. 3:16'", "Синодальный\tИн.3:16\tИбо так возлюбил Бог мир", 6},
+             Case{"compare 'Пс. 50:3'", "Синодальный\tПс.50:3\tПомилуй меня, Боже", 0},
+         }) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << c.arguments;
+        EXPECT_TRUE(run.out.starts_with(c.starts)) << c.arguments << ": " << run.out;
+        if (c.lines) {
+            EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), c.lines) << c.arguments;
+        }
+    }
+    const std::string psalm = runCli("compare 'Пс. 50:3'").out;
+    for (const char* line : {"\nCSlElizabeth\tПс.50:3\tПомилуй мя, Боже", "\nWLC\tПс.51:3\tחָנֵּ֣נִי",
+                             "\nengKJV2006eb\tПс.51:1\tHave mercy upon me", "\nengWEB2015eb\tПс.51:1\tHave mercy"})
+        EXPECT_NE(psalm.find(line), std::string::npos) << line << " in " << psalm;
+    EXPECT_EQ(psalm.find("StatResGNT"), std::string::npos);  // no Old Testament: no line
+
+    const CliRun unknown = runCli("read --text Nothing 'Ин. 3:16'", true);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.out.starts_with("lexaro-cli: нет текста «Nothing»; тексты: Синодальный, CSlElizabeth, "))
+        << unknown.out;
+    for (const char* arguments :
+         {"texts WLC", "compare", "read --text", "read --text WLC", "read --text WLC --numbers 'Ин. 3:16'"})
+        EXPECT_EQ(runCli(arguments).exitCode, 2) << arguments;
+    EXPECT_EQ(runCli("compare 'Ин. 3:99'").exitCode, 1);
 }
 
 // The English words of a message: letter runs that are neither an option ("--from") nor part of a
@@ -945,6 +999,7 @@ TEST(Cli, ReadWritesACitationInTheFormAskedFor) {
     EXPECT_TRUE(psalm.out.ends_with(" (Пс. 151:1–7)\n")) << psalm.out;
     const std::string usage =
         "Использование: lexaro-cli read [--format before|after] [--numbers] [--paragraph] ССЫЛКА\n"
+        "               lexaro-cli read --text ТЕКСТ ССЫЛКА\n"
         "               (например, \"Ин. 3:16\", \"Ин.3:16-18\", \"Пс. 22\")\n";
     for (const auto& [arguments, expected] : {
              Case{"read --format 'Ин. 3:16'", "lexaro-cli: после --format нужно before или after\n" + usage},

@@ -41,7 +41,8 @@ installed=$(dpkg-query --root="$root" -W -f='${Status}' lexaro)
 for file in usr/bin/lexaro usr/bin/lexaro-cli usr/lib/lexaro/Lexaro.html usr/share/man/man1/lexaro.1.gz \
             usr/share/man/man1/lexaro-cli.1.gz usr/share/man/ru/man1/lexaro.1.gz usr/share/man/ru/man1/lexaro-cli.1.gz \
             usr/share/doc/lexaro/copyright usr/share/doc/lexaro/changelog.gz \
-            usr/share/applications/org.lexaro.Lexaro.desktop; do
+            usr/share/applications/org.lexaro.Lexaro.desktop usr/lib/lexaro/SwordTexts.so \
+            usr/share/lexaro/sword/mods.d/wlc.conf; do
   [ -e "$root/$file" ] || fail "/$file is not installed"
 done
 
@@ -50,6 +51,8 @@ verse=$("$root/usr/bin/lexaro-cli" read "Ин. 3:16")
 [[ $verse == "[Ин.3:16] Ибо так возлюбил Бог мир"* ]] || fail "the installed lexaro-cli read: $verse"
 didache=$("$root/usr/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the installed lexaro-cli does not find its modules"
+compared=$("$root/usr/bin/lexaro-cli" compare "Пс. 50:3")
+[[ $compared == *$'\n'"WLC"$'\t'"Пс.51:3"$'\t'* ]] || fail "the installed lexaro-cli does not find its SWORD texts: $compared"
 
 dpkg_root --remove lexaro >/dev/null || fail "dpkg --remove failed"
 if remaining=$(dpkg-query --root="$root" -W -f='${Status}' lexaro 2>/dev/null); then

@@ -22,8 +22,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 files=(bin/lexaro-cli lib/lexaro/licenses/MIT-notices.txt lib/lexaro/licenses/wordforms-NOTICE.txt
        share/man/man1/lexaro-cli.1.gz share/man/ru/man1/lexaro-cli.1.gz share/doc/lexaro/copyright
-       share/doc/lexaro/changelog.gz)
-modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix)
+       share/doc/lexaro/changelog.gz share/lexaro/sword/mods.d/wlc.conf share/lexaro/sword/README.md)
+modules=(CommGospels CommRevelation CommLetters CommGeneral Appendix SwordTexts)
 versioned=(share/man/man1/lexaro-cli.1.gz share/man/ru/man1/lexaro-cli.1.gz share/doc/lexaro/copyright)
 manuals=(lexaro-cli)
 if [ "$mode" = gui ]; then
@@ -48,6 +48,15 @@ found=$("$prefix/bin/lexaro-cli" search --scope Евангелия "Сын Че�
 [[ $found =~ ^[0-9]+\ стих(а|ов)?$ ]] || fail "search gave: $found"
 didache=$("$prefix/bin/lexaro-cli" module Appendix _readDidahe)
 [[ $didache == "<h1>Дидахе"* ]] || fail "the moved tree's modules are not found"
+# The SWORD texts, from the moved tree's own library: without one of its modules, the list lacks it
+# (the build tree's library, which has it, is not read), and the Hebrew text keeps its numbers.
+rm "$prefix/share/lexaro/sword/mods.d/grevamvas.conf"
+texts=$("$prefix/bin/lexaro-cli" texts)
+[[ $texts == "Синодальный"$'\t'* ]] || fail "texts does not begin with the reader's own: $texts"
+[[ $texts == *$'\n'"WLC"$'\t'"hbo"$'\t'"Leningrad"$'\t'* ]] || fail "the installed SWORD library is not read: $texts"
+[[ $texts != *GreVamvas* ]] || fail "texts reads a SWORD library other than the installed one: $texts"
+compared=$("$prefix/bin/lexaro-cli" compare "Пс. 50:3")
+[[ $compared == *$'\n'"WLC"$'\t'"Пс.51:3"$'\t'* ]] || fail "compare gave: $compared"
 [ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"
 for file in "${versioned[@]}"; do
   zcat -f "$prefix/$file" | grep -qF "Lexaro $version" || fail "$file does not name Lexaro $version"
