@@ -336,10 +336,10 @@ void MainForm::ParallelTextsClick() {
     if (!textsPanel_) return;
     const bool open = !textsPanel_->isVisible();
     textsPanel_->setVisible(open);
-    // Shown anew, the columns take half of the room beside the tree, the text view the other half.
+    // Shown anew, the columns take three fifths of the room beside the tree, the text view the rest.
     if (open && textsSplitter_->sizes().value(1) < textsSplitter_->width() / 4) {
         const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
-        textsSplitter_->setSizes({room - room / 2, room / 2});
+        textsSplitter_->setSizes({room * 2 / 5, room - room * 2 / 5});
     }
     if (!open && textsPanel_->isAncestorOf(QApplication::focusWidget())) r_->setFocus();
     ToolBar1_->ParallelTexts->setChecked(open);
