@@ -308,6 +308,7 @@ void MainForm::attachTextShelf(texts::TextShelf& shelf) {
     textsSplitter_->setStretchFactor(1, 1);
     textsPanel_->setReaderFont(r_->font());
     textsPanel_->setCitationFormat([] { return preferences::chosenCitationFormat(); });
+    textsPanel_->setWheelTarget(r_->viewport());
     connect(this, &MainForm::textFontChanged, textsPanel_, &texts::ParallelTextsPanel::setReaderFont);
     connect(this, &MainForm::textFontChosen, textsPanel_, [this] { textsPanel_->setReaderFont(r_->font()); });
     textsLink_ = new ParallelTextsLink(scripture_, r_, textsPanel_, this);
@@ -329,12 +330,17 @@ void MainForm::attachTextShelf(texts::TextShelf& shelf) {
     connect(menu, &QMenu::aboutToShow, compareVerse_,
             [this] { compareVerse_->setEnabled(scripture_.addressAt(r_->selectionStartOffset()).has_value()); });
     connect(menu, &QMenu::aboutToHide, compareVerse_, [this] { compareVerse_->setEnabled(true); });
-    if (ui::preferences().value(kParallelTextsOpenKey, false).toBool()) ParallelTextsClick();
+    if (ui::preferences().value(kParallelTextsOpenKey, false).toBool()) showParallelTexts(true);
 }
 
 void MainForm::ParallelTextsClick() {
     if (!textsPanel_) return;
-    const bool open = !textsPanel_->isVisible();
+    const bool open = !textsPanel_->isVisibleTo(this);
+    showParallelTexts(open);
+    ui::preferences().setValue(kParallelTextsOpenKey, open);
+}
+
+void MainForm::showParallelTexts(bool open) {
     textsPanel_->setVisible(open);
     // Shown anew, the columns take three fifths of the room beside the tree, the text view the rest.
     if (open && textsSplitter_->sizes().value(1) < textsSplitter_->width() / 4) {
@@ -343,7 +349,6 @@ void MainForm::ParallelTextsClick() {
     }
     if (!open && textsPanel_->isAncestorOf(QApplication::focusWidget())) r_->setFocus();
     ToolBar1_->ParallelTexts->setChecked(open);
-    ui::preferences().setValue(kParallelTextsOpenKey, open);
     if (open) textsLink_->follow();
 }
 

@@ -162,6 +162,7 @@ private:
     enum class Telling { Message, LogOnly, Notification };
     // Writes both files; failures are always logged, and told in a message or a notification.
     void saveAll(Telling telling = Telling::Message);
+    void showParallelTexts(bool open);
     void rMouseDown();
     void attachPrinting();
 

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "navigation/text_citation.h"
@@ -313,6 +314,18 @@ void ParallelColumn::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || textCursor().hasSelection()) return;
     if ((event->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) return;
     if (const auto address = verseAt(event->position().toPoint())) emit verseChosen(*address);
+}
+
+void ParallelColumn::wheelEvent(QWheelEvent* event) {
+    if (!wheelTarget_) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    QWheelEvent passed(wheelTarget_->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                       event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(), event->phase(),
+                       event->inverted(), event->source());
+    QCoreApplication::sendEvent(wheelTarget_, &passed);
+    event->accept();
 }
 
 void ParallelColumn::contextMenuEvent(QContextMenuEvent* event) {

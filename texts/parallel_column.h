@@ -42,6 +42,9 @@ public:
     void setReaderFont(const QFont& font);
     // Where a copied passage puts its reference, as the reader chose it.
     void setCitationFormat(std::function<navigation::CitationFormat()> format) { format_ = std::move(format); }
+    // Where the wheel turned over the column goes: the main view, which the columns follow, so
+    // that every text scrolls together.
+    void setWheelTarget(QWidget* target) { wheelTarget_ = target; }
 
     // The verse under a point of the page (viewport coordinates); nothing off the verses.
     std::optional<text::VerseAddress> verseAt(const QPoint& point) const;
@@ -63,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
@@ -89,6 +93,7 @@ private:
     Shade shade_;
     std::function<navigation::CitationFormat()> format_ = [] { return navigation::CitationFormat{}; };
     QPoint pressedAt_;
+    QWidget* wheelTarget_ = nullptr;
 };
 
 }  // namespace lexaro::texts

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -89,6 +90,7 @@ ParallelTextsPanel::ParallelTextsPanel(TextShelf& shelf, const text::BookTable& 
     row_->setObjectName(QStringLiteral("ParallelTextsRow"));
     row_->setChildrenCollapsible(false);
     row_->setHandleWidth(3);
+    connect(row_, &QSplitter::splitterMoved, this, &ParallelTextsPanel::alignSoon);
     layout->addWidget(row_, 1);
     layout->addLayout(choosing);
 }
@@ -96,6 +98,20 @@ ParallelTextsPanel::ParallelTextsPanel(TextShelf& shelf, const text::BookTable& 
 void ParallelTextsPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     loadChoice();
+}
+
+void ParallelTextsPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    alignSoon();
+}
+
+void ParallelTextsPanel::alignSoon() {
+    if (alignQueued_) return;
+    alignQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        alignQueued_ = false;
+        alignColumns();
+    });
 }
 
 void ParallelTextsPanel::loadChoice() {
@@ -167,6 +183,7 @@ bool ParallelTextsPanel::addText(const QString& name) {
     column.view->setReaderFont(readerFont_);
     if (shade_) column.view->setShade(shade_);
     if (format_) column.view->setCitationFormat(format_);
+    column.view->setWheelTarget(wheelTarget_);
     connect(column.view, &ParallelColumn::verseChosen, this, &ParallelTextsPanel::verseChosen);
     layout->addWidget(column.view, 1);
     layout->addWidget(columnHeader(name, text->info(), column.box));
@@ -264,6 +281,11 @@ void ParallelTextsPanel::setReaderFont(const QFont& font) {
 void ParallelTextsPanel::setShade(ParallelColumn::Shade shade) {
     shade_ = std::move(shade);
     for (const Column& column : columns_) column.view->setShade(shade_);
+}
+
+void ParallelTextsPanel::setWheelTarget(QWidget* target) {
+    wheelTarget_ = target;
+    for (const Column& column : columns_) column.view->setWheelTarget(target);
 }
 
 void ParallelTextsPanel::setCitationFormat(std::function<navigation::CitationFormat()> format) {

@@ -48,12 +48,16 @@ public:
     void setReaderFont(const QFont& font);
     void setShade(ParallelColumn::Shade shade);
     void setCitationFormat(std::function<navigation::CitationFormat()> format);
+    // The main view, which takes the wheel turned over a column.
+    void setWheelTarget(QWidget* target);
 
 signals:
     void verseChosen(const lexaro::text::VerseAddress& address);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new width wraps the columns' verses anew: they are put level again once laid out.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Column {
@@ -82,6 +86,9 @@ private:
     QFont readerFont_;
     ParallelColumn::Shade shade_;
     std::function<navigation::CitationFormat()> format_;
+    QWidget* wheelTarget_ = nullptr;
+    void alignSoon();
+    bool alignQueued_ = false;
 };
 
 }  // namespace lexaro::texts

@@ -128,8 +128,8 @@ private slots:
             QCOMPARE(column->markedVerse(), std::optional(psalm));
             QVERIFY2(std::abs(verseTop(column, psalm) - reader.caretTop()) <= 1, name);
         }
-        QTest::keyClick(parts(reader.form).r(), Qt::Key_Down);
-        QTest::keyClick(parts(reader.form).r(), Qt::Key_Down);
+        for (int line = 0; line < 40 && reader.caretVerse() == psalm; ++line)  // the verse wraps over lines
+            QTest::keyClick(parts(reader.form).r(), Qt::Key_Down);
         const auto moved = reader.caretVerse();
         QVERIFY(moved && moved->verse > 3);
         QTRY_COMPARE(reader.column("FixHebrew")->markedVerse(), moved);
@@ -167,6 +167,19 @@ private slots:
             QTRY_COMPARE(column->chapterShown(), std::pair(first->book, first->chapter));
             QTRY_VERIFY(std::abs(verseTop(column, *first) - view->viewport()->mapToGlobal(top).y()) <= 1);
         }
+    }
+
+    void theWheelOverAColumnScrollsEveryText() {
+        Reader reader({"FixSlavonic"});
+        parts(reader.form).navigator()->GoToChapterVerse({kFixtureJohn, 3, 1});
+        QScrollBar* bar = parts(reader.form).r()->verticalScrollBar();
+        const int before = bar->value();
+        QWidget* page = reader.column("FixSlavonic")->viewport();
+        const QPoint at = page->rect().center();
+        QWheelEvent turn(at, page->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(page, &turn);
+        QVERIFY(bar->value() > before);
     }
 
     void aLackingVerseLeavesAQuietPlace() {
