@@ -304,8 +304,9 @@ void MainForm::attachTextShelf(texts::TextShelf& shelf) {
     textsPanel_ = new texts::ParallelTextsPanel(shelf, scripture_.books(), textsSplitter_);
     textsPanel_->hide();
     textsSplitter_->addWidget(textsPanel_);
-    textsSplitter_->setStretchFactor(0, 1);
-    textsSplitter_->setStretchFactor(1, 1);
+    // Two fifths for the text view, three for the columns, as the window grows too.
+    textsSplitter_->setStretchFactor(0, 2);
+    textsSplitter_->setStretchFactor(1, 3);
     textsPanel_->setReaderFont(r_->font());
     textsPanel_->setCitationFormat([] { return preferences::chosenCitationFormat(); });
     textsPanel_->setWheelTarget(r_->viewport());
@@ -342,14 +343,17 @@ void MainForm::ParallelTextsClick() {
 
 void MainForm::showParallelTexts(bool open) {
     textsPanel_->setVisible(open);
-    // Shown anew, the columns take three fifths of the room beside the tree, the text view the rest.
-    if (open && textsSplitter_->sizes().value(1) < textsSplitter_->width() / 4) {
-        const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
-        textsSplitter_->setSizes({room * 2 / 5, room - room * 2 / 5});
-    }
+    if (open && textsSplitter_->sizes().value(1) < textsSplitter_->width() / 4) shareTextsRoom();
     if (!open && textsPanel_->isAncestorOf(QApplication::focusWidget())) r_->setFocus();
     ToolBar1_->ParallelTexts->setChecked(open);
     if (open) textsLink_->follow();
+}
+
+void MainForm::shareTextsRoom() {
+    // The columns take three fifths of the room beside the tree, the text view the rest; their
+    // own size hint would take them all.
+    const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
+    textsSplitter_->setSizes({room * 2 / 5, room - room * 2 / 5});
 }
 
 void MainForm::CompareVerseClick() {
@@ -405,6 +409,8 @@ void MainForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     layout_->firstShow();
+    if (textsPanel_ && textsPanel_->isVisibleTo(this))
+        shareTextsRoom();  // opened at start, before the window had its width
     r_->setFocus();
     navigator_->ShowPosition();
 }

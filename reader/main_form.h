@@ -163,6 +163,7 @@ private:
     // Writes both files; failures are always logged, and told in a message or a notification.
     void saveAll(Telling telling = Telling::Message);
     void showParallelTexts(bool open);
+    void shareTextsRoom();
     void rMouseDown();
     void attachPrinting();
 
