@@ -339,6 +339,8 @@ void MainForm::ParallelTextsClick() {
     const bool open = !textsPanel_->isVisibleTo(this);
     showParallelTexts(open);
     ui::preferences().setValue(kParallelTextsOpenKey, open);
+    // Opened without a text, the panel asks for one: the choice takes the keys.
+    if (open && textsPanel_->columns().empty()) textsPanel_->focusChoice();
 }
 
 void MainForm::showParallelTexts(bool open) {

@@ -267,6 +267,8 @@ void ParallelTextsPanel::alignColumns() {
     }
 }
 
+void ParallelTextsPanel::focusChoice() { offer_->setFocus(Qt::ShortcutFocusReason); }
+
 int ParallelTextsPanel::columnsTop() const {
     if (columns_.empty()) return mapToGlobal(QPoint(0, 0)).y();
     return columns_.front().view->viewport()->mapToGlobal(QPoint(0, 0)).y();

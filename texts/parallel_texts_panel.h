@@ -43,6 +43,8 @@ public:
     // Where the main view stands: anchor is the verse to put level, at globalY on the screen;
     // caret is the verse to mark (nothing on a heading).
     void follow(const text::VerseAddress& anchor, int globalY, std::optional<text::VerseAddress> caret);
+    // The choice of a text to add takes the keys.
+    void focusChoice();
     // Where the columns' pages start on the screen (below their headers).
     int columnsTop() const;
     void setReaderFont(const QFont& font);
