@@ -110,8 +110,13 @@ private slots:
         Reader reader({}, false);
         QCOMPARE(reader.shelf.asked, 0);
         QVERIFY(!reader.panel()->isVisible());
-        parts(reader.form).action("ParallelTexts")->trigger();
+        reader.form.activateWindow();
+        QTRY_VERIFY(reader.form.isActiveWindow());
+        QTest::keyClick(parts(reader.form).r(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(reader.panel()->isVisible());
+        // Opened empty, the choice of a text takes the keys.
+        QCOMPARE(QApplication::focusWidget(),
+                 lexaro::reader::test::find<QComboBox>(*reader.panel(), "ParallelTextOffer"));
         QVERIFY(parts(reader.form).action("ParallelTexts")->isChecked());
         QVERIFY(reader.shelf.asked > 0);
     }
