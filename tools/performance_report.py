@@ -282,6 +282,12 @@ def main():
         f"measured the same way: {parallel_memory / 1024:.1f} MiB ({parallel_memory} KiB; target at most "
         f"{PARALLEL_PEAK_MEMORY_MIB:g} MiB: {met(parallel_memory / 1024 <= PARALLEL_PEAK_MEMORY_MIB)}). The SWORD "
         "library and its module are loaded only then; without the panel open the reader never loads them.",
+        "",
+        f"What the panel's opening ({shown(medians['Window_ParallelTextsOpen'])}) is made of: opening the SWORD "
+        f"library takes {shown(medians['Sword_OpenLibrary'])} (its locale files skipped) and reading a chapter in "
+        f"three texts {shown(medians['Sword_ChapterInThreeTexts'])}; the rest is laying out and painting the window "
+        "with its three columns. A chapter step reads three chapters and lays out three small documents, one "
+        "paragraph per verse; the columns keep no more than the chapter shown.",
     ]
     output.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"wrote {output}")
