@@ -136,9 +136,12 @@ QStringList ParallelTextsPanel::chosen() const {
 }
 
 QWidget* ParallelTextsPanel::columnHeader(const QString& name, const text::TextInfo& info, QWidget* parent) {
+    // The name on a line of its own, the buttons under it: a narrow column keeps its name legible.
     auto* header = new QWidget(parent);
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(2, 0, 0, 0);
+    auto* lines = new QVBoxLayout(header);
+    lines->setContentsMargins(2, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* row = new QHBoxLayout;
     row->setSpacing(0);
     auto* title = new NameLabel(name, header);
     title->setObjectName(QStringLiteral("ParallelTextName"));
@@ -146,7 +149,9 @@ QWidget* ParallelTextsPanel::columnHeader(const QString& name, const text::TextI
     bold.setBold(true);
     title->setFont(bold);
     title->setToolTip(name + QStringLiteral(": ") + fromUtf8(info.description));
-    row->addWidget(title, 1);
+    lines->addWidget(title);
+    lines->addLayout(row);
+    row->addStretch(1);
     QToolButton* left = headerButton(QStringLiteral("◀"), QStringLiteral("Переместить левее: ") + name,
                                      QStringLiteral("Переместить левее"), header);
     left->setObjectName(QStringLiteral("MoveTextLeft"));
