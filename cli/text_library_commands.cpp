@@ -82,6 +82,24 @@ int readTextCommand(const std::string& name, const Arguments& reference, std::os
         err << russianMessage(*problem);
         return problem->exitCode();
     }
+    const auto& ranges = std::get<std::vector<navigation::VerseRange>>(resolved);
+    auto eachVerse = [&ranges, &tables](const auto& print) {
+        for (const auto& range : ranges)
+            for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
+                const int from = chapter == range.firstChapter ? range.firstVerse : 1;
+                const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
+                for (int verse = from; verse <= to; ++verse) print(text::VerseAddress{range.book, chapter, verse});
+            }
+    };
+    if (name == readerText().name) {  // the reader's own, in its own numbers
+        eachVerse([&](const text::VerseAddress& address) {
+            if (const auto line = navigation::verseLine(bible, address.book, address.chapter, address.verse)) {
+                const std::string reference = cp1251::toUtf8(line->reference);
+                out << reference << '\t' << reference << '\t' << cp1251::toUtf8(line->body) << '\n';
+            }
+        });
+        return 0;
+    }
     auto texts = openTexts(bible);
     const bibles::TextLibrary* library = texts.library();
     const text::BibleText* chosen = library ? library->text(name) : nullptr;
@@ -90,17 +108,12 @@ int readTextCommand(const std::string& name, const Arguments& reference, std::os
         if (!library) err << "lexaro-cli: " << texts.error() << '\n';
         return kBadArgument;
     }
-    for (const auto& range : std::get<std::vector<navigation::VerseRange>>(resolved))
-        for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
-            const int from = chapter == range.firstChapter ? range.firstVerse : 1;
-            const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
-            for (int verse = from; verse <= to; ++verse) {
-                const text::TextVerse found = chosen->verse({range.book, chapter, verse});
-                out << readerReference(bible, found.address) << '\t'
-                    << (found.own ? ownReference(bible, *found.own, chosen->otherBook(found.address)) : "") << '\t'
-                    << found.text << '\n';
-            }
-        }
+    eachVerse([&](const text::VerseAddress& address) {
+        const text::TextVerse found = chosen->verse(address);
+        out << readerReference(bible, found.address) << '\t'
+            << (found.own ? ownReference(bible, *found.own, chosen->otherBook(found.address)) : "") << '\t'
+            << found.text << '\n';
+    });
     return 0;
 }
 

@@ -130,8 +130,98 @@ void VerseMapping::deriveRules() {
                 rules.chapters[i++] = {ChapterRule::Kind::Same, static_cast<int>(++j), 0, 0};
             }
         }
+        rules.direct = directRuns(osis, target);
         rules_.emplace(osis, std::move(rules));
     }
+}
+
+std::vector<VerseMapping::DirectRule> VerseMapping::directRuns(const std::string& osis,
+                                                               const std::vector<int>& target) const {
+    std::vector<DirectRule> direct;
+    const auto* synodalBook = bookOf(synodal_, osis);
+    if (!synodalBook) return direct;
+    const std::vector<int> synodal = verseCounts(*synodalBook);
+    direct.resize(synodal.size());
+    // The common chapters SWORD puts each Synodal chapter's verses in; none when some go to
+    // another book (Daniel 3's song, in the Prayer of Azariah).
+    struct Span {
+        int first = 0;
+        int last = 0;
+        bool whole = true;
+    };
+    std::vector<Span> spans(synodal.size());
+    for (std::size_t chapter = 1; chapter <= synodal.size(); ++chapter) {
+        Span& span = spans[chapter - 1];
+        for (int verse = 1; verse <= synodal[chapter - 1]; ++verse) {
+            const Translated there = translate(synodal_, common_, osis, static_cast<int>(chapter), verse);
+            if (there.book != osis || there.chapter < 1) {
+                span.whole = false;
+                break;
+            }
+            span.first = span.first ? std::min(span.first, there.chapter) : there.chapter;
+            span.last = std::max(span.last, there.chapter);
+        }
+    }
+    auto sum = [](const std::vector<int>& counts, std::size_t from, std::size_t extra) {
+        return std::accumulate(counts.begin() + static_cast<long>(from),
+                               counts.begin() + static_cast<long>(from + extra + 1), 0);
+    };
+    // The run that starts at Synodal chapter i and the target's chapter j; slack: how far SWORD's
+    // chapters may stray from the target's, which divide a chapter off elsewhere (Synodal and Hebrew
+    // 1 Sam 24:1 are KJV 23:29).
+    auto run = [&](std::size_t i, std::size_t j, int slack) {
+        for (std::size_t length = 0; length <= 2 * (kLongestRun - 1); ++length)
+            for (std::size_t di = 0; di <= length; ++di) {
+                const std::size_t dj = length - di;
+                if (di >= kLongestRun || dj >= kLongestRun || i + di >= synodal.size() || j + dj >= target.size())
+                    continue;
+                if (sum(synodal, i, di) != sum(target, j, dj)) continue;
+                // The run's verses all lie in the run's chapters as SWORD maps them: the same
+                // passage, only divided otherwise.
+                bool same = true;
+                for (std::size_t k = i; k <= i + di && same; ++k)
+                    same = spans[k].whole && spans[k].first >= static_cast<int>(j + 1) - slack &&
+                           spans[k].last <= static_cast<int>(j + dj + 1) + slack;
+                if (same) return std::optional<std::size_t>(di);
+            }
+        return std::optional<std::size_t>();
+    };
+    for (std::size_t i = 0; i < synodal.size();) {
+        const Span& span = spans[i];
+        std::size_t j = static_cast<std::size_t>(std::max(span.first, 1) - 1);
+        std::optional<std::size_t> length;
+        if (span.whole && span.first >= 1) length = run(i, j, 0);
+        if (!length && span.whole && i < target.size()) {
+            j = i;  // the target's chapter of the same number
+            length = run(i, j, 1);
+        }
+        if (!length) {
+            ++i;
+            continue;
+        }
+        int before = 0;
+        for (std::size_t k = i; k <= i + *length; ++k) {
+            direct[k] = {static_cast<int>(j + 1), before};
+            before += synodal[k];
+        }
+        i += *length + 1;
+    }
+    return direct;
+}
+
+std::optional<OwnPlace> VerseMapping::directPlace(const std::string& osis, int chapter, int verse) const {
+    const auto found = rules_.find(osis);
+    if (found == rules_.end() || chapter < 1 || chapter > static_cast<int>(found->second.direct.size()))
+        return std::nullopt;
+    const DirectRule& rule = found->second.direct[static_cast<std::size_t>(chapter - 1)];
+    const std::vector<int>& counts = found->second.targetCounts;
+    if (rule.chapter < 1) return std::nullopt;
+    int ordinal = rule.before + verse;
+    std::size_t targetChapter = static_cast<std::size_t>(rule.chapter);
+    while (targetChapter <= counts.size() && ordinal > counts[targetChapter - 1])
+        ordinal -= counts[targetChapter++ - 1];
+    if (targetChapter > counts.size()) return std::nullopt;
+    return OwnPlace{osis, static_cast<int>(targetChapter), ordinal, ordinal};
 }
 
 std::optional<OwnPlace> VerseMapping::corrected(const std::string& book, int chapter, int verse, int titleIndex,
@@ -166,22 +256,6 @@ std::optional<OwnPlace> VerseMapping::corrected(const std::string& book, int cha
         }
     }
     return std::nullopt;
-}
-
-std::optional<OwnPlace> VerseMapping::ownNumbers(const std::string& osis, int chapter, int verse,
-                                                 int synodalCount) const {
-    // SWORD joins Synodal verses into one of the common versification's (3 John 14–15 into 14);
-    // a target that numbers the chapter with as many verses as the Synodal keeps them apart.
-    const auto* book = bookOf(target_, osis);
-    if (!book || chapter > book->getChapterMax() || book->getVerseMax(chapter) != synodalCount) return std::nullopt;
-    const Translated here = translate(synodal_, common_, osis, chapter, verse);
-    auto same = [&](int other) {
-        if (other < 1 || other > synodalCount) return false;
-        const Translated there = translate(synodal_, common_, osis, chapter, other);
-        return there.book == here.book && there.chapter == here.chapter && there.verse == here.verse;
-    };
-    if (here.verse < 1 || !(same(verse - 1) || same(verse + 1))) return std::nullopt;
-    return OwnPlace{osis, chapter, verse, verse};
 }
 
 std::vector<OwnPlace> VerseMapping::places(const text::VerseAddress& address, Mapping mapping) const {
@@ -226,6 +300,11 @@ std::vector<OwnPlace> VerseMapping::places(const text::VerseAddress& address, Ma
             add({osis, address.chapter, verse, verse});
             continue;
         }
+        if (mapping == Mapping::Corrected)
+            if (const auto direct = directPlace(osis, address.chapter, verse)) {
+                add(*direct);
+                continue;
+            }
         Translated own = translate(synodal_, target_, osis, address.chapter, verse);
         if (own.verse == 0) {
             // Verse 0 is the chapter's heading: a title the target does not number. But SWORD also
@@ -235,10 +314,6 @@ std::vector<OwnPlace> VerseMapping::places(const text::VerseAddress& address, Ma
             if (common.verse > 0) own = common;
         }
         if (mapping == Mapping::Corrected && rules_.count(own.book)) {
-            if (const auto joined = ownNumbers(osis, address.chapter, verse, synodalCount)) {
-                add(*joined);
-                continue;
-            }
             if (auto place = corrected(own.book, own.chapter, own.verse, verse, synodalTitles)) add(*place);
             if (own.last > own.verse)
                 if (auto place = corrected(own.book, own.chapter, own.last, verse, synodalTitles)) add(*place);

@@ -7,10 +7,13 @@
 // (Leningrad): it reads their numbers as the KJV's, although the Hebrew numbering counts a psalm's
 // title as verses and divides some chapters elsewhere (Synodal Ps 50:3 is Leningrad Ps 51:3, not
 // 51:1; Synodal Mal 4:1 is Leningrad Mal 3:19). The correction is derived from the versifications'
-// own verse counts, book by book: where SWORD's mapping of a book is the identity but its chapters
-// differ from the common versification's, runs of chapters holding the same number of verses are
-// aligned verse for verse, and a chapter with more verses than the common one that no run accounts
-// for holds its title first.
+// own verse counts, book by book, where SWORD's mapping of a book is the identity but its chapters
+// differ from the common versification's. First, a run of Synodal chapters that holds as many verses
+// as the target's chapters SWORD puts them in is the same passage divided otherwise, aligned verse
+// for verse (the Synodal counts a psalm's title as the Hebrew does; 1 Sam 20:43 is Hebrew 21:1).
+// Else the common versification's chapters are aligned with the target's the same way, and a
+// chapter with more verses than the common one that no run accounts for, where the Synodal counts
+// a title, holds that title first.
 
 #include <map>
 #include <optional>
@@ -56,12 +59,20 @@ private:
         int before = 0;   // Run: the run's verses before this chapter in the common versification
         int titled = 0;   // Title: the verses the title takes
     };
+    // A run of Synodal chapters that holds as many verses as a run of the target's, SWORD putting
+    // all of them in the target's chapters: the same passage divided otherwise, verse for verse.
+    struct DirectRule {
+        int chapter = 0;  // the target's first chapter of the run; 0: none
+        int before = 0;   // the run's Synodal verses before this chapter
+    };
     struct BookRules {
         std::vector<ChapterRule> chapters;  // [chapter - 1] of the common versification
         std::vector<int> targetCounts;      // [chapter - 1] of the target
+        std::vector<DirectRule> direct;     // [chapter - 1] of the Synodal
     };
     void deriveRules();
-    std::optional<OwnPlace> ownNumbers(const std::string& osis, int chapter, int verse, int synodalCount) const;
+    std::vector<DirectRule> directRuns(const std::string& osis, const std::vector<int>& target) const;
+    std::optional<OwnPlace> directPlace(const std::string& osis, int chapter, int verse) const;
     std::optional<OwnPlace> corrected(const std::string& book, int chapter, int verse, int titleIndex,
                                       int synodalTitles) const;
 

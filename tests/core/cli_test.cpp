@@ -816,6 +816,7 @@ TEST(Cli, ReadsTheOtherTexts) {
              Case{"read --text engKJV2006eb 'Рим. 14:24'", "Рим.14:24\tРим.16:25\tNow to him that is of power", 1},
              Case{"read --text engKJV2006eb '3 Ин. 1:15'", "3 Ин.1:15\t3 Ин.1:14\tBut I trust", 1},
              Case{"read --text CSlElizabeth 'Пс. 114:8'", "Пс.114:8\tПс.114:8-9\t", 1},
+             Case{"read --text Синодальный 'Пс. 50:3'", "Пс.50:3\tПс.50:3\tПомилуй меня, Боже", 1},
              Case{"compare 'Ин. 3:16'", "Синодальный\tИн.3:16\tИбо так возлюбил Бог мир", 6},
              Case{"compare 'Пс. 50:3'", "Синодальный\tПс.50:3\tПомилуй меня, Боже", 0},
          }) {

@@ -7,11 +7,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <versificationmgr.h>
 
 #include <gtest/gtest.h>
 
 #include "sword/sword_library.h"
 #include "sword/synodal_books.h"
+#include "text/book_table.h"
 #include "text/scripture.h"
 
 namespace {
@@ -82,7 +84,14 @@ const Case kCases[] = {
     {{54, 3, 16}, "StatResGNT", "John 3:16", "Οὕτως γὰρ ἠγάπησεν"},
     {{54, 3, 16}, "WLC", "", ""},  // an Old Testament alone: never a verse of Genesis
     {{1, 1, 1}, "StatResGNT", "", ""},
-    {{9, 21, 1}, "WLC", "1Sam 21:1", ""},
+    {{9, 20, 43}, "WLC", "1Sam 21:1", "וַיָּ֖קָם וַיֵּלַ֑ךְ"},  // the Synodal and the Hebrew split KJV 20:42
+    {{9, 20, 43}, kKjv, "", ""},
+    {{9, 21, 1}, "WLC", "1Sam 21:2", ""},
+    {{9, 24, 1}, "WLC", "1Sam 24:1", ""},  // KJV 23:29
+    {{9, 24, 1}, kKjv, "1Sam 23:29", "And David went up from thence"},
+    {{22, 113, 9}, "WLC", "Ps 115:1", "לֹ֤א לָ֥נוּ"},
+    {{22, 147, 1}, "WLC", "Ps 147:12", ""},
+    {{4, 30, 1}, "WLC", "Num 30:1", ""},
 };
 
 // Blanks run together and SWORD's paragraph sign dropped, as the texts give a verse.
@@ -195,6 +204,31 @@ TEST_F(SwordTexts, MapTheTablesVersesAsDiathekePrintsThem) {
         }
         EXPECT_EQ(found.text, printed) << where;
     }
+}
+
+// The reader's books are SWORD's Synodal ones, chapter for chapter and verse for verse, but for
+// Psalm 114, whose last two verses this edition keeps in one, and the Prayer of Manasseh, which it
+// does not have.
+TEST_F(SwordTexts, TheReadersBooksAreSwordsSynodalOnes) {
+    const auto* synodal = sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("Synodal");
+    ASSERT_NE(synodal, nullptr);
+    std::vector<std::string> differences;
+    for (int book = 1; book <= lexaro::text::kBibleBookCount; ++book) {
+        const std::string osis(lexaro::bibles::osisBook(book));
+        ASSERT_EQ(lexaro::bibles::readerBook(osis), book) << osis;
+        const int number = synodal->getBookNumberByOSISName(osis.c_str());
+        ASSERT_GE(number, 1) << osis;
+        const auto* theirs = synodal->getBook(number - 1);
+        const auto& ours = (*counts_)[static_cast<std::size_t>(book - 1)];
+        ASSERT_EQ(theirs->getChapterMax() + 1, static_cast<int>(ours.size())) << osis;
+        for (int chapter = 1; chapter <= theirs->getChapterMax(); ++chapter)
+            if (theirs->getVerseMax(chapter) != ours[static_cast<std::size_t>(chapter)])
+                differences.push_back(osis + " " + std::to_string(chapter));
+    }
+    EXPECT_EQ(differences, std::vector<std::string>{"Ps 114"});
+    EXPECT_EQ(lexaro::bibles::readerBook("PrMan"), 0);
+    EXPECT_EQ(lexaro::bibles::osisBook(50), "2Esd");  // "3 Ездры"
+    EXPECT_EQ(lexaro::bibles::osisBook(17), "1Esd");  // "2 Ездры"
 }
 
 TEST_F(SwordTexts, GiveEveryVerseOfTheReadersChapter) {
