@@ -310,6 +310,7 @@ void MainForm::attachTextShelf(texts::TextShelf& shelf) {
     textsPanel_->setReaderFont(r_->font());
     textsPanel_->setCitationFormat([] { return preferences::chosenCitationFormat(); });
     textsPanel_->setWheelTarget(r_->viewport());
+    textsPanel_->setPaper(r_);  // the reader's own background and text colours too
     connect(this, &MainForm::textFontChanged, textsPanel_, &texts::ParallelTextsPanel::setReaderFont);
     connect(this, &MainForm::textFontChosen, textsPanel_, [this] { textsPanel_->setReaderFont(r_->font()); });
     textsLink_ = new ParallelTextsLink(scripture_, r_, textsPanel_, this);

@@ -66,10 +66,25 @@ ParallelColumn::ParallelColumn(const text::BibleText& text, const text::BookTabl
 void ParallelColumn::showThemeColours() {
     const QPalette theme = ui::themePalette();
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, theme.color(QPalette::Midlight));  // the main view's paper
-    colours.setColor(QPalette::Text, theme.color(QPalette::WindowText));
+    colours.setColor(QPalette::Base, paper_ ? paper_->palette().color(QPalette::Base)
+                                            : theme.color(QPalette::Midlight));  // the main view's paper
+    colours.setColor(QPalette::Text,
+                     paper_ ? paper_->palette().color(QPalette::Text) : theme.color(QPalette::WindowText));
+    if (colours == palette()) return;
     setPalette(colours);
     rebuild();
+}
+
+void ParallelColumn::setPaper(QWidget* source) {
+    if (paper_) paper_->removeEventFilter(this);
+    paper_ = source;
+    if (paper_) paper_->installEventFilter(this);
+    showThemeColours();
+}
+
+bool ParallelColumn::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == paper_ && event->type() == QEvent::PaletteChange) showThemeColours();
+    return QTextEdit::eventFilter(watched, event);
 }
 
 void ParallelColumn::setReaderFont(const QFont& font) {

@@ -4,6 +4,7 @@
 // a given height, so that it stands level with the main view's, marks the caret's verse, shades
 // the verses a shade asks for, tells which verse was clicked, and copies with the text's name.
 
+#include <QPointer>
 #include <QTextEdit>
 #include <functional>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     // Where the wheel turned over the column goes: the main view, which the columns follow, so
     // that every text scrolls together.
     void setWheelTarget(QWidget* target) { wheelTarget_ = target; }
+    // The main view, whose paper and ink (the theme's, or the reader's own colours) the column
+    // takes, now and whenever they change.
+    void setPaper(QWidget* source);
 
     // The verse under a point of the page (viewport coordinates); nothing off the verses.
     std::optional<text::VerseAddress> verseAt(const QPoint& point) const;
@@ -67,6 +71,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
@@ -94,6 +99,7 @@ private:
     std::function<navigation::CitationFormat()> format_ = [] { return navigation::CitationFormat{}; };
     QPoint pressedAt_;
     QWidget* wheelTarget_ = nullptr;
+    QPointer<QWidget> paper_;
 };
 
 }  // namespace lexaro::texts

@@ -189,6 +189,7 @@ bool ParallelTextsPanel::addText(const QString& name) {
     if (shade_) column.view->setShade(shade_);
     if (format_) column.view->setCitationFormat(format_);
     column.view->setWheelTarget(wheelTarget_);
+    column.view->setPaper(paper_);
     connect(column.view, &ParallelColumn::verseChosen, this, &ParallelTextsPanel::verseChosen);
     layout->addWidget(column.view, 1);
     layout->addWidget(columnHeader(name, text->info(), column.box));
@@ -293,6 +294,11 @@ void ParallelTextsPanel::setShade(ParallelColumn::Shade shade) {
 void ParallelTextsPanel::setWheelTarget(QWidget* target) {
     wheelTarget_ = target;
     for (const Column& column : columns_) column.view->setWheelTarget(target);
+}
+
+void ParallelTextsPanel::setPaper(QWidget* source) {
+    paper_ = source;
+    for (const Column& column : columns_) column.view->setPaper(source);
 }
 
 void ParallelTextsPanel::setCitationFormat(std::function<navigation::CitationFormat()> format) {

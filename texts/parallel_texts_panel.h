@@ -52,6 +52,8 @@ public:
     void setCitationFormat(std::function<navigation::CitationFormat()> format);
     // The main view, which takes the wheel turned over a column.
     void setWheelTarget(QWidget* target);
+    // The main view, whose paper and ink the columns take.
+    void setPaper(QWidget* source);
 
 signals:
     void verseChosen(const lexaro::text::VerseAddress& address);
@@ -89,6 +91,7 @@ private:
     ParallelColumn::Shade shade_;
     std::function<navigation::CitationFormat()> format_;
     QWidget* wheelTarget_ = nullptr;
+    QWidget* paper_ = nullptr;
     void alignSoon();
     bool alignQueued_ = false;
 };

@@ -187,6 +187,18 @@ private slots:
         QVERIFY(bar->value() > before);
     }
 
+    void theColumnsTakeTheMainViewsColours() {
+        Reader reader({"FixSlavonic"});
+        auto* view = parts(reader.form).r();
+        QCOMPARE(reader.column("FixSlavonic")->palette().color(QPalette::Base), view->palette().color(QPalette::Base));
+        QPalette chosen = view->palette();  // as the reader's own background and text colours set it
+        chosen.setColor(QPalette::Base, QColor(0x20, 0x30, 0x40));
+        chosen.setColor(QPalette::Text, QColor(0xf0, 0xe0, 0xd0));
+        view->setPalette(chosen);
+        QCOMPARE(reader.column("FixSlavonic")->palette().color(QPalette::Base), QColor(0x20, 0x30, 0x40));
+        QCOMPARE(reader.column("FixSlavonic")->palette().color(QPalette::Text), QColor(0xf0, 0xe0, 0xd0));
+    }
+
     void aLackingVerseLeavesAQuietPlace() {
         Reader reader({"FixGreek", "FixHebrew"});
         parts(reader.form).navigator()->GoToChapterVerse({kFixtureJohn, 3, 16});
