@@ -35,10 +35,11 @@ std::string flattened(std::string body) {
 
 }  // namespace
 
-std::string ownNumbers(const text::TextVerse& verse) {
+std::string ownNumbers(const text::TextVerse& verse, std::string_view otherBook) {
     if (!verse.own) return {};
     const text::VerseAddress& first = verse.own->first;
     const text::VerseAddress& last = verse.own->last;
+    if (!otherBook.empty()) return std::string(otherBook).append(" ").append(span(first, last, kEnDash));
     const bool ownChapter = first.chapter != verse.address.chapter || last.chapter != verse.address.chapter;
     if (ownChapter) return span(first, last, kEnDash);
     std::string written = std::to_string(first.verse);
@@ -46,14 +47,16 @@ std::string ownNumbers(const text::TextVerse& verse) {
     return written;
 }
 
-std::string ownReference(std::string_view abbreviation, const text::TextVerse& verse) {
+std::string ownReference(std::string_view abbreviation, const text::TextVerse& verse, std::string_view otherBook) {
     if (!verse.own) return {};
-    return cp1251::toUtf8(text::bookReference(abbreviation, span(verse.own->first, verse.own->last, "-")));
+    const std::string numbers = span(verse.own->first, verse.own->last, "-");
+    if (!otherBook.empty()) return std::string(otherBook).append(" ").append(numbers);
+    return cp1251::toUtf8(text::bookReference(abbreviation, numbers));
 }
 
 std::optional<CitationPieces> textCitationPieces(std::string_view abbreviation,
                                                  const std::vector<text::TextVerse>& verses, std::string_view textName,
-                                                 const CitationFormat& format) {
+                                                 const CitationFormat& format, std::string_view otherBook) {
     std::vector<const text::TextVerse*> present;
     for (const text::TextVerse& verse : verses)
         if (verse.own) present.push_back(&verse);
@@ -65,7 +68,9 @@ std::optional<CitationPieces> textCitationPieces(std::string_view abbreviation,
     pieces.referenceFirst = format.reference == CitationFormat::Reference::Before;
     const std::string numbers = span(first.first, last.last, pieces.referenceFirst ? "-" : kEnDash);
     pieces.reference.assign(1, pieces.referenceFirst ? '[' : '(');
-    if (pieces.referenceFirst)
+    if (!otherBook.empty())
+        pieces.reference.append(otherBook).append(" ").append(numbers);
+    else if (pieces.referenceFirst)
         pieces.reference.append(cp1251::toUtf8(text::bookReference(abbreviation, numbers)));
     else
         pieces.reference.append(cp1251::toUtf8(abbreviation)).append(" ").append(numbers);

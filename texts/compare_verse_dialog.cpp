@@ -31,7 +31,8 @@ std::vector<ComparedVerse> compareVerse(TextShelf& shelf, const text::BookTable&
         const text::BibleText* text = shelf.text(info.name);
         if (!text) continue;
         const text::TextVerse verse = text->verse(address);
-        verses.push_back({fromUtf8(info.name), fromUtf8(navigation::ownReference(abbreviation, verse)),
+        verses.push_back({fromUtf8(info.name),
+                          fromUtf8(navigation::ownReference(abbreviation, verse, text->otherBook(address))),
                           fromUtf8(verse.text), fromUtf8(info.language), info.rightToLeft});
     }
     return verses;

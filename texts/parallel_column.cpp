@@ -108,6 +108,8 @@ void ParallelColumn::showChapter(int book, int chapter) {
     chapter_ = chapter;
     verses_ = text_.chapter(book, chapter);
     bodyStarts_.assign(verses_.size(), -1);
+    otherBooks_.clear();
+    for (const text::TextVerse& verse : verses_) otherBooks_.push_back(verse.own ? text_.otherBook(verse.address) : "");
 
     QTextDocument* page = document();
     page->clear();
@@ -140,7 +142,8 @@ void ParallelColumn::showChapter(int book, int chapter) {
             cursor.insertText(QString::fromUtf16(kLackingVerse), quiet);
             continue;
         }
-        const QString numbers = kIsolateLeftToRight + fromUtf8(navigation::ownNumbers(verse)) + kPopIsolate;
+        const QString numbers =
+            kIsolateLeftToRight + fromUtf8(navigation::ownNumbers(verse, otherBooks_[i])) + kPopIsolate;
         cursor.insertText(numbers, number);
         cursor.insertText(QStringLiteral(" "), words);
         bodyStarts_[i] = int(numbers.size()) + 1;
@@ -261,7 +264,12 @@ std::optional<navigation::CitationPieces> ParallelColumn::citation(int firstInde
             verse.text = part.toStdString();
         }
     }
-    return navigation::textCitationPieces(books_.book(book_).abbreviation, cited, text_.info().name, format_());
+    // The book of the first verse cited names them all: a passage stays within one of the text's books.
+    std::string otherBook;
+    for (int i = firstIndex; i <= lastIndex && otherBook.empty(); ++i)
+        if (cited[i - firstIndex].own) otherBook = otherBooks_[i];
+    return navigation::textCitationPieces(books_.book(book_).abbreviation, cited, text_.info().name, format_(),
+                                          otherBook);
 }
 
 QMimeData* ParallelColumn::createMimeDataFromSelection() const {

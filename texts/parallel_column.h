@@ -91,7 +91,8 @@ private:
     const text::BibleText& text_;
     const text::BookTable& books_;
     std::vector<text::TextVerse> verses_;
-    std::vector<int> bodyStarts_;  // where each verse's words start in its paragraph
+    std::vector<int> bodyStarts_;          // where each verse's words start in its paragraph
+    std::vector<std::string> otherBooks_;  // the text's own book of each verse, where the reader has none
     int book_ = 0;
     int chapter_ = 0;
     std::optional<text::VerseAddress> marked_;

@@ -80,3 +80,15 @@ TEST(TextCitation, ACitationNamesTheTextAndLeavesOutTheVersesItLacks) {
     EXPECT_EQ(one->joined(), "[Рим.14:23, CSlElizabeth] первый");  // one verse stays on one line
     EXPECT_FALSE(textCitationPieces(kRomansAbbreviation, {verses[2]}, "WLC", {}));
 }
+
+TEST(TextCitation, ABookOfTheTextsOwnIsNamedByIt) {
+    // Daniel 3:24 of the reader's stands in the Prayer of Azariah of a text that keeps it apart.
+    constexpr int kDaniel = 34;
+    const TextVerse prayer = verse({kDaniel, 3, 24}, at(kDaniel, 1, 1), "молитва");
+    const std::string daniel = lexaro::cp1251::fromUtf8("Дан.");
+    EXPECT_EQ(ownNumbers(prayer, "PrAzar"), "PrAzar 1:1");
+    EXPECT_EQ(ownReference(daniel, prayer, "PrAzar"), "PrAzar 1:1");
+    const auto pieces = textCitationPieces(daniel, {prayer}, "KJVA", {}, "PrAzar");
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(pieces->joined(), "[PrAzar 1:1, KJVA] молитва");
+}
