@@ -1,6 +1,7 @@
 // The reading window: start-up to a painted window with the whole text, a font-size change and
 // a zoom step over the whole text, a jump from the reference box, a page down in the longest
-// chapter, the word search's answer after the last key, and closing the reader. Runs on the offscreen platform unless
+// chapter, the word search's answer after the last key, the parallel texts opened and following
+// a chapter step, and closing the reader. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says else.
 //
 //   ./lexaro_window_bench
@@ -29,6 +30,9 @@
 #include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "text/scripture.h"
+#include "texts/library_shelf.h"
+#include "texts/parallel_texts_panel.h"
+#include "ui/preferences.h"
 
 using lexaro::reader::test::parts;
 namespace {
@@ -142,6 +146,79 @@ void Window_WordSearchAfterLastKey(benchmark::State& state) {
     }
 }
 BENCHMARK(Window_WordSearchAfterLastKey)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The three texts the report's figures name, chosen in a preferences file of the benchmark's own.
+void chooseThreeTexts() {
+    static QTemporaryDir folder;
+    static const bool chosen = [] {
+        lexaro::ui::usePreferencesFile(folder.filePath(QStringLiteral("preferences.ini")));
+        lexaro::ui::preferences().setValue(lexaro::texts::ParallelTextsPanel::kChosenKey,
+                                           QStringList{"CSlElizabeth", "WLC", "StatResGNT"});
+        return true;
+    }();
+    (void)chosen;
+}
+
+// The SWORD texts of the build tree, whose modules lie beside the programs, not beside the bench.
+std::unique_ptr<lexaro::bibles::SwordTexts> benchTexts() {
+    return std::make_unique<lexaro::bibles::SwordTexts>(
+        LEXARO_PROGRAM_DIR, lexaro::bibles::defaultPlaces(LEXARO_PROGRAM_DIR),
+        lexaro::bibles::verseCountsOf(lexaro::text::Scripture::bible()));
+}
+
+// "Параллельные тексты" with three texts chosen: the SWORD library opened (its module loaded once
+// per process, its manager each time, as at a reader's first opening), the three columns filled
+// with the caret's chapter and the window painted.
+void Window_ParallelTextsOpen(benchmark::State& state) {
+    chooseThreeTexts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto texts = benchTexts();
+        auto shelf = std::make_unique<lexaro::texts::LibraryShelf>(*texts);
+        auto form = std::make_unique<lexaro::reader::MainForm>(lexaro::testing::bibleData());
+        form->attachTextShelf(*shelf);
+        form->show();
+        QCoreApplication::sendPostedEvents();
+        parts(*form).navigator()->GoToChapterVerse({54, 1, 1});  // John
+        form->grab();
+        state.ResumeTiming();
+        parts(*form).action("ParallelTexts")->trigger();
+        QCoreApplication::sendPostedEvents();
+        benchmark::DoNotOptimize(form->grab());
+        state.PauseTiming();
+        if (form->findChild<lexaro::texts::ParallelTextsPanel*>()->columns().size() != 3)
+            state.SkipWithError("the three texts are not all there");
+        form.reset();
+        shelf.reset();
+        texts.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Window_ParallelTextsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// With the three texts open, the next or the previous chapter (Romans 14 to 16 and back) until
+// the view and every column are painted.
+void Window_ParallelTextsChapterStep(benchmark::State& state) {
+    chooseThreeTexts();
+    const auto texts = benchTexts();
+    lexaro::texts::LibraryShelf shelf(*texts);
+    lexaro::reader::MainForm form(lexaro::testing::bibleData());
+    form.attachTextShelf(shelf);
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    parts(form).action("ParallelTexts")->trigger();
+    parts(form).navigator()->GoToChapterVerse({63, 14, 1});  // Romans
+    auto* panel = form.findChild<lexaro::texts::ParallelTextsPanel*>();
+    int step = 0;
+    for (auto _ : state) {
+        const bool forward = step++ % 4 < 2;  // 14 → 15 → 16 → 15 → 14 …
+        (forward ? parts(form).ToolButton4() : parts(form).ToolButton2())->trigger();
+        benchmark::DoNotOptimize(parts(form).r()->grab());
+        benchmark::DoNotOptimize(panel->grab());
+    }
+    if (panel->columns().size() != 3) state.SkipWithError("the three texts are not all there");
+}
+BENCHMARK(Window_ParallelTextsChapterStep)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Closing the reader with all its windows made, and their ending: the two files and the
 // preferences written, the windows destroyed. With atOnce, right after the start, while the

@@ -32,6 +32,7 @@ QString sourceOf(Icon which) {
         case Icon::Settings: return QStringLiteral(":/forms/icons/settings.svg");
         case Icon::SetBookmark: return QStringLiteral(":/forms/icons/bookmark-add.svg");
         case Icon::Readings: return QStringLiteral(":/forms/icons/readings.svg");
+        case Icon::ParallelTexts: return QStringLiteral(":/forms/icons/parallel-texts.svg");
     }
     return {};
 }

@@ -26,7 +26,8 @@ enum class Icon {
     Exit,
     Settings,
     SetBookmark,
-    Readings
+    Readings,
+    ParallelTexts
 };
 
 // Drawn from the SVG sources for the 16 × 16 tool bar and tree, and larger for the window.

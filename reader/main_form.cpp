@@ -1,6 +1,7 @@
 #include "reader/main_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -27,6 +28,8 @@
 #include "marks/study_panel.h"
 #include "navigation/citation.h"
 #include "navigation/contents.h"
+#include "navigation/verse_line.h"
+#include "preferences/citation_choice.h"
 #include "preferences/preferences_form.h"
 #include "print/passage_printer.h"
 #include "print/printed_passage.h"
@@ -40,6 +43,7 @@
 #include "reader/help_page.h"
 #include "reader/navigator.h"
 #include "reader/parallel_panel.h"
+#include "reader/parallel_texts_link.h"
 #include "reader/reader_colours.h"
 #include "reader/reader_place.h"
 #include "reader/reader_tool_bar.h"
@@ -61,6 +65,9 @@
 #include "storage/settings_file.h"
 #include "text/reference.h"
 #include "text/view_position.h"
+#include "texts/compare_verse_dialog.h"
+#include "texts/parallel_texts_panel.h"
+#include "texts/text_shelf.h"
 #include "ui/colour_value.h"
 #include "ui/log.h"
 #include "ui/message_box.h"
@@ -74,6 +81,7 @@ namespace {
 constexpr QSize kRestoredSize(652, 492);
 constexpr int kLeftPanelWidth = 155;
 constexpr auto kFormattingNote = cp1251::literal("Идет форматирование текста");
+const QString kParallelTextsOpenKey = QStringLiteral("parallelTexts/open");
 
 }  // namespace
 
@@ -158,8 +166,13 @@ void MainForm::buildPanels() {
     addAction(Prl_->firstWordsAction());  // the key works wherever the focus is in the window
     leftLayout->addWidget(Prl_);
     const auto [panel1, rightLayout] = column("Panel1");
-    r_ = new TextView(scripture_, panel1);
-    rightLayout->addWidget(r_);
+    textsSplitter_ = new QSplitter(Qt::Horizontal, panel1);
+    textsSplitter_->setObjectName(QStringLiteral("TextsSplitter"));
+    textsSplitter_->setHandleWidth(3);
+    textsSplitter_->setChildrenCollapsible(false);
+    r_ = new TextView(scripture_, textsSplitter_);
+    textsSplitter_->addWidget(r_);
+    rightLayout->addWidget(textsSplitter_);
     bookmarks_ = new BookmarkBar(scripture_, panel1);
     rightLayout->addWidget(bookmarks_->Zakl());
     rightLayout->addWidget(bookmarks_->undoNotice());
@@ -297,6 +310,90 @@ void MainForm::attachCommentaryPanel(commentary::CommentaryPanel* panel) {
     connect(place_, &ReaderPlace::placeChanged, panel, follow);
 }
 
+void MainForm::attachTextShelf(texts::TextShelf& shelf) {
+    shelf_ = &shelf;
+    textsPanel_ = new texts::ParallelTextsPanel(shelf, scripture_.books(), textsSplitter_);
+    textsPanel_->hide();
+    textsSplitter_->addWidget(textsPanel_);
+    // Two fifths for the text view, three for the columns, as the window grows too.
+    textsSplitter_->setStretchFactor(0, 2);
+    textsSplitter_->setStretchFactor(1, 3);
+    textsPanel_->setReaderFont(r_->font());
+    textsPanel_->setCitationFormat([] { return preferences::chosenCitationFormat(); });
+    textsPanel_->setWheelTarget(r_->viewport());
+    textsPanel_->setPaper(r_);  // the reader's own background and text colours too
+    connect(this, &MainForm::textFontChanged, textsPanel_, &texts::ParallelTextsPanel::setReaderFont);
+    connect(this, &MainForm::textFontChosen, textsPanel_, [this] { textsPanel_->setReaderFont(r_->font()); });
+    // The reader's highlights show behind the same verses in every column.
+    textsPanel_->setShade([this](const text::VerseAddress& address) -> std::optional<QColor> {
+        const QColor shade = study_->shadeOf(address);
+        return shade.isValid() ? std::optional<QColor>(shade) : std::nullopt;
+    });
+    connect(study_, &marks::StudyDesk::marksChanged, textsPanel_, &texts::ParallelTextsPanel::refreshShades);
+    textsLink_ = new ParallelTextsLink(scripture_, r_, textsPanel_, this);
+    connect(place_, &ReaderPlace::placeChanged, textsLink_, &ParallelTextsLink::followPlace);
+    // A verse clicked in a column: the main view's caret there, one place of the history.
+    connect(textsPanel_, &texts::ParallelTextsPanel::verseChosen, navigator_, &Navigator::GoToChapterVerse);
+
+    QAction* toggle = ToolBar1_->ParallelTexts;
+    toggle->setEnabled(true);
+    connect(toggle, &QAction::triggered, this, &MainForm::ParallelTextsClick);
+    compareVerse_ = new QAction(QStringLiteral("Сравнить стих"), this);
+    compareVerse_->setObjectName(QStringLiteral("CompareVerse"));
+    compareVerse_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    addAction(compareVerse_);  // the key works wherever the focus is in the window
+    connect(compareVerse_, &QAction::triggered, this, &MainForm::CompareVerseClick);
+    QMenu* menu = textMenu_->PopupMenu1();
+    QAction* before = textMenu_->menuItem("N9");
+    menu->insertActions(before, {toggle, compareVerse_});
+    connect(menu, &QMenu::aboutToShow, compareVerse_,
+            [this] { compareVerse_->setEnabled(scripture_.addressAt(r_->selectionStartOffset()).has_value()); });
+    connect(menu, &QMenu::aboutToHide, compareVerse_, [this] { compareVerse_->setEnabled(true); });
+    if (ui::preferences().value(kParallelTextsOpenKey, false).toBool()) showParallelTexts(true);
+}
+
+void MainForm::ParallelTextsClick() {
+    if (!textsPanel_) return;
+    const bool open = !textsPanel_->isVisibleTo(this);
+    showParallelTexts(open);
+    ui::preferences().setValue(kParallelTextsOpenKey, open);
+    // Opened without a text, the panel asks for one: the choice takes the keys.
+    if (open && textsPanel_->columns().empty()) textsPanel_->focusChoice();
+}
+
+void MainForm::showParallelTexts(bool open) {
+    textsPanel_->setVisible(open);
+    if (open && textsSplitter_->sizes().value(1) < textsSplitter_->width() / 4) shareTextsRoom();
+    if (!open && textsPanel_->isAncestorOf(QApplication::focusWidget())) r_->setFocus();
+    ToolBar1_->ParallelTexts->setChecked(open);
+    if (open) textsLink_->follow();
+}
+
+void MainForm::shareTextsRoom() {
+    // The columns take three fifths of the room beside the tree, the text view the rest; their
+    // own size hint would take them all.
+    const int room = textsSplitter_->width() - textsSplitter_->handleWidth();
+    textsSplitter_->setSizes({room * 2 / 5, room - room * 2 / 5});
+}
+
+void MainForm::CompareVerseClick() {
+    const auto address = scripture_.addressAt(r_->selectionStartOffset());
+    if (!shelf_ || !address) {
+        ui::showMessage(this, QStringLiteral("Поставьте курсор на стих, чтобы сравнить его в разных текстах."));
+        return;
+    }
+    std::vector<texts::ComparedVerse> verses;
+    const auto line = navigation::verseLine(scripture_, address->book, address->chapter, address->verse);
+    const QString reference = line ? ui::toQString(line->reference) : QString();
+    if (line)
+        verses.push_back({QStringLiteral("Синодальный"), reference, ui::toQString(line->body), QStringLiteral("ru")});
+    for (texts::ComparedVerse& verse : texts::compareVerse(*shelf_, scripture_.books(), *address))
+        verses.push_back(std::move(verse));
+    auto* dialog = new texts::CompareVerseDialog(reference, std::move(verses), r_->font(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
 void MainForm::setModuleDirectory(std::string directory) {
     if (commentaryPanel_) commentaryPanel_->setModuleDirectory(directory);
     opener_->setModuleDirectory(std::move(directory));
@@ -332,6 +429,8 @@ void MainForm::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     layout_->firstShow();
+    if (textsPanel_ && textsPanel_->isVisibleTo(this))
+        shareTextsRoom();  // opened at start, before the window had its width
     r_->setFocus();
     navigator_->ShowPosition();
 }

@@ -3,6 +3,7 @@
 // and status bar, wired together; the handlers that move the reader through the text.
 
 #include <QMainWindow>
+#include <QSplitter>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,10 @@ class StudyDesk;
 class StudyMenu;
 class StudyPanel;
 }  // namespace lexaro::marks
+namespace lexaro::texts {
+class ParallelTextsPanel;
+class TextShelf;
+}  // namespace lexaro::texts
 
 namespace lexaro::reader {
 
@@ -53,6 +58,7 @@ class ContentsOpener;
 class ContentsTree;
 class Navigator;
 class ParallelPanel;
+class ParallelTextsLink;
 class ReaderColours;
 class ReaderPlace;
 class ReaderToolBar;
@@ -109,6 +115,10 @@ public:
     // Docks the panel "Толкование": Ctrl+Shift+T and the text menu show or hide it, it follows the
     // caret, and its references show here.
     void attachCommentaryPanel(commentary::CommentaryPanel* panel);
+    // The texts the reader may set beside the Synodal: "Параллельные тексты" (Ctrl+Shift+E, the
+    // tool bar and the text menu) shows them in columns, "Сравнить стих" shows the caret's verse in
+    // all of them. The shelf is asked nothing until one of them is used.
+    void attachTextShelf(texts::TextShelf& shelf);
     // Printing and PDF of the chapter, the selection or the search results; the windows that show
     // search results tell it theirs.
     print::PassagePrinter& passagePrinter() const { return *printer_; }
@@ -139,6 +149,9 @@ public slots:
     void ToolButton11Click();
     void setClickOffset(int offset) { ClickOffset_ = offset; }
     void ParalButClick();
+    // Shows or hides the parallel texts' columns; the choice is kept in the preferences.
+    void ParallelTextsClick();
+    void CompareVerseClick();
     void ZakladkaClick();
     void AboutClick();
     void FontSizeChange();
@@ -164,6 +177,8 @@ private:
     enum class Telling { Message, LogOnly, Notification };
     // Writes both files; failures are always logged, and told in a message or a notification.
     void saveAll(Telling telling = Telling::Message);
+    void showParallelTexts(bool open);
+    void shareTextsRoom();
     void rMouseDown();
     void attachPrinting();
     // The reader's highlights, notes and labels: the text shows them, the text menu makes them.
@@ -206,6 +221,11 @@ private:
     marks::PanelKeeper* panelKeeper_ = nullptr;
     marks::StudyMenu* studyMenu_ = nullptr;
     UndoKeys* undoKeys_ = nullptr;
+    QSplitter* textsSplitter_ = nullptr;  // the text view and the parallel texts beside it
+    texts::TextShelf* shelf_ = nullptr;
+    texts::ParallelTextsPanel* textsPanel_ = nullptr;
+    ParallelTextsLink* textsLink_ = nullptr;
+    QAction* compareVerse_ = nullptr;
 };
 
 }  // namespace lexaro::reader

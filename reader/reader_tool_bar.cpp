@@ -83,6 +83,10 @@ ReaderToolBar::ReaderToolBar(QWidget* parent) : QToolBar(parent) {
     ParalBut = button("ParalBut", forms::Icon::Parallel, QStringLiteral("Параллельные места"));
     ParalBut->setCheckable(true);
     ParalBut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    ParallelTexts = button("ParallelTexts", forms::Icon::ParallelTexts, QStringLiteral("Параллельные тексты"));
+    ParallelTexts->setCheckable(true);
+    ParallelTexts->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    ParallelTexts->setEnabled(false);  // until the window is given its texts
     Readings = button("Readings", forms::Icon::Readings, QStringLiteral("Чтения дня"));
     Readings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addWidget(spacer("Label6", 10, this));

@@ -41,9 +41,10 @@ public:
     QAction* N10 = nullptr;       // text colour
     QToolButton* ToolButton13 = nullptr;
     QAction* ParalBut = nullptr;
-    QAction* Readings = nullptr;     // the readings of the day
-    QAction* ToolButton3 = nullptr;  // about
-    QAction* ToolButton5 = nullptr;  // exit
+    QAction* ParallelTexts = nullptr;  // the parallel texts' columns
+    QAction* Readings = nullptr;       // the readings of the day
+    QAction* ToolButton3 = nullptr;    // about
+    QAction* ToolButton5 = nullptr;    // exit
 
     // Puts the reference box after the chapter steps, with Ctrl+L to reach it.
     void addReferenceBox(go::ReferenceBox* box);

@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include "commentary/commentary_panel.h"
+#include "commentary/module_loader.h"
 #include "commentary/tolkov_form.h"
 #include "goto/goto_form.h"
 #include "platform/termination_signals.h"
@@ -17,6 +18,7 @@
 #include "search/find_form.h"
 #include "search/list_form.h"
 #include "search/word_search_panel.h"
+#include "texts/library_shelf.h"
 #include "ui/log.h"
 #include "ui/remembered_place.h"
 #include "ui/text_font.h"
@@ -58,6 +60,8 @@ ReaderWindows::ReaderWindows(std::unique_ptr<const ProgramData> own, const Progr
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, main, [this] { readerInViewer_ = true; });
     findForm_->readerInCommentary = [this] { return readerInViewer_ && tolkovForm_->shown(); };
     main->attachCommentaryPanel(new commentary::CommentaryPanel(scripture, main));
+    textShelf_ = std::make_unique<texts::LibraryShelf>(data_.swordTexts());
+    main->attachTextShelf(*textShelf_);
     // The viewer is searched from its own caret, never from a place in the Bible text.
     findForm_->findInCommentary = [this](const QString& text, bool fromTop, bool matchCase) {
         return tolkovForm_->FindPril(text, fromTop, matchCase);

@@ -25,6 +25,9 @@ class RememberedPlace;
 namespace lexaro::go {
 class GotoForm;
 }
+namespace lexaro::texts {
+class TextShelf;
+}
 namespace lexaro::search {
 class ConfirmFrm;
 class FindForm;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<const ProgramData> ownData_;  // when none was given
     const ProgramData& data_;
     search::FoundHits foundHits_;
+    std::unique_ptr<texts::TextShelf> textShelf_;  // the SWORD texts, opened on first use
 
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<platform::TerminationSignals> terminationSignals_;

@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev
   libsword-dev
   fonts-dejavu-core qt6-translations-l10n
+  fonts-sil-ezra fonts-gfs-didot  # Hebrew with points and cantillation, polytonic Greek: the parallel texts
 )
 if [ "${1:-test}" = test ]; then
   # xdotool and xclip: keys sent to the real window and its copied text read back;

@@ -26,9 +26,10 @@ set(rules
   "preferences|\"reader/|\"program/"
   "readings|\"reader/"
   "print|\"reader/|\"program/"
+  "texts|\"reader/|\"program/"
   "marks|\"reader/|\"program/"
   "modules|\"reader/|\"program/"
-  "ui|\"reader/|\"program/|\"sword/|\"study/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/|\"marks/")
+  "ui|\"reader/|\"program/|\"sword/|\"study/|\"search/|\"goto/|\"parallel/|\"storage/|\"commentary/|\"platform/|\"navigation/|\"modules/|\"lectionary/|\"preferences/|\"readings/|\"print/|\"marks/|\"texts/")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
@@ -51,7 +52,7 @@ foreach(rule IN LISTS rules)
   endforeach()
 endforeach()
 # Between the subsystems' window libraries, which link side by side: only these calls may cross.
-set(widget_folders goto search commentary platform preferences readings print marks)
+set(widget_folders goto search commentary platform preferences readings print marks texts)
 set(allowed_siblings
   "readings|print"  # the readings window prints and saves its readings through the print windows
   "marks|print")    # the study panel prints its list through the print windows

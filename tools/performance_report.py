@@ -57,6 +57,9 @@ WORD_SEARCH_RATIO = 50.0
 CLI_FIND_MEDIAN_MS = 15.0
 CLI_COMPARE_MEDIAN_MS = 100.0
 PEAK_MEMORY_MIB = 60.0
+PARALLEL_PEAK_MEMORY_MIB = 90.0
+# The parallel texts of the memory figure, open at the caret's chapter (Genesis 1 in a new folder).
+PARALLEL_PREFERENCES = "[parallelTexts]\nopen=true\ntexts=CSlElizabeth, WLC, StatResGNT\n"
 MEMORY_SECONDS = 4
 
 ABSOLUTE = [
@@ -85,6 +88,10 @@ ABSOLUTE = [
      "most 5 ms)"),
     ("Study_PanelSearchPerKey", "panel \"Мои заметки\" over 10,000 marks: a key of the search to the marks found "
      "shown (target at most 20 ms)"),
+    ("Window_ParallelTextsOpen", "\"Параллельные тексты\" opened with CSlElizabeth, WLC and StatResGNT: the SWORD "
+     "library opened, the three columns filled and the window painted (target: 150 ms)"),
+    ("Window_ParallelTextsChapterStep", "the next or previous chapter (Romans 14–16) with the three texts open, until "
+     "the view and every column are painted (target: 15 ms)"),
 ]
 
 
@@ -124,11 +131,17 @@ def shown(value_unit):
     return f"{number} {unit.replace('us', 'µs')}"
 
 
-def peak_memory_kib(program):
+def peak_memory_kib(program, preferences=None):
     """Peak resident memory of the reading window: started offscreen under /usr/bin/time -v, left
-    to finish start-up, closed by SIGTERM (which closes its window the normal way)."""
+    to finish start-up, closed by SIGTERM (which closes its window the normal way). With
+    preferences, the reader starts with that preferences file of its own."""
     with tempfile.TemporaryDirectory() as folder:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        if preferences is not None:
+            config = pathlib.Path(folder) / "config"
+            (config / "Lexaro").mkdir(parents=True)
+            (config / "Lexaro" / "preferences.ini").write_text(preferences, encoding="utf-8")
+            env["XDG_CONFIG_HOME"] = str(config)
         process = subprocess.Popen(["/usr/bin/time", "-v", program], cwd=folder, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         time.sleep(MEMORY_SECONDS)  # past the splash's three ticks, the text shown
@@ -177,6 +190,7 @@ def main():
     _, sword_texts = run_benchmark(str(build / "bench" / "lexaro_sword_bench"), raw / "sword.json")
     medians = {**core, **window, **sword_texts}
     memory = peak_memory_kib(str(build / "bin" / "lexaro"))
+    parallel_memory = peak_memory_kib(str(build / "bin" / "lexaro"), PARALLEL_PREFERENCES)
     for tool in ("hyperfine", "/usr/bin/time"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: bash scripts/install-deps.sh test")
@@ -279,6 +293,17 @@ def main():
         "its width is set, some 400 bytes each, which for a paragraph per line (38,606 of them) came to about "
         "20 MiB with their block records. Most of what remains is the text view's UTF-16 copy of the Bible "
         "(about 8 MiB) and the pages of Qt and the other shared libraries.",
+        "",
+        f"With the parallel texts open (CSlElizabeth, WLC and StatResGNT, chosen in the reader's preferences file), "
+        f"measured the same way: {parallel_memory / 1024:.1f} MiB ({parallel_memory} KiB; target at most "
+        f"{PARALLEL_PEAK_MEMORY_MIB:g} MiB: {met(parallel_memory / 1024 <= PARALLEL_PEAK_MEMORY_MIB)}). The SWORD "
+        "library and its module are loaded only then; without the panel open the reader never loads them.",
+        "",
+        f"What the panel's opening ({shown(medians['Window_ParallelTextsOpen'])}) is made of: opening the SWORD "
+        f"library takes {shown(medians['Sword_OpenLibrary'])} (its locale files skipped) and reading a chapter in "
+        f"three texts {shown(medians['Sword_ChapterInThreeTexts'])}; the rest is laying out and painting the window "
+        "with its three columns. A chapter step reads three chapters and lays out three small documents, one "
+        "paragraph per verse; the columns keep no more than the chapter shown.",
     ]
     output.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"wrote {output}")

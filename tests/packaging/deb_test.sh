@@ -14,7 +14,8 @@ name=$(basename "$deb")
 [[ $name =~ ^lexaro_([^_]+)_[a-z0-9]+\.deb$ && ${BASH_REMATCH[1]} == "$version" ]] || fail "package name $name"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6svg6 libstemmer0d libsword1.9.0 libc6 libstdc++6 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6svg6 libstemmer0d libsword1.9.0 libc6 libstdc++6 qt6-qpa-plugins \
+  fonts-sil-ezra fonts-gfs-didot; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 

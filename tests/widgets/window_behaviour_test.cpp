@@ -527,11 +527,14 @@ private slots:
 
         const auto named = [](const QString& key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
         const QList<QPair<const char*, QString>> keys = {
-            {"Undo", "Alt+Left"},       {"Redo", "Alt+Right"},        {"ToolButton1", "Ctrl+F"},
-            {"ToolButton11", "Ctrl+G"}, {"ToolButton2", "Ctrl+PgUp"}, {"ToolButton4", "Ctrl+PgDown"},
-            {"ToolButton6", "Ctrl+B"},  {"ToolButton8", "Ctrl+C"},    {"ParalBut", "Ctrl+Shift+P"},
-            {"Readings", "Ctrl+D"},     {"ToolButton3", "F1"},        {"ToolButton5", "Ctrl+Alt+X"},
-            {"ToolButton13", "Ctrl+,"}, {"FontSize", "Ctrl+="},       {"ReferenceBox", "Ctrl+L"}};
+            {"Undo", "Alt+Left"},         {"Redo", "Alt+Right"},
+            {"ToolButton1", "Ctrl+F"},    {"ToolButton11", "Ctrl+G"},
+            {"ToolButton2", "Ctrl+PgUp"}, {"ToolButton4", "Ctrl+PgDown"},
+            {"ToolButton6", "Ctrl+B"},    {"ToolButton8", "Ctrl+C"},
+            {"ParalBut", "Ctrl+Shift+P"}, {"Readings", "Ctrl+D"},
+            {"ToolButton3", "F1"},        {"ToolButton5", "Ctrl+Alt+X"},
+            {"ToolButton13", "Ctrl+,"},   {"FontSize", "Ctrl+="},
+            {"ReferenceBox", "Ctrl+L"},   {"ParallelTexts", "Ctrl+Shift+E"}};
         QStringList hinted;
         for (const auto& [name, key] : keys) {
             QObject* button = parts(form).ToolBar1()->findChild<QObject*>(name);
