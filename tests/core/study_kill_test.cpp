@@ -112,13 +112,25 @@ TEST(StudyKill, EveryReportedChangeSurvivesAKillAtAnyMoment) {
             writeUntilKilled(path, channel[1], trial);
         }
         ::close(channel[1]);
-        ::usleep(std::uniform_int_distribution<useconds_t>(1000, 25000)(random));
+        // The kill waits for a number of saved changes rather than for a time, so that a slow
+        // machine tests as much as a fast one; the pause after it lands anywhere in the next ones.
+        const int savedBeforeKill = std::uniform_int_distribution<int>(12, 30)(random);
+        std::string lines;
+        char buffer[4096];
+        int saved = 0;
+        std::size_t counted = 0;
+        while (saved < savedBeforeKill) {
+            const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+            if (n <= 0) break;  // the writer is gone: the wait below says how
+            lines.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = lines.find('\n', counted)) != std::string::npos; counted = end + 1)
+                if (lines[counted] != 'I') ++saved;
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
-        std::string lines;
-        char buffer[4096];
         for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
             lines.append(buffer, static_cast<std::size_t>(n));
         ::close(channel[0]);
