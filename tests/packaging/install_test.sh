@@ -57,6 +57,15 @@ texts=$("$prefix/bin/lexaro-cli" texts)
 [[ $texts != *GreVamvas* ]] || fail "texts reads a SWORD library other than the installed one: $texts"
 compared=$("$prefix/bin/lexaro-cli" compare "Пс. 50:3")
 [[ $compared == *$'\n'"WLC"$'\t'"Пс.51:3"$'\t'* ]] || fail "compare gave: $compared"
+if [ "$mode" = gui ]; then
+  # The help page credits the shipped texts as their own files do, with StatResGNT's attribution.
+  page="$prefix/lib/lexaro/Lexaro.html"
+  for credit in "<b>WLC</b> — Westminster Leningrad Codex. Лицензия: Public Domain." \
+                "<b>StatResGNT</b> — Statistical Restoration Greek New Testament. Лицензия: Creative Commons: BY 4.0." \
+                "ed. Alan Bunning, Center for New Testament" "GNU General Public"; do
+    grep -qF "$credit" "$page" || fail "the help page lacks: $credit"
+  done
+fi
 [ "$("$prefix/bin/lexaro-cli" --version)" = "lexaro-cli $version" ] || fail "--version"
 for file in "${versioned[@]}"; do
   zcat -f "$prefix/$file" | grep -qF "Lexaro $version" || fail "$file does not name Lexaro $version"
