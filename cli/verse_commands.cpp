@@ -107,7 +107,7 @@ int readCommand(const ProgramData& data, const Arguments& args, std::ostream& ou
     // A list is read range after range, each as a reference alone would be.
     for (const auto& range : std::get<std::vector<navigation::VerseRange>>(resolved)) {
         if (request->citation) {
-            if (const auto cited = navigation::citation(bible, range, *request->citation))
+            if (const auto cited = navigation::citation(bible, data.synodalText(), range, *request->citation))
                 out << cp1251::toUtf8(*cited) << '\n';
             continue;
         }
@@ -115,7 +115,7 @@ int readCommand(const ProgramData& data, const Arguments& args, std::ostream& ou
             const int from = chapter == range.firstChapter ? range.firstVerse : 1;
             const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
             for (int verse = from; verse <= to; ++verse)
-                if (const auto line = navigation::verseLine(bible, range.book, chapter, verse))
+                if (const auto line = navigation::verseLine(bible, data.synodalText(), range.book, chapter, verse))
                     out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
         }
     }
