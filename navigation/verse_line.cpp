@@ -16,7 +16,7 @@ std::optional<VerseLine> verseLine(const text::Scripture& scripture, const text:
     // Named as a press there shows the place, then as the text menu prepares the copy.
     text::ReferenceState place;
     place.show(text::referenceAt(scripture, caret), scripture.books());
-    MenuPreparation preparation = prepareMenu(scripture, caret, place);
+    MenuPreparation preparation = prepareMenu(scripture, text, caret, place);
     if (preparation.verseReference.empty()) return std::nullopt;
     // The text speaks UTF-8; the reader's references and copies are cp1251 still.
     return VerseLine{chapter, verse, caret, std::move(preparation.verseReference), cp1251::fromUtf8(words.text)};

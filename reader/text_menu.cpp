@@ -82,7 +82,7 @@ void TextMenu::PopupMenu1Popup() {
                                               : QStringLiteral("Показать закладки"));
 
     const navigation::MenuPreparation prepared =
-        navigation::prepareMenu(scripture_, view_->selectionStartOffset(), place_.reference());
+        navigation::prepareMenu(scripture_, text_, view_->selectionStartOffset(), place_.reference());
     QAction* findWord = menuItem("FindWord");
     if (prepared.word) {
         wordToFind_ = *prepared.word;
