@@ -41,6 +41,7 @@ std::string verseBodyAt(const text::Scripture& scripture, const text::BibleText&
     const auto address = scripture.addressOfLine(line);
     if (!address) return {};
     const text::TextVerse verse = text.verse(*address);
+    // The text speaks UTF-8; the reader's copies are cp1251 still. Every copied verse is read here.
     std::string body = verse.own ? cp1251::fromUtf8(verse.text) : std::string();
     return body.size() > 1 ? body : std::string();
 }

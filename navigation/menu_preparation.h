@@ -13,7 +13,7 @@ namespace lexaro::navigation {
 
 struct MenuPreparation {
     std::optional<std::string> word;  // a word of two or more letters ending at the caret (cp1251)
-    std::string verseBody;            // the caret's verse text, empty off a verse line and at its end
+    std::string verseBody;            // the caret's verse text (cp1251), empty off a verse line and at its end
     std::string verseReference;       // "Быт.1:1"; empty when there is nothing to copy
 };
 

@@ -1,7 +1,6 @@
 #include "navigation/verse_line.h"
 
 #include "navigation/menu_preparation.h"
-#include "text/cp1251.h"
 #include "text/reference.h"
 
 namespace lexaro::navigation {
@@ -10,16 +9,13 @@ std::optional<VerseLine> verseLine(const text::Scripture& scripture, const text:
                                    int verse) {
     const auto offsets = scripture.offsetsOf({book, chapter, verse});
     if (!offsets) return std::nullopt;
-    const text::TextVerse words = text.verse({book, chapter, verse});
-    if (!words.own) return std::nullopt;
     const text::Offset caret = offsets->caret;  // the verse's first letter, after the number and its tab
-    // Named as a press there shows the place, then as the text menu prepares the copy.
+    // Named and read as a press there shows the place, then as the text menu prepares the copy.
     text::ReferenceState place;
     place.show(text::referenceAt(scripture, caret), scripture.books());
     MenuPreparation preparation = prepareMenu(scripture, text, caret, place);
     if (preparation.verseReference.empty()) return std::nullopt;
-    // The text speaks UTF-8; the reader's references and copies are cp1251 still.
-    return VerseLine{chapter, verse, caret, std::move(preparation.verseReference), cp1251::fromUtf8(words.text)};
+    return VerseLine{chapter, verse, caret, std::move(preparation.verseReference), std::move(preparation.verseBody)};
 }
 
 std::string verseLineCopy(const VerseLine& line) { return verseCopyText({std::nullopt, line.body, line.reference}); }
