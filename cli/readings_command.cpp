@@ -44,7 +44,7 @@ void printReading(const ProgramData& data, const lectionary::ServiceReading& rea
     out << labelOf(reading) << '\t' << cp1251::toUtf8(reading.reading->notation) << '\t'
         << cp1251::toUtf8(reading.reason) << '\n';
     if (!withText) return;
-    for (const auto& verse : lectionary::versesOf(data.scripture(), *reading.reading))
+    for (const auto& verse : lectionary::versesOf(data.scripture(), data.synodalText(), *reading.reading))
         out << cp1251::toUtf8(navigation::verseLineCopy(verse)) << '\n';
 }
 

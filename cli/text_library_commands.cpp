@@ -82,7 +82,8 @@ int readTextCommand(const ProgramData& data, const std::string& name, const Argu
     };
     if (name == data.synodalText().info().name) {  // the reader's own, in its own numbers
         eachVerse([&](const text::VerseAddress& address) {
-            if (const auto line = navigation::verseLine(bible, address.book, address.chapter, address.verse)) {
+            if (const auto line =
+                    navigation::verseLine(bible, data.synodalText(), address.book, address.chapter, address.verse)) {
                 const std::string reference = cp1251::toUtf8(line->reference);
                 out << reference << '\t' << reference << '\t' << cp1251::toUtf8(line->body) << '\n';
             }
@@ -120,7 +121,8 @@ int compareCommand(const ProgramData& data, const Arguments& args, std::ostream&
     }
     const auto& range = std::get<std::vector<navigation::VerseRange>>(resolved).front();
     const text::VerseAddress address{range.book, range.firstChapter, range.firstVerse};
-    if (const auto line = navigation::verseLine(bible, address.book, address.chapter, address.verse))
+    if (const auto line =
+            navigation::verseLine(bible, data.synodalText(), address.book, address.chapter, address.verse))
         out << data.synodalText().info().name << '\t' << cp1251::toUtf8(line->reference) << '\t'
             << cp1251::toUtf8(line->body) << '\n';
     bibles::SwordTexts& texts = data.swordTexts();

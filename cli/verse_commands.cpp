@@ -16,9 +16,10 @@ namespace {
 
 // What copying the verse at a caret gives: the reader's place as a press there shows it,
 // then the menu's preparation.
-std::optional<std::string> verseCopyAt(const text::Scripture& bible, text::Offset caret) {
+std::optional<std::string> verseCopyAt(const ProgramData& data, text::Offset caret) {
+    const text::Scripture& bible = data.scripture();
     const text::ReferenceState place = showFresh(bible, caret);
-    const auto preparation = navigation::prepareMenu(bible, caret, place);
+    const auto preparation = navigation::prepareMenu(bible, data.synodalText(), caret, place);
     if (preparation.verseReference.empty()) return std::nullopt;
     return navigation::verseCopyText(preparation);
 }
@@ -89,7 +90,7 @@ int verseCommand(const ProgramData& data, const Arguments& args, std::ostream& o
     const auto& bible = data.scripture();
     const auto offset = parseOffset(args[0], bible.size(), err);
     if (!offset) return kBadArgument;
-    if (const auto copied = verseCopyAt(bible, *offset)) out << cp1251::toUtf8(*copied) << '\n';
+    if (const auto copied = verseCopyAt(data, *offset)) out << cp1251::toUtf8(*copied) << '\n';
     return 0;
 }
 
@@ -107,7 +108,7 @@ int readCommand(const ProgramData& data, const Arguments& args, std::ostream& ou
     // A list is read range after range, each as a reference alone would be.
     for (const auto& range : std::get<std::vector<navigation::VerseRange>>(resolved)) {
         if (request->citation) {
-            if (const auto cited = navigation::citation(bible, range, *request->citation))
+            if (const auto cited = navigation::citation(bible, data.synodalText(), range, *request->citation))
                 out << cp1251::toUtf8(*cited) << '\n';
             continue;
         }
@@ -115,7 +116,7 @@ int readCommand(const ProgramData& data, const Arguments& args, std::ostream& ou
             const int from = chapter == range.firstChapter ? range.firstVerse : 1;
             const int to = chapter == range.lastChapter ? range.lastVerse : tables.verses(range.book, chapter);
             for (int verse = from; verse <= to; ++verse)
-                if (const auto line = navigation::verseLine(bible, range.book, chapter, verse))
+                if (const auto line = navigation::verseLine(bible, data.synodalText(), range.book, chapter, verse))
                     out << cp1251::toUtf8(navigation::verseLineCopy(*line)) << '\n';
         }
     }

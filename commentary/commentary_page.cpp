@@ -12,8 +12,8 @@
 
 namespace lexaro::commentary {
 
-CommentaryPage::CommentaryPage(const text::Scripture& scripture, QTextBrowser* view)
-    : QObject(view), scripture_(scripture), view_(view) {
+CommentaryPage::CommentaryPage(const text::Scripture& scripture, const text::BibleText& text, QTextBrowser* view)
+    : QObject(view), scripture_(scripture), text_(text), view_(view) {
     connect(view_, &QTextBrowser::highlighted, this, &CommentaryPage::hover);
     connect(view_, &QTextBrowser::anchorClicked, this, &CommentaryPage::choose);
 }
@@ -47,7 +47,7 @@ bool CommentaryPage::showVerse(int chapter, int verse) {
 
 void CommentaryPage::hover(const QUrl& link) {
     const auto range = rangeOfLink(link.toString().toStdString());
-    const auto verses = range ? versesForHover(scripture_, *range) : std::nullopt;
+    const auto verses = range ? versesForHover(scripture_, text_, *range) : std::nullopt;
     if (!verses) {
         QToolTip::hideText();
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commentary/commentary_sections.h"
+#include "text/bible_text.h"
 #include "text/scripture.h"
 
 class QTextBrowser;
@@ -18,7 +19,8 @@ namespace lexaro::commentary {
 class CommentaryPage : public QObject {
     Q_OBJECT
 public:
-    CommentaryPage(const text::Scripture& scripture, QTextBrowser* view);
+    // text: the scripture's own, which a hovered reference's verses are read from.
+    CommentaryPage(const text::Scripture& scripture, const text::BibleText& text, QTextBrowser* view);
 
     // Shows a module's UTF-8 text (HTML or plain); book: the book it comments on, 0 for a supplement.
     void show(const std::string& text, bool html, int book);
@@ -36,6 +38,7 @@ private:
     void choose(const QUrl& link);
 
     const text::Scripture& scripture_;
+    const text::BibleText& text_;
     QTextBrowser* view_;
     int book_ = 0;
     std::vector<Section> sections_;

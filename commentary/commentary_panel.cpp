@@ -14,8 +14,11 @@
 
 namespace lexaro::commentary {
 
-CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* parent)
-    : QDockWidget(QStringLiteral("Толкование"), parent), scripture_(scripture), moduleDirectory_(programDirectory()) {
+CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, const text::BibleText& text, QWidget* parent)
+    : QDockWidget(QStringLiteral("Толкование"), parent),
+      scripture_(scripture),
+      text_(text),
+      moduleDirectory_(programDirectory()) {
     setObjectName(QStringLiteral("CommentaryPanel"));
     setAccessibleName(QStringLiteral("Толкование"));
     pages_ = new QStackedWidget(this);
@@ -42,7 +45,7 @@ CommentaryPanel::CommentaryPanel(const text::Scripture& scripture, QWidget* pare
     view_->setReadOnly(true);
     view_->setOpenLinks(false);
     view_->setOpenExternalLinks(false);
-    page_ = new CommentaryPage(scripture_, view_);
+    page_ = new CommentaryPage(scripture_, text_, view_);
     pages_->addWidget(none_);
     pages_->addWidget(shown);
     setWidget(pages_);

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <string>
 
+#include "text/bible_text.h"
 #include "text/scripture.h"
 #include "ui/text_font.h"
 
@@ -21,7 +22,8 @@ class CommentaryView;
 class CommentaryPanel : public QDockWidget {
     Q_OBJECT
 public:
-    explicit CommentaryPanel(const text::Scripture& scripture, QWidget* parent = nullptr);
+    // text: the scripture's own, which a hovered reference's verses are read from.
+    CommentaryPanel(const text::Scripture& scripture, const text::BibleText& text, QWidget* parent = nullptr);
 
     // Where the modules are: the program's own folder unless a test says otherwise.
     void setModuleDirectory(std::string directory) { moduleDirectory_ = std::move(directory); }
@@ -40,6 +42,7 @@ private:
     void showPending();
 
     const text::Scripture& scripture_;
+    const text::BibleText& text_;
     std::string moduleDirectory_;
     QStackedWidget* pages_ = nullptr;
     QLabel* none_ = nullptr;

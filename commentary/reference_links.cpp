@@ -388,7 +388,8 @@ navigation::ReferencePlace placeOf(const text::Scripture& scripture, const text:
     return navigation::locateReference(scripture, reference);
 }
 
-std::optional<std::string> versesForHover(const text::Scripture& scripture, const text::VerseRange& range) {
+std::optional<std::string> versesForHover(const text::Scripture& scripture, const text::BibleText& text,
+                                          const text::VerseRange& range) {
     text::VerseRange shown = range;
     bool more = false;
     if (range.lastChapter != range.firstChapter || range.lastVerse - range.firstVerse >= kShownVerses) {
@@ -397,9 +398,9 @@ std::optional<std::string> versesForHover(const text::Scripture& scripture, cons
             std::min(range.firstVerse + kShownVerses - 1, scripture.verseCount(range.book, range.firstChapter));
         more = true;
     }
-    std::optional<std::string> text = navigation::citation(scripture, shown, {});
-    if (text && more) *text += cp1251::fromUtf8(" …");
-    return text;
+    std::optional<std::string> cited = navigation::citation(scripture, text, shown, {});
+    if (cited && more) *cited += cp1251::fromUtf8(" …");
+    return cited;
 }
 
 }  // namespace lexaro::commentary

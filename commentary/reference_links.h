@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "navigation/reference_place.h"
+#include "text/bible_text.h"
 #include "text/scripture.h"
 #include "text/verse_range.h"
 
@@ -39,8 +40,10 @@ std::optional<text::VerseRange> rangeOfLink(std::string_view link);
 navigation::ReferencePlace placeOf(const text::Scripture& scripture, const text::VerseRange& range);
 
 // The first verses of a range (kShownVerses at most, "…" after them when there are more) with
-// its reference, in cp1251, as a hover shows them; nothing when the text lacks them.
+// its reference, in cp1251, as a hover shows them, their words from text, the scripture's own;
+// nothing when the text lacks them.
 inline constexpr int kShownVerses = 3;
-std::optional<std::string> versesForHover(const text::Scripture& scripture, const text::VerseRange& range);
+std::optional<std::string> versesForHover(const text::Scripture& scripture, const text::BibleText& text,
+                                          const text::VerseRange& range);
 
 }  // namespace lexaro::commentary

@@ -107,8 +107,8 @@ void TolkovForm::openText(const QString& label, const std::string& module, const
     }
 }
 
-void TolkovForm::attachScripture(const text::Scripture& scripture) {
-    if (!page_) page_ = new CommentaryPage(scripture, TolR_);
+void TolkovForm::attachScripture(const text::Scripture& scripture, const text::BibleText& text) {
+    if (!page_) page_ = new CommentaryPage(scripture, text, TolR_);
 }
 
 void TolkovForm::showEvent(QShowEvent* event) {

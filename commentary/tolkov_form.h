@@ -12,8 +12,9 @@ class QMenu;
 class QStatusBar;
 
 namespace lexaro::text {
+class BibleText;
 class Scripture;
-}
+}  // namespace lexaro::text
 
 namespace lexaro::commentary {
 
@@ -56,7 +57,8 @@ public:
     std::function<QRect()> firstPlaceKeepsClearOf;
 
     // From then on a commentary's references are links and it can be shown at a verse.
-    void attachScripture(const text::Scripture& scripture);
+    // text: the scripture's own, which a hovered reference's verses are read from.
+    void attachScripture(const text::Scripture& scripture, const text::BibleText& text);
     CommentaryPage* page() const { return page_; }
 
     CommentaryView* TolR() const { return TolR_; }

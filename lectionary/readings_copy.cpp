@@ -9,14 +9,15 @@ namespace lexaro::lectionary {
 namespace {
 
 // The heading, reason and notation line, then the verses of each range of each pericope.
-void appendReading(std::string& out, const ServiceReading& reading, const text::Scripture& scripture) {
+void appendReading(std::string& out, const ServiceReading& reading, const text::Scripture& scripture,
+                   const text::BibleText& text) {
     out.append("\n").append(readingLine(reading));
     const navigation::CitationFormat format{navigation::CitationFormat::Reference::Before, true, false};
     for (const auto& pericope : reading.reading->pericopes)
         for (const auto& range : pericope.ranges) {
             const navigation::VerseRange cited{range.book, range.firstChapter, range.firstVerse, range.lastChapter,
                                                range.lastVerse};
-            if (const auto text = navigation::citation(scripture, cited, format)) out.append("\n").append(*text);
+            if (const auto cite = navigation::citation(scripture, text, cited, format)) out.append("\n").append(*cite);
         }
 }
 
@@ -78,12 +79,12 @@ std::vector<std::string> dayNotes(const DayReadings& day) {
     return notes;
 }
 
-std::string readingsCopy(const text::Scripture& scripture, const DayReadings& day) {
+std::string readingsCopy(const text::Scripture& scripture, const text::BibleText& text, const DayReadings& day) {
     std::string out = dateText(day.date);
     if (const std::string title = dayTitle(day); !title.empty()) out.append(". ").append(title);
     for (const auto& note : dayNotes(day)) out.append("\n").append(note);
     if (readsNothing(day)) out.append("\n").append(kNoReadings.view());
-    for (const auto& reading : day.readings) appendReading(out, reading, scripture);
+    for (const auto& reading : day.readings) appendReading(out, reading, scripture, text);
     return out;
 }
 

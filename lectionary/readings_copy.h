@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "lectionary/readings.h"
+#include "text/bible_text.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
 
@@ -51,7 +52,7 @@ std::string dateText(std::chrono::year_month_day date);
 // True when the day's Liturgy reads neither an Apostle nor a Gospel (a weekday of Lent).
 bool readsNothing(const DayReadings& day);
 
-// cp1251, lines joined by '\n' without a final one.
-std::string readingsCopy(const text::Scripture& scripture, const DayReadings& day);
+// cp1251, lines joined by '\n' without a final one; the verses from the scripture's own text.
+std::string readingsCopy(const text::Scripture& scripture, const text::BibleText& text, const DayReadings& day);
 
 }  // namespace lexaro::lectionary

@@ -49,7 +49,8 @@ bool before(const VerseRange& range) {
 }
 
 // Every verse of the range in order, or nothing when one is missing.
-std::optional<std::vector<VerseLine>> versesOf(const text::Scripture& scripture, const VerseRange& range) {
+std::optional<std::vector<VerseLine>> versesOf(const text::Scripture& scripture, const text::BibleText& text,
+                                               const VerseRange& range) {
     if (!before(range)) return std::nullopt;
     std::vector<VerseLine> lines;
     for (int chapter = range.firstChapter; chapter <= range.lastChapter; ++chapter) {
@@ -58,7 +59,7 @@ std::optional<std::vector<VerseLine>> versesOf(const text::Scripture& scripture,
         const int last = chapter == range.lastChapter ? range.lastVerse : count;
         if (count == 0 || first < 1 || last > count) return std::nullopt;
         for (int verse = first; verse <= last; ++verse) {
-            auto line = verseLine(scripture, range.book, chapter, verse);
+            auto line = verseLine(scripture, text, range.book, chapter, verse);
             if (!line) return std::nullopt;
             lines.push_back(std::move(*line));
         }
@@ -103,16 +104,16 @@ std::string CitationPieces::joined() const {
     return cited;
 }
 
-std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
-                                    const CitationFormat& format) {
-    const auto pieces = citationPieces(scripture, range, format);
+std::optional<std::string> citation(const text::Scripture& scripture, const text::BibleText& text,
+                                    const VerseRange& range, const CitationFormat& format) {
+    const auto pieces = citationPieces(scripture, text, range, format);
     if (!pieces) return std::nullopt;
     return pieces->joined();
 }
 
-std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const VerseRange& range,
-                                             const CitationFormat& format) {
-    const auto lines = versesOf(scripture, range);
+std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const text::BibleText& text,
+                                             const VerseRange& range, const CitationFormat& format) {
+    const auto lines = versesOf(scripture, text, range);
     if (!lines || lines->empty()) return std::nullopt;
     const VerseLine& first = lines->front();
     const VerseLine& last = lines->back();

@@ -1,12 +1,14 @@
 #pragma once
 // A passage of verses as one plain-text citation with its reference, in the reader's chosen form:
-// "[Ин.3:16-18] Ибо так…" or "Ибо так… (Ин. 3:16–18)". Built from the verse bodies only, so no
-// heading, marker or structure character of the text gets in.
+// "[Ин.3:16-18] Ибо так…" or "Ибо так… (Ин. 3:16–18)". Named in the scripture, its words read
+// from the scripture's own text verse by verse, so no heading, marker or structure character of
+// the scripture gets in.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/bible_text.h"
 #include "text/scripture.h"
 #include "text/verse_range.h"
 
@@ -37,11 +39,12 @@ struct CitationPieces {
 
 // The citation in cp1251, lines joined by '\n' without a final one. A single verse is one line
 // whatever the layout; on several lines the reference stands on a line of its own. Nothing when
-// the range is reversed or names a verse the text does not have.
-std::optional<std::string> citation(const text::Scripture& scripture, const VerseRange& range,
-                                    const CitationFormat& format);
-std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const VerseRange& range,
-                                             const CitationFormat& format);
+// the range is reversed or names a verse the text does not have. text: the scripture's own text
+// (its SynodalText).
+std::optional<std::string> citation(const text::Scripture& scripture, const text::BibleText& text,
+                                    const VerseRange& range, const CitationFormat& format);
+std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const text::BibleText& text,
+                                             const VerseRange& range, const CitationFormat& format);
 
 // The first words of a text (cp1251), "…" after them when it runs on: what a list shows of a verse.
 std::string firstWords(std::string_view text, int words);

@@ -31,27 +31,28 @@ std::string wordBefore(std::string_view text, text::Offset caret) {
     return last - first - 1 > 0 ? std::string(text.substr(first + 1, last - first - 1)) : std::string();
 }
 
-// The whole text of the caret's verse line (from the first character after the number's tab up
-// to, not including, the line break), wherever on the line the caret stands before its end: a
-// jump leaves it on the leading tab, a click may put it on the number. Taken from the line index,
-// so numbers inside a verse do not cut it short.
-std::string verseBodyAt(const text::Scripture& scripture, text::Offset caret) {
+// The whole text of the caret's verse (cp1251), wherever on its line the caret stands before the
+// line's end: a jump leaves it on the leading tab, a click may put it on the number. The line
+// index names the verse, so numbers inside a verse do not cut it short.
+std::string verseBodyAt(const text::Scripture& scripture, const text::BibleText& text, text::Offset caret) {
     if (caret < 0 || caret >= scripture.size()) return {};
     const int line = scripture.lineOf(caret);
     if (!text::isVerse(scripture.line(line).kind) || caret >= scripture.lineEnd(line)) return {};
-    const std::string_view lineText = scripture.lineText(line);
-    const auto numberTab = lineText.find('\t', 1);
-    if (numberTab == std::string_view::npos) return {};
-    std::string body(lineText.substr(numberTab + 1));
+    const auto address = scripture.addressOfLine(line);
+    if (!address) return {};
+    const text::TextVerse verse = text.verse(*address);
+    // The text speaks UTF-8; the reader's copies are cp1251 still. Every copied verse is read here.
+    std::string body = verse.own ? cp1251::fromUtf8(verse.text) : std::string();
     return body.size() > 1 ? body : std::string();
 }
 
 }  // namespace
 
-MenuPreparation prepareMenu(const text::Scripture& scripture, text::Offset caret, const text::ReferenceState& place) {
+MenuPreparation prepareMenu(const text::Scripture& scripture, const text::BibleText& text, text::Offset caret,
+                            const text::ReferenceState& place) {
     MenuPreparation preparation;
     if (std::string word = wordBefore(scripture.text(), caret); word.size() >= 2) preparation.word = std::move(word);
-    preparation.verseBody = verseBodyAt(scripture, caret);
+    preparation.verseBody = verseBodyAt(scripture, text, caret);
 
     using Panel = text::ReferenceState::Panel;
     const bool chapterShown = !trimmed(place.panel(Panel::ChapterPanel)).empty();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "navigation/verse_line.h"
-
 namespace lexaro::navigation {
 namespace {
 
@@ -38,8 +36,8 @@ ReferencePlace locateRange(const text::Scripture& scripture, int book, const tex
     if (lastChapter < chapter || (lastChapter == chapter && lastVerse < firstVerse))
         return refused(PlaceProblem::Reversed, 0);
 
-    const auto first = verseLine(scripture, book, chapter, firstVerse);
-    const auto last = verseLine(scripture, book, lastChapter, lastVerse);
+    const auto first = scripture.offsetsOf({book, chapter, firstVerse});
+    const auto last = scripture.offsetsOf({book, lastChapter, lastVerse});
     if (!first || !last) return refused(PlaceProblem::NoVerse, firstVerse, chapter);
     ReferencePlace place;
     place.range = {book, chapter, firstVerse, lastChapter, lastVerse};

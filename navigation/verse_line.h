@@ -1,10 +1,12 @@
 #pragma once
-// A verse found by its book, chapter and number, as the reader shows and copies it: found the way
-// the go-to dialog finds a verse, named and cut the way copying the verse at a caret does.
+// A verse found by its book, chapter and number, as the reader shows and copies it: placed and
+// named in the scripture the way copying the verse at a caret names it, its words read from the
+// text.
 
 #include <optional>
 #include <string>
 
+#include "text/bible_text.h"
 #include "text/scripture.h"
 
 namespace lexaro::navigation {
@@ -17,8 +19,10 @@ struct VerseLine {
     std::string body;        // the verse's text (cp1251)
 };
 
-// Nothing when the text has no such verse.
-std::optional<VerseLine> verseLine(const text::Scripture& scripture, int book, int chapter, int verse);
+// text: the scripture's own text (its SynodalText), whose numbering is the scripture's. Nothing
+// when either has no such verse.
+std::optional<VerseLine> verseLine(const text::Scripture& scripture, const text::BibleText& text, int book, int chapter,
+                                   int verse);
 
 // "[Ин.3:16] text": what copying the verse puts on the clipboard.
 std::string verseLineCopy(const VerseLine& line);

@@ -23,8 +23,8 @@ constexpr int kSampleLetters = 52;
 
 }  // namespace
 
-CitationPage::CitationPage(const text::Scripture& scripture, QWidget* parent)
-    : PreferencesPage(parent), scripture_(scripture) {
+CitationPage::CitationPage(const text::Scripture& scripture, const text::BibleText& text, QWidget* parent)
+    : PreferencesPage(parent), scripture_(scripture), text_(text) {
     setObjectName(QStringLiteral("CitationPage"));
     auto* layout = new QVBoxLayout(this);
 
@@ -88,7 +88,7 @@ void CitationPage::apply() { chooseCitationFormat(shownFormat()); }
 void CitationPage::showSample() {
     const int book = scripture_.books().bookOfAbbreviation(kSampleBook.view());
     const auto cited = navigation::citation(
-        scripture_, {book, kSampleChapter, kSampleFirstVerse, kSampleChapter, kSampleLastVerse}, shownFormat());
+        scripture_, text_, {book, kSampleChapter, kSampleFirstVerse, kSampleChapter, kSampleLastVerse}, shownFormat());
     Sample_->setText(cited ? ui::toQString(*cited) : QString());
 }
 

@@ -4,6 +4,7 @@
 
 #include "navigation/citation.h"
 #include "preferences/preferences_page.h"
+#include "text/bible_text.h"
 #include "text/scripture.h"
 
 class QCheckBox;
@@ -15,7 +16,8 @@ namespace lexaro::preferences {
 class CitationPage : public PreferencesPage {
     Q_OBJECT
 public:
-    CitationPage(const text::Scripture& scripture, QWidget* parent = nullptr);
+    // text: the scripture's own, which the sample is read from.
+    CitationPage(const text::Scripture& scripture, const text::BibleText& text, QWidget* parent = nullptr);
 
     QString title() const override;
     void apply() override;
@@ -26,6 +28,7 @@ private:
     void showSample();
 
     const text::Scripture& scripture_;
+    const text::BibleText& text_;
     QRadioButton* ReferenceBefore_ = nullptr;
     QRadioButton* ReferenceAfter_ = nullptr;
     QCheckBox* VerseNumbers_ = nullptr;

@@ -13,7 +13,8 @@
 
 namespace lexaro::preferences {
 
-PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* parent) : QDialog(parent) {
+PreferencesForm::PreferencesForm(const text::Scripture& scripture, const text::BibleText& text, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("PreferencesForm"));
     setWindowTitle(QStringLiteral("Параметры"));
     auto* layout = new QVBoxLayout(this);
@@ -30,7 +31,7 @@ PreferencesForm::PreferencesForm(const text::Scripture& scripture, QWidget* pare
     connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesForm::reject);
     layout->addWidget(buttons);
 
-    addPage(new CitationPage(scripture, this));
+    addPage(new CitationPage(scripture, text, this));
     addPage(new KeysPage(this));
     addPage(new AppearancePage(this));
     auto* font = new FontPage(this);

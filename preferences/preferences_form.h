@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <vector>
 
+#include "text/bible_text.h"
 #include "text/scripture.h"
 #include "ui/text_font.h"
 
@@ -17,7 +18,7 @@ class PreferencesForm : public QDialog {
     Q_OBJECT
 public:
     // Made with every page the program has.
-    PreferencesForm(const text::Scripture& scripture, QWidget* parent = nullptr);
+    PreferencesForm(const text::Scripture& scripture, const text::BibleText& text, QWidget* parent = nullptr);
 
     void addPage(PreferencesPage* page);
 

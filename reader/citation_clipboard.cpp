@@ -23,11 +23,11 @@ QString citationHtml(const navigation::CitationPieces& pieces) {
            QStringLiteral("</p>");
 }
 
-bool copyCitation(const text::Scripture& scripture, text::Offset start, text::Offset end,
+bool copyCitation(const text::Scripture& scripture, const text::BibleText& text, text::Offset start, text::Offset end,
                   const navigation::CitationFormat& format) {
     const auto range = navigation::selectedVerses(scripture, start, end);
     if (!range) return false;
-    const auto pieces = navigation::citationPieces(scripture, *range, format);
+    const auto pieces = navigation::citationPieces(scripture, text, *range, format);
     if (!pieces) return false;
     auto* data = new QMimeData;
     data->setText(ui::toQString(pieces->joined()));

@@ -15,8 +15,9 @@ namespace lexaro::reader {
 QString citationHtml(const navigation::CitationPieces& pieces);
 
 // Puts the citation of the verses start..end touches (an empty selection: the caret's verse) on
-// the clipboard. False, leaving the clipboard alone, when they touch no verse.
-bool copyCitation(const text::Scripture& scripture, text::Offset start, text::Offset end,
+// the clipboard, their words from text, the scripture's own. False, leaving the clipboard alone,
+// when they touch no verse.
+bool copyCitation(const text::Scripture& scripture, const text::BibleText& text, text::Offset start, text::Offset end,
                   const navigation::CitationFormat& format);
 
 }  // namespace lexaro::reader

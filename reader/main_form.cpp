@@ -101,7 +101,7 @@ MainForm::MainForm(const ProgramData& data, QWidget* parent)
     opener_ = std::make_unique<ContentsOpener>(scripture_, T_, r_, navigator_);
     colours_ = new ReaderColours(*settings_, r_, T_, Prl_, this);
     switcher_ = new WindowSwitcher(this);
-    textMenu_ = new TextMenu(scripture_, r_, *place_, bookmarks_->Zakl(),
+    textMenu_ = new TextMenu(scripture_, data_.synodalText(), r_, *place_, bookmarks_->Zakl(),
                              {[this] { FindClick(); }, [this] { ToolButton11Click(); }, [this] { ZakladkaClick(); },
                               [this] { bookmarks_->HideZaklClick(); }, [this] { AboutClick(); }});
     referenceBox_ = new go::ReferenceBox(scripture_, ToolBar1_);
@@ -259,7 +259,7 @@ void MainForm::addPreferencesItems() {
 }
 
 void MainForm::ParametryClick() {
-    auto* form = new preferences::PreferencesForm(scripture_, this);
+    auto* form = new preferences::PreferencesForm(scripture_, data_.synodalText(), this);
     form->setAttribute(Qt::WA_DeleteOnClose);
     connect(form, &preferences::PreferencesForm::applied, switcher_, &WindowSwitcher::registerHotKeys);
     connect(form, &preferences::PreferencesForm::textFontShown, this, &MainForm::applyTextFont);
@@ -383,7 +383,8 @@ void MainForm::CompareVerseClick() {
         return;
     }
     std::vector<texts::ComparedVerse> verses;
-    const auto line = navigation::verseLine(scripture_, address->book, address->chapter, address->verse);
+    const auto line =
+        navigation::verseLine(scripture_, data_.synodalText(), address->book, address->chapter, address->verse);
     const QString reference = line ? ui::toQString(line->reference) : QString();
     if (line)
         verses.push_back({QStringLiteral("Синодальный"), reference, ui::toQString(line->body), QStringLiteral("ru")});

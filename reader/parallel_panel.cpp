@@ -96,7 +96,7 @@ void ParallelPanel::showItems() {
         if (each < ParallelEntries_.size()) {
             const parallel::VerseEntry& entry = ParallelEntries_[each];
             const text::VerseRange verse{entry.book, entry.chapter, entry.verse, entry.chapter, entry.verse};
-            if (const auto pieces = navigation::citationPieces(scripture_, verse, {})) {
+            if (const auto pieces = navigation::citationPieces(scripture_, data_.synodalText(), verse, {})) {
                 tip += QLatin1Char('\n') + ui::toQString(pieces->verses);
                 if (withWords)
                     text += QLatin1Char('\n') + ui::toQString(navigation::firstWords(pieces->verses, kFirstWords));

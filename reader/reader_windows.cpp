@@ -49,7 +49,7 @@ ReaderWindows::ReaderWindows(std::unique_ptr<const ProgramData> own, const Progr
     QObject::connect(listForm_, &search::ListForm::hitChosen, main->navigator(), &Navigator::showFoundHit);
     QObject::connect(main, &MainForm::findWordRequested, findForm_, &search::FindForm::showWithText);
     main->setSecondaryWindows({listForm_, findForm_, gotoForm_, tolkovForm_, readingsForm_});
-    tolkovForm_->attachScripture(scripture);
+    tolkovForm_->attachScripture(scripture, data_.synodalText());
     main->attachCommentaryViewer(tolkovForm_);
     // The search goes to the text of the window the reader was in last, the main window or the
     // viewer; the find dialog, the list and the question in between change nothing.
@@ -59,7 +59,7 @@ ReaderWindows::ReaderWindows(std::unique_ptr<const ProgramData> own, const Progr
     });
     QObject::connect(tolkovForm_, &commentary::TolkovForm::findRequested, main, [this] { readerInViewer_ = true; });
     findForm_->readerInCommentary = [this] { return readerInViewer_ && tolkovForm_->shown(); };
-    main->attachCommentaryPanel(new commentary::CommentaryPanel(scripture, main));
+    main->attachCommentaryPanel(new commentary::CommentaryPanel(scripture, data_.synodalText(), main));
     textShelf_ = std::make_unique<texts::LibraryShelf>(data_.swordTexts());
     main->attachTextShelf(*textShelf_);
     // The viewer is searched from its own caret, never from a place in the Bible text.

@@ -16,9 +16,9 @@
 
 namespace lexaro::reader {
 
-TextMenu::TextMenu(const text::Scripture& scripture, TextView* view, const ReaderPlace& place, QWidget* bookmarkStrip,
-                   Commands commands)
-    : QObject(view), scripture_(scripture), view_(view), place_(place), bookmarkStrip_(bookmarkStrip) {
+TextMenu::TextMenu(const text::Scripture& scripture, const text::BibleText& text, TextView* view,
+                   const ReaderPlace& place, QWidget* bookmarkStrip, Commands commands)
+    : QObject(view), scripture_(scripture), text_(text), view_(view), place_(place), bookmarkStrip_(bookmarkStrip) {
     setObjectName(QStringLiteral("TextMenu"));
     PopupMenu1_ = new QMenu(view_);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
@@ -82,7 +82,7 @@ void TextMenu::PopupMenu1Popup() {
                                               : QStringLiteral("Показать закладки"));
 
     const navigation::MenuPreparation prepared =
-        navigation::prepareMenu(scripture_, view_->selectionStartOffset(), place_.reference());
+        navigation::prepareMenu(scripture_, text_, view_->selectionStartOffset(), place_.reference());
     QAction* findWord = menuItem("FindWord");
     if (prepared.word) {
         wordToFind_ = *prepared.word;
@@ -124,7 +124,7 @@ void TextMenu::N11Click() {
 }
 
 void TextMenu::CopyPassageClick() {
-    copyCitation(scripture_, view_->selectionStartOffset(), view_->selectionEndOffset(),
+    copyCitation(scripture_, text_, view_->selectionStartOffset(), view_->selectionEndOffset(),
                  preferences::chosenCitationFormat());
 }
 

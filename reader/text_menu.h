@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "text/bible_text.h"
 #include "text/scripture.h"
 
 class QAction;
@@ -25,8 +26,9 @@ public:
         std::function<void()> find, goTo, setBookmark, toggleBookmarks, about;
     };
 
-    TextMenu(const text::Scripture& scripture, TextView* view, const ReaderPlace& place, QWidget* bookmarkStrip,
-             Commands commands);
+    // text: the scripture's own text, which the copied passage is read from.
+    TextMenu(const text::Scripture& scripture, const text::BibleText& text, TextView* view, const ReaderPlace& place,
+             QWidget* bookmarkStrip, Commands commands);
 
     QMenu* PopupMenu1() const { return PopupMenu1_; }
     QAction* menuItem(const char* name) const;
@@ -50,6 +52,7 @@ signals:
 
 private:
     const text::Scripture& scripture_;
+    const text::BibleText& text_;
     TextView* view_;
     const ReaderPlace& place_;
     QWidget* bookmarkStrip_;

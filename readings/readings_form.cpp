@@ -49,12 +49,12 @@ QString html(std::string_view cp1251Text) { return ui::toQString(cp1251Text).toH
 // A pericope's reference as a link to its first verse, then its verses with their numbers
 // ("7:1" where a new chapter starts within it), small and in the text's own colour so that they
 // read in every theme.
-QString pericopeHtml(const text::Scripture& scripture, const lectionary::Pericope& pericope) {
+QString pericopeHtml(const ProgramData& data, const lectionary::Pericope& pericope) {
     QString verses;
     std::optional<text::Offset> first;
     int chapter = 0;
     for (const auto& range : pericope.ranges) {
-        for (const auto& line : lectionary::versesOf(scripture, range)) {
+        for (const auto& line : lectionary::versesOf(data.scripture(), data.synodalText(), range)) {
             if (!first) first = line.caret;
             const bool chapterStarts = chapter != 0 && line.chapter != chapter;
             chapter = line.chapter;
@@ -73,15 +73,15 @@ QString pericopeHtml(const text::Scripture& scripture, const lectionary::Pericop
 }
 
 // A reading under its part and the reason it is read: "Апостол · рядовое", then its pericopes.
-QString readingHtml(const text::Scripture& scripture, const lectionary::ServiceReading& reading) {
+QString readingHtml(const ProgramData& data, const lectionary::ServiceReading& reading) {
     QString out = QStringLiteral("<p style=\"margin:0.6em 0 0.1em 0\"><b>%1</b> &middot; <i>%2</i></p>")
                       .arg(html(lectionary::partName(reading.part)), html(reading.reason));
-    for (const auto& pericope : reading.reading->pericopes) out += pericopeHtml(scripture, pericope);
+    for (const auto& pericope : reading.reading->pericopes) out += pericopeHtml(data, pericope);
     return out;
 }
 
 // The day's readings grouped by service, each service under its name.
-QString dayHtml(const text::Scripture& scripture, const lectionary::DayReadings& day) {
+QString dayHtml(const ProgramData& data, const lectionary::DayReadings& day) {
     QString page;
     if (lectionary::readsNothing(day)) page = QStringLiteral("<p>%1</p>").arg(html(lectionary::kNoReadings.view()));
     std::optional<lectionary::Service> service;
@@ -91,14 +91,14 @@ QString dayHtml(const text::Scripture& scripture, const lectionary::DayReadings&
             page += QStringLiteral("<h3 style=\"margin:0.8em 0 0.2em 0\">%1</h3>")
                         .arg(html(lectionary::serviceName(reading.service)));
         }
-        page += readingHtml(scripture, reading);
+        page += readingHtml(data, reading);
     }
     return page;
 }
 
 // The day as printed: its date and title at the head, its other names under it, then each reading
 // under its service, part, reason and notation, with its verses.
-print::PrintedDocument printedDay(const text::Scripture& scripture, const lectionary::DayReadings& day) {
+print::PrintedDocument printedDay(const ProgramData& data, const lectionary::DayReadings& day) {
     print::PrintedDocument document;
     document.title = lectionary::dateText(day.date);
     if (const std::string title = lectionary::dayTitle(day); !title.empty()) document.title.append(". ").append(title);
@@ -110,7 +110,7 @@ print::PrintedDocument printedDay(const text::Scripture& scripture, const lectio
             std::string(lectionary::serviceName(reading.service)) + ". " + lectionary::readingLine(reading);
         section.book = reading.reading->pericopes.front().book;
         int chapter = 0;
-        for (const auto& line : lectionary::versesOf(scripture, *reading.reading)) {
+        for (const auto& line : lectionary::versesOf(data.scripture(), data.synodalText(), *reading.reading)) {
             const bool chapterStarts = chapter != 0 && line.chapter != chapter;
             if (chapter == 0) section.chapter = line.chapter;
             chapter = line.chapter;
@@ -212,7 +212,7 @@ void ReadingsForm::buildControls() {
     print::PassagePrinter::Sources sources;
     sources.document = [this] {
         const auto day = lectionary::readingsOf(data_.readings(), data_.feasts(), civilDay(date_->date()));
-        return day ? printedDay(scripture_, *day) : print::PrintedDocument{};
+        return day ? printedDay(data_, *day) : print::PrintedDocument{};
     };
     sources.style = [this] { return print::PageStyle{readings_->font(), Qt::black}; };
     printer_ = new print::PassagePrinter(data_.synodalText(), scripture_.books(), this, std::move(sources));
@@ -277,7 +277,7 @@ void ReadingsForm::showReadings() {
     for (const auto& note : lectionary::dayNotes(*day)) notes << ui::toQString(note);
     dayNotes_->setText(notes.join(QLatin1Char('\n')));
     dayNotes_->setVisible(!notes.isEmpty());
-    readings_->setHtml(dayHtml(scripture_, *day));
+    readings_->setHtml(dayHtml(data_, *day));
 }
 
 void ReadingsForm::openReference(const QUrl& link) {
@@ -289,7 +289,8 @@ void ReadingsForm::openReference(const QUrl& link) {
 
 void ReadingsForm::copyReadings() {
     if (const auto day = lectionary::readingsOf(data_.readings(), data_.feasts(), civilDay(date_->date())))
-        QGuiApplication::clipboard()->setText(ui::toQString(lectionary::readingsCopy(scripture_, *day)));
+        QGuiApplication::clipboard()->setText(
+            ui::toQString(lectionary::readingsCopy(scripture_, data_.synodalText(), *day)));
 }
 
 void ReadingsForm::showEvent(QShowEvent* event) {

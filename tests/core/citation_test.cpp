@@ -5,6 +5,7 @@
 
 #include "navigation/verse_line.h"
 #include "text/cp1251.h"
+#include "text/synodal_text.h"
 
 namespace {
 
@@ -33,12 +34,18 @@ const std::string kGenesis5v3 =
     "Адам жил сто тридцать [230] лет и родил [сына] по подобию своему [и] по образу своему, "
     "и нарек ему имя: Сиф.";
 
+// The reader's own text, which citations read their verses from.
+const lexaro::text::SynodalText& synodal() {
+    static const lexaro::text::SynodalText text(lexaro::text::Scripture::bible());
+    return text;
+}
+
 int bookOf(const char* abbreviation) {
     return lexaro::text::Scripture::bible().books().bookOfAbbreviation(cp1251::fromUtf8(abbreviation));
 }
 
 std::optional<std::string> cite(VerseRange range, CitationFormat format) {
-    const auto cited = citation(lexaro::text::Scripture::bible(), range, format);
+    const auto cited = citation(lexaro::text::Scripture::bible(), synodal(), range, format);
     if (!cited) return std::nullopt;
     return cp1251::toUtf8(*cited);
 }
@@ -93,7 +100,7 @@ TEST(Citation, ABookWithoutAFullStopIsSetOffFromItsNumbersByABlank) {
     const auto& bible = lexaro::text::Scripture::bible();
     for (const auto& c : cases) {
         const int book = bookOf(c.abbreviation);
-        const auto line = lexaro::navigation::verseLine(bible, book, c.chapter, c.verse);
+        const auto line = lexaro::navigation::verseLine(bible, synodal(), book, c.chapter, c.verse);
         ASSERT_TRUE(line) << c.abbreviation;
         EXPECT_EQ(cp1251::toUtf8(line->reference), c.copied);
         // Appended: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
@@ -143,9 +150,7 @@ TEST(Citation, ASelectionNamesTheVersesItTouches) {
     const auto& bible = lexaro::text::Scripture::bible();
     const int john = bookOf("Ин.");
     const int psalms = bookOf("Пс.");
-    auto caret = [&](int book, int chapter, int verse) {
-        return lexaro::navigation::verseLine(bible, book, chapter, verse)->caret;
-    };
+    auto caret = [&](int book, int chapter, int verse) { return bible.offsetsOf({book, chapter, verse})->caret; };
     auto same = [](const std::optional<VerseRange>& range, VerseRange expected) {
         return range && range->book == expected.book && range->firstChapter == expected.firstChapter &&
                range->firstVerse == expected.firstVerse && range->lastChapter == expected.lastChapter &&
@@ -189,12 +194,12 @@ TEST(Citation, SetsTheReferenceApartFromTheVerses) {
         {{john, 3, 16, 3, 18}, {Reference::Before, false, true}, "[Ин.3:16-18]", true, ' '},
     };
     for (const auto& test : cases) {
-        const auto pieces = lexaro::navigation::citationPieces(bible, test.range, test.format);
+        const auto pieces = lexaro::navigation::citationPieces(bible, synodal(), test.range, test.format);
         ASSERT_TRUE(pieces);
         EXPECT_EQ(cp1251::toUtf8(pieces->reference), test.reference);
         EXPECT_EQ(pieces->referenceFirst, test.referenceFirst);
         EXPECT_EQ(pieces->joint, test.joint);
-        EXPECT_EQ(pieces->joined(), citation(bible, test.range, test.format));
+        EXPECT_EQ(pieces->joined(), citation(bible, synodal(), test.range, test.format));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "navigation/citation.h"
 #include "text/cp1251.h"
 #include "text/scripture.h"
+#include "text/synodal_text.h"
 
 namespace lexaro::commentary {
 namespace {
@@ -21,6 +22,11 @@ constexpr int kMatthew = 51;
 constexpr int kJohn = 54;
 
 const text::Scripture& bible() { return text::Scripture::bible(); }
+// The reader's own text, which a hover's verses are read from.
+const text::SynodalText& synodal() {
+    static const text::SynodalText text(bible());
+    return text;
+}
 
 std::string textOf(const TextEntry& entry) {
     const ModuleText read = readModuleText(LEXARO_PROGRAM_DIR, entry.module, entry.exportName);
@@ -181,14 +187,14 @@ TEST(ReferenceLinks, ALinkCarriesItsVersesThereAndBack) {
 }
 
 TEST(ReferenceLinks, AHoverShowsTheFirstVersesOfARange) {
-    const auto one = versesForHover(bible(), {kJohn, 3, 16, 3, 16});
+    const auto one = versesForHover(bible(), synodal(), {kJohn, 3, 16, 3, 16});
     ASSERT_TRUE(one);
     EXPECT_NE(one->find(cp1251::literal("Ибо так возлюбил Бог мир").str()), std::string::npos);
-    const auto many = versesForHover(bible(), {kJohn, 3, 1, 3, 21});
+    const auto many = versesForHover(bible(), synodal(), {kJohn, 3, 1, 3, 21});
     ASSERT_TRUE(many);
     EXPECT_NE(many->find(cp1251::literal("[Ин.3:1-3]").str()), std::string::npos) << cp1251::toUtf8(*many);
     EXPECT_TRUE(many->ends_with(cp1251::fromUtf8(" …")));
-    EXPECT_FALSE(versesForHover(bible(), {kJohn, 22, 1, 22, 1}));
+    EXPECT_FALSE(versesForHover(bible(), synodal(), {kJohn, 22, 1, 22, 1}));
 }
 
 TEST(ReferenceLinks, HeadingsAndTagsStayAsTheyAre) {
@@ -209,7 +215,7 @@ TEST(ReferenceLinks, EveryReferenceOfTheTextsLinksOrIsListed) {
         for (const FoundReference& found : referencesInHtml(bible(), html, entry.book)) {
             if (found.range) {
                 ++links;
-                EXPECT_TRUE(navigation::citation(bible(), *found.range, {})) << found.written;
+                EXPECT_TRUE(navigation::citation(bible(), synodal(), *found.range, {})) << found.written;
                 continue;
             }
             ++plain;

@@ -277,8 +277,9 @@ TEST(Lectionary, KeepsTheRulesInEveryYear) {
 
 TEST(ReadingText, GivesTheVersesOfARangeAcrossChapters) {
     const auto& bible = lexaro::text::Scripture::bible();
+    const auto& text = lexaro::testing::bibleData().synodalText();
     const int cor2 = bible.books().bookOfAbbreviation(cp1251::fromUtf8("2 Кор."));
-    const auto verses = lectionary::versesOf(bible, lectionary::VerseRange{cor2, 6, 16, 7, 1});
+    const auto verses = lectionary::versesOf(bible, text, lectionary::VerseRange{cor2, 6, 16, 7, 1});
     std::vector<std::string> references;
     for (const auto& verse : verses) {
         references.push_back(cp1251::toUtf8(verse.reference));
@@ -289,20 +290,21 @@ TEST(ReadingText, GivesTheVersesOfARangeAcrossChapters) {
     // A composite reading gives its pericopes' verses one after another.
     const auto thursday = readingsOn(date(2026, 4, 9));
     ASSERT_TRUE(thursday);
-    const auto gospel = lectionary::versesOf(bible, *thursday->gospel);
+    const auto gospel = lectionary::versesOf(bible, text, *thursday->gospel);
     ASSERT_EQ(gospel.size(),
               20u + 15 + 19 + 3 + 38);  // Мф. 26:1-20, Ин. 13:3-17, Мф. 26:21-39, Лк. 22:43-45, 26:40-27:2
     EXPECT_EQ(cp1251::toUtf8(gospel.front().reference), "Мф.26:1");
     EXPECT_EQ(cp1251::toUtf8(gospel[20].reference), "Ин.13:3");
     EXPECT_EQ(cp1251::toUtf8(gospel.back().reference), "Мф.27:2");
-    EXPECT_TRUE(lectionary::versesOf(bible, *readingsOn(date(2026, 4, 10))->apostle).empty());
+    EXPECT_TRUE(lectionary::versesOf(bible, text, *readingsOn(date(2026, 4, 10))->apostle).empty());
 }
 
 TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
     const auto& bible = lexaro::text::Scripture::bible();
+    const auto& text = lexaro::testing::bibleData().synodalText();
     const auto sunday = readingsOn(date(2025, 7, 13));
     ASSERT_TRUE(sunday && sunday->matinsGospel);
-    const std::string copied = cp1251::toUtf8(lectionary::readingsCopy(bible, *sunday));
+    const std::string copied = cp1251::toUtf8(lectionary::readingsCopy(bible, text, *sunday));
     std::vector<std::string> lines;
     std::istringstream in(copied);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -323,12 +325,13 @@ TEST(ReadingsCopy, GivesTheDayThenEachReadingWithItsVerses) {
 
     const auto lentWeekday = readingsOn(date(2025, 3, 12));
     ASSERT_TRUE(lentWeekday);
-    EXPECT_EQ(cp1251::toUtf8(lectionary::readingsCopy(bible, *lentWeekday)),
+    EXPECT_EQ(cp1251::toUtf8(lectionary::readingsCopy(bible, text, *lentWeekday)),
               "12.03.2025. Среда 2-й седмицы Великого поста\n"
               "В этот день Апостол и Евангелие на литургии не читаются.");
 
     // A great feast names the day; the day's name and its other feasts follow; each reading gives its reason.
-    const std::string circumcision = cp1251::toUtf8(lectionary::readingsCopy(bible, *readingsOn(date(2034, 1, 14))));
+    const std::string circumcision =
+        cp1251::toUtf8(lectionary::readingsCopy(bible, text, *readingsOn(date(2034, 1, 14))));
     EXPECT_EQ(circumcision.substr(0, circumcision.find("\n[")),
               "14.01.2034. Обрезание Господне\n"
               "Суббота 31-й седмицы по Пятидесятнице\n"

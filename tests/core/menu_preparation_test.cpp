@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "text/cp1251.h"
+#include "text/synodal_text.h"
 
 namespace lexaro::navigation {
 namespace {
@@ -16,12 +17,18 @@ struct Prepared {
     std::string reference;
 };
 
+// The reader's own text, which the copied verse is read from.
+const text::SynodalText& synodal() {
+    static const text::SynodalText text(Scripture::bible());
+    return text;
+}
+
 // Prepares the menu as after a mouse press at offset in a fresh program.
 Prepared prepareAt(Offset offset) {
     const auto& bible = Scripture::bible();
     text::ReferenceState place;
     place.show(text::referenceAt(bible, offset), bible.books());
-    const auto prepared = prepareMenu(bible, offset, place);
+    const auto prepared = prepareMenu(bible, synodal(), offset, place);
     return {prepared.word ? cp1251::toUtf8(*prepared.word) : "-", cp1251::toUtf8(prepared.verseBody),
             cp1251::toUtf8(prepared.verseReference)};
 }
@@ -88,6 +95,25 @@ TEST(MenuPreparation, LatinLettersAndYoEndAWord) {
     }
     const Offset plain = offsetOf("землю.");
     EXPECT_EQ(prepareAt(plain + 5).word, "землю");
+}
+
+// On every verse line of the text, from its leading tab to its last letter, the verse copied is
+// the line's words after the number and its tab.
+TEST(MenuPreparation, EveryVerseLineCopiesItsWords) {
+    const auto& bible = Scripture::bible();
+    int verses = 0;
+    for (int line = 0; line < bible.lineCount(); ++line) {
+        if (!text::isVerse(bible.line(line).kind)) continue;
+        const std::string_view written = bible.lineText(line);
+        const std::string_view words = written.substr(written.find('\t', 1) + 1);
+        for (const Offset at : {bible.line(line).start, bible.lineEnd(line) - 1}) {
+            text::ReferenceState place;
+            place.show(text::referenceAt(bible, at), bible.books());
+            ASSERT_EQ(prepareMenu(bible, synodal(), at, place).verseBody, words) << line;
+        }
+        ++verses;
+    }
+    EXPECT_GT(verses, 37000);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/verse_line.h"
 #include "tests/support/program_data.h"
 #include "text/cp1251.h"
+#include "text/scripture.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(PrintedPassage, VersesCarryTheirBodiesOnly) {
 
 TEST(PrintedPassage, TheChapterAroundACaretIsTheWholeChapter) {
     const int john = bookOf("Ин.");
-    const auto verse16 = lexaro::navigation::verseLine(bible(), john, 3, 16);
+    const auto verse16 = bible().offsetsOf({john, 3, 16});
     ASSERT_TRUE(verse16);
     const auto chapter = lexaro::print::chapterAround(bible(), verse16->caret);
     ASSERT_EQ(chapter.size(), 1U);
@@ -95,9 +95,7 @@ TEST(PrintedPassage, TheChapterAroundACaretIsTheWholeChapter) {
 
 TEST(PrintedPassage, HitsInOneVerseNameItOnce) {
     const int john = bookOf("Ин.");
-    const auto at = [&](int chapter, int verse) {
-        return lexaro::navigation::verseLine(bible(), john, chapter, verse)->caret;
-    };
+    const auto at = [&](int chapter, int verse) { return bible().offsetsOf({john, chapter, verse})->caret; };
     const auto verses = lexaro::print::versesOfHits(bible(), {at(3, 16), at(3, 16) + 20, at(3, 17), at(4, 2)}, 3);
     ASSERT_EQ(verses.size(), 3U);
     EXPECT_EQ(verses[0].firstVerse, 16);

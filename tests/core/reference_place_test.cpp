@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/verse_line.h"
+#include "text/scripture.h"
 
 namespace lexaro::navigation {
 namespace {
@@ -16,7 +16,7 @@ ReferencePlace placeOf(const char* typed) {
     return locateReference(bible(), reference);
 }
 
-text::Offset caretOf(int book, int chapter, int verse) { return verseLine(bible(), book, chapter, verse)->caret; }
+text::Offset caretOf(int book, int chapter, int verse) { return bible().offsetsOf({book, chapter, verse})->caret; }
 text::Offset endOfVerse(int book, int chapter, int verse) {
     return bible().lineEnd(bible().lineOf(caretOf(book, chapter, verse)));
 }

@@ -64,7 +64,7 @@ TEST(SynodalText, EveryVerseOfTheTextRoundTrips) {
                 ASSERT_EQ(lexaro::cp1251::fromUtf8(verse.text), body) << at;
                 ASSERT_EQ(text.verse(address).text, verse.text);
                 // What citations, printing and the readings copy is that same text.
-                const auto copied = lexaro::navigation::verseLine(bible(), book, chapter, address.verse);
+                const auto copied = lexaro::navigation::verseLine(bible(), text, book, chapter, address.verse);
                 ASSERT_TRUE(copied) << at;
                 ASSERT_EQ(copied->body, body) << at;
                 ++verses;

@@ -10,6 +10,7 @@
 #include "tests/support/word_search_scan_reference.h"
 #include "text/cp1251.h"
 #include "text/reference.h"
+#include "text/synodal_text.h"
 
 namespace lexaro::search {
 namespace {
@@ -99,12 +100,13 @@ TEST(WordSearch, CountsVersesPerBook) {
 // The reference of each verse is the one copying the verse gives.
 TEST(WordSearch, ReferencesAreThoseOfTheVersesCopy) {
     const auto& bible = text::Scripture::bible();
+    const text::SynodalText synodal(bible);
     const IndexedVerses& verses = bibleSearch().verses();
     for (int verse = 0; verse < verses.count(); ++verse) {
         const text::Offset start = verses.textStart(static_cast<VerseId>(verse));
         text::ReferenceState place;
         place.show(text::referenceAt(bible, start), bible.books());
-        const auto copy = navigation::prepareMenu(bible, start, place);
+        const auto copy = navigation::prepareMenu(bible, synodal, start, place);
         ASSERT_EQ(verses.reference(static_cast<VerseId>(verse)), copy.verseReference) << verse;
         ASSERT_EQ(verses.text(static_cast<VerseId>(verse)), copy.verseBody) << verse;
     }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "navigation/verse_line.h"
 #include "text/cp1251.h"
+#include "text/scripture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const lexaro::text::Scripture& bible() { return lexaro::text::Scripture::bible()
 
 std::int32_t caretOf(const char* book, int chapter, int verse) {
     const int number = bible().books().bookOfAbbreviation(cp1251::fromUtf8(book));
-    return static_cast<std::int32_t>(lexaro::navigation::verseLine(bible(), number, chapter, verse)->caret);
+    return static_cast<std::int32_t>(bible().offsetsOf({number, chapter, verse})->caret);
 }
 
 std::vector<BookmarkRecord> someBookmarks() {

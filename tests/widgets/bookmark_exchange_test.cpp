@@ -7,13 +7,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "navigation/verse_line.h"
 #include "storage/bookmark_file.h"
 #include "storage/xbel.h"
 #include "tests/support/program_data.h"
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
+#include "text/scripture.h"
 #include "ui/message_box.h"
 #include "widget_test_main.h"
 
@@ -31,7 +31,7 @@ const Scripture& bible() { return Scripture::bible(); }
 
 Offset verseStart(const char* book, int chapter, int verse) {
     const int number = bible().books().bookOfAbbreviation(lexaro::cp1251::fromUtf8(book));
-    return lexaro::navigation::verseLine(bible(), number, chapter, verse)->caret;
+    return bible().offsetsOf({number, chapter, verse})->caret;
 }
 
 // The first count verses of the text as bookmarks, each at its own place.

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "navigation/citation.h"
-#include "navigation/verse_line.h"
 #include "preferences/citation_choice.h"
 #include "preferences/preferences_form.h"
 #include "reader/citation_clipboard.h"
@@ -20,6 +19,7 @@
 #include "tests/support/reader_parts.h"
 #include "tests/widgets/temporary_current_dir.h"
 #include "text/cp1251.h"
+#include "text/scripture.h"
 #include "ui/qt_text.h"
 #include "widget_test_main.h"
 
@@ -58,7 +58,7 @@ int bookOf(const char* abbreviation) {
 }
 
 Offset verseStart(const char* book, int chapter, int verse) {
-    return lexaro::navigation::verseLine(bible(), bookOf(book), chapter, verse)->caret;
+    return bible().offsetsOf({bookOf(book), chapter, verse})->caret;
 }
 
 // The nearest line of a kind above a verse: its chapter's marker, its book's heading.
@@ -176,7 +176,8 @@ private slots:
             copyWithKeys(bible().line(above).start, verseStart(test.book, test.chapter, test.lastVerse) + 3);
             const QString text = clipboard().text;
             const auto expected = lexaro::navigation::citation(
-                bible(), {bookOf(test.book), test.chapter, 1, test.chapter, test.lastVerse}, format);
+                bible(), lexaro::testing::bibleData().synodalText(),
+                {bookOf(test.book), test.chapter, 1, test.chapter, test.lastVerse}, format);
             QCOMPARE(text, lexaro::ui::toQString(*expected));
             QVERIFY(!text.contains(lexaro::ui::toQString(bible().lineText(above)).trimmed()));
             for (const QChar structure : {u'\t', u'\r', u'\n'}) QVERIFY(!text.contains(structure));

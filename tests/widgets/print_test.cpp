@@ -13,7 +13,6 @@
 #include <optional>
 #include <sys/stat.h>
 
-#include "navigation/verse_line.h"
 #include "print/passage_printer.h"
 #include "reader/main_form.h"
 #include "reader/reader_windows.h"
@@ -42,7 +41,7 @@ const lexaro::text::Scripture& bible() { return lexaro::text::Scripture::bible()
 
 lexaro::text::Offset verseStart(int chapter, int verse) {
     const int john = bible().books().bookOfAbbreviation(lexaro::cp1251::fromUtf8("Ин."));
-    return lexaro::navigation::verseLine(bible(), john, chapter, verse)->caret;
+    return bible().offsetsOf({john, chapter, verse})->caret;
 }
 
 // The PDF's text as pdftotext gives it, its blanks and line breaks each one blank.

@@ -4,7 +4,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "navigation/verse_line.h"
 #include "reader/main_form.h"
 #include "reader/text_zoom.h"
 #include "tests/support/reader_parts.h"
@@ -152,7 +151,7 @@ private slots:
             const auto newest = parts(*form).history().newest();
             type(box, QString::fromUtf8(c.typed));
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(view->caretOffset(), lexaro::navigation::verseLine(bible, c.book, c.chapter, c.verse)->caret);
+            QCOMPARE(view->caretOffset(), bible.offsetsOf({c.book, c.chapter, c.verse})->caret);
             QCOMPARE(static_cast<int>(parts(*form).history().newest()), (newest + 1) % 256);
             QVERIFY2(!box->message()->isVisible(), c.typed);
         }
@@ -201,7 +200,7 @@ private slots:
         auto form = shownAt(0);
         auto* box = parts(*form).referenceBox();
         auto* view = parts(*form).r();
-        const Offset verse = lexaro::navigation::verseLine(Scripture::bible(), 54, 3, 16)->caret;
+        const Offset verse = Scripture::bible().offsetsOf({54, 3, 16})->caret;
         parts(*form).navigator()->goToPlace(verse, verse);
         const auto newest = parts(*form).history().newest();
         const struct {
@@ -257,7 +256,7 @@ private slots:
             [&] { navigator->UndoClick(); },
             [&] { navigator->RedoClick(); },
             [&] {
-                const Offset verse = lexaro::navigation::verseLine(bible, 1, 2, 7)->caret;
+                const Offset verse = bible.offsetsOf({1, 2, 7})->caret;
                 navigator->goToBookmark(verse, verse);
             },
             [&] { navigator->showFoundHit(static_cast<int>(bible.line(20000).start), 2); },

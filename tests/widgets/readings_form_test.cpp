@@ -65,7 +65,7 @@ QPoint firstReference(QTextBrowser* browser) {
 // The text's offset of a verse's first letter.
 lexaro::text::Offset verseStart(const lexaro::lectionary::Reading& reading) {
     const auto& range = reading.pericopes.front().ranges.front();
-    return lexaro::navigation::verseLine(Scripture::bible(), range.book, range.firstChapter, range.firstVerse)->caret;
+    return Scripture::bible().offsetsOf({range.book, range.firstChapter, range.firstVerse})->caret;
 }
 
 lexaro::lectionary::DayReadings readingsOf(const QDate& date) {
@@ -109,7 +109,8 @@ private slots:
               std::pair{"Утреня\nЕвангелие · рядовое", day.matinsGospel}}) {
             const auto& range = reading->pericopes.front().ranges.front();
             const auto first =
-                lexaro::navigation::verseLine(Scripture::bible(), range.book, range.firstChapter, range.firstVerse);
+                lexaro::navigation::verseLine(Scripture::bible(), lexaro::testing::bibleData().synodalText(),
+                                              range.book, range.firstChapter, range.firstVerse);
             // In order: the service and the reading's part with its reason, the reference as the table writes
             // it, the first verse with its number (the plain text turns the space that binds the number to its
             // verse into an ordinary one).
