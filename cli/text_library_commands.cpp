@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/passage_range.h"
 #include "goto/goto_tables.h"
+#include "navigation/text_citation.h"
 #include "navigation/verse_line.h"
 #include "program/program_data.h"
 #include "sword/sword_loader.h"
@@ -23,15 +24,9 @@ std::string readerReference(const text::Scripture& bible, const text::VerseAddre
 
 // The text's own verses with the reader's abbreviations and the text's numbers: "Пс.51:3",
 // "Рим.16:25-27", "Мал.3:19"; a book the reader does not have by its OSIS id ("PrAzar 1:1").
-std::string ownReference(const text::Scripture& bible, const text::OwnVerses& own, const std::string& otherBook) {
-    std::string numbers = std::to_string(own.first.chapter);
-    if (own.first.chapter != 0 || own.first.verse != 0) numbers.append(":").append(std::to_string(own.first.verse));
-    if (own.last.chapter != own.first.chapter)
-        numbers.append("-").append(std::to_string(own.last.chapter)).append(":").append(std::to_string(own.last.verse));
-    else if (own.last.verse != own.first.verse)
-        numbers.append("-").append(std::to_string(own.last.verse));
-    if (!otherBook.empty()) return otherBook + " " + numbers;
-    return cp1251::toUtf8(text::bookReference(bible.books().book(own.first.book).abbreviation, numbers));
+std::string ownReference(const text::Scripture& bible, const text::BibleText& text, const text::TextVerse& verse) {
+    return navigation::ownReference(bible.books().book(verse.address.book).abbreviation, verse,
+                                    text.otherBook(verse.address));
 }
 
 std::string textNames(const ProgramData& data, const bibles::TextLibrary* library) {
@@ -100,8 +95,7 @@ int readTextCommand(const ProgramData& data, const std::string& name, const Argu
     }
     eachVerse([&](const text::VerseAddress& address) {
         const text::TextVerse found = chosen->verse(address);
-        out << readerReference(bible, found.address) << '\t'
-            << (found.own ? ownReference(bible, *found.own, chosen->otherBook(found.address)) : "") << '\t'
+        out << readerReference(bible, found.address) << '\t' << ownReference(bible, *chosen, found) << '\t'
             << found.text << '\n';
     });
     return 0;
@@ -134,8 +128,7 @@ int compareCommand(const ProgramData& data, const Arguments& args, std::ostream&
     for (const text::BibleText* text : library->texts()) {
         const text::TextVerse found = text->verse(address);
         if (found.own)
-            out << text->info().name << '\t' << ownReference(bible, *found.own, text->otherBook(address)) << '\t'
-                << found.text << '\n';
+            out << text->info().name << '\t' << ownReference(bible, *text, found) << '\t' << found.text << '\n';
     }
     return 0;
 }

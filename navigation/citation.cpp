@@ -24,23 +24,11 @@ std::string bookPart(const VerseLine& line) {
     return book;
 }
 
-// "3:16", "3:16-18", "3:36-4:2", with the dash given.
-std::string span(const VerseLine& first, const VerseLine& last, std::string_view dash) {
-    std::string written = std::to_string(first.chapter);
-    written.append(":").append(std::to_string(first.verse));
-    if (first.chapter != last.chapter)
-        written.append(dash).append(std::to_string(last.chapter)).append(":").append(std::to_string(last.verse));
-    else if (first.verse != last.verse)
-        written.append(dash).append(std::to_string(last.verse));
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
+std::string chapterAndVerse(const text::VerseAddress& address) {
+    std::string written = std::to_string(address.chapter);
+    if (address.verse != 0) written.append(":").append(std::to_string(address.verse));
     return written;
-}
-
-// Control characters would break the chosen layout; the text has none, but a body is copied as a line.
-std::string flattened(std::string body) {
-    for (char& c : body)
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
-    while (!body.empty() && body.back() == ' ') body.pop_back();
-    return body;
 }
 
 bool before(const VerseRange& range) {
@@ -76,6 +64,22 @@ int numberIn(std::string_view written) {
 }
 
 }  // namespace
+
+std::string verseSpan(const text::VerseAddress& first, const text::VerseAddress& last, std::string_view dash) {
+    std::string written = chapterAndVerse(first);
+    if (first.chapter != last.chapter)
+        written.append(dash).append(chapterAndVerse(last));
+    else if (first.verse != last.verse)
+        written.append(dash).append(std::to_string(last.verse));
+    return written;
+}
+
+std::string flattened(std::string body) {
+    for (char& c : body)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    while (!body.empty() && body.back() == ' ') body.pop_back();
+    return body;
+}
 
 std::optional<VerseRange> selectedVerses(const text::Scripture& scripture, text::Offset start, text::Offset end) {
     if (scripture.size() == 0) return std::nullopt;
@@ -123,7 +127,8 @@ std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, c
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
     // Before the verses the reference is written as copying writes it, after them with a blank.
     const std::string book = bookPart(first);
-    const std::string numbers = span(first, last, referenceBefore ? "-" : kEnDash);
+    const std::string numbers = verseSpan({range.book, first.chapter, first.verse},
+                                          {range.book, last.chapter, last.verse}, referenceBefore ? "-" : kEnDash);
     pieces.reference.assign(1, referenceBefore ? '[' : '(');
     pieces.reference.append(referenceBefore ? text::bookReference(book, numbers) : book + ' ' + numbers)
         .append(referenceBefore ? "]" : ")");

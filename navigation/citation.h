@@ -46,6 +46,13 @@ std::optional<std::string> citation(const text::Scripture& scripture, const text
 std::optional<CitationPieces> citationPieces(const text::Scripture& scripture, const text::BibleText& text,
                                              const VerseRange& range, const CitationFormat& format);
 
+// The numbers of a run of verses, "3:16", "3:16-18", "3:36-4:2", with the dash given; a verse 0
+// (a book's introduction, where SWORD keeps Sirach's preface) is written by its chapter alone.
+std::string verseSpan(const text::VerseAddress& first, const text::VerseAddress& last, std::string_view dash);
+
+// A verse as one line of a citation: control characters would break the chosen layout.
+std::string flattened(std::string body);
+
 // The first words of a text (cp1251), "…" after them when it runs on: what a list shows of a verse.
 std::string firstWords(std::string_view text, int words);
 

@@ -8,40 +8,15 @@ namespace {
 
 constexpr std::string_view kEnDash = "\xE2\x80\x93";  // UTF-8
 
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of + with short literals.
-std::string chapterAndVerse(const text::VerseAddress& address) {
-    std::string written = std::to_string(address.chapter);
-    written.append(":").append(std::to_string(address.verse));
-    return written;
-}
-
-// "3:16", "3:16-18", "3:36-4:2" of the text's own verses, with the dash given.
-std::string span(const text::VerseAddress& first, const text::VerseAddress& last, std::string_view dash) {
-    std::string written = chapterAndVerse(first);
-    if (first.chapter != last.chapter)
-        written.append(dash).append(chapterAndVerse(last));
-    else if (first.verse != last.verse)
-        written.append(dash).append(std::to_string(last.verse));
-    return written;
-}
-
-// A verse is copied as one line: the text's own line breaks would break the chosen layout.
-std::string flattened(std::string body) {
-    for (char& c : body)
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
-    while (!body.empty() && body.back() == ' ') body.pop_back();
-    return body;
-}
-
 }  // namespace
 
 std::string ownNumbers(const text::TextVerse& verse, std::string_view otherBook) {
     if (!verse.own) return {};
     const text::VerseAddress& first = verse.own->first;
     const text::VerseAddress& last = verse.own->last;
-    if (!otherBook.empty()) return std::string(otherBook).append(" ").append(span(first, last, kEnDash));
+    if (!otherBook.empty()) return std::string(otherBook).append(" ").append(verseSpan(first, last, kEnDash));
     const bool ownChapter = first.chapter != verse.address.chapter || last.chapter != verse.address.chapter;
-    if (ownChapter) return span(first, last, kEnDash);
+    if (ownChapter) return verseSpan(first, last, kEnDash);
     std::string written = std::to_string(first.verse);
     if (last.verse != first.verse) written.append(kEnDash).append(std::to_string(last.verse));
     return written;
@@ -49,7 +24,7 @@ std::string ownNumbers(const text::TextVerse& verse, std::string_view otherBook)
 
 std::string ownReference(std::string_view abbreviation, const text::TextVerse& verse, std::string_view otherBook) {
     if (!verse.own) return {};
-    const std::string numbers = span(verse.own->first, verse.own->last, "-");
+    const std::string numbers = verseSpan(verse.own->first, verse.own->last, "-");
     if (!otherBook.empty()) return std::string(otherBook).append(" ").append(numbers);
     return cp1251::toUtf8(text::bookReference(abbreviation, numbers));
 }
@@ -66,7 +41,7 @@ std::optional<CitationPieces> textCitationPieces(std::string_view abbreviation,
 
     CitationPieces pieces;
     pieces.referenceFirst = format.reference == CitationFormat::Reference::Before;
-    const std::string numbers = span(first.first, last.last, pieces.referenceFirst ? "-" : kEnDash);
+    const std::string numbers = verseSpan(first.first, last.last, pieces.referenceFirst ? "-" : kEnDash);
     pieces.reference.assign(1, pieces.referenceFirst ? '[' : '(');
     if (!otherBook.empty())
         pieces.reference.append(otherBook).append(" ").append(numbers);
@@ -82,7 +57,7 @@ std::optional<CitationPieces> textCitationPieces(std::string_view abbreviation,
         if (format.verseNumbers) {
             const text::VerseAddress& own = verse->own->first;
             if (own.chapter != first.first.chapter && verse != present.front())
-                pieces.verses.append(chapterAndVerse(own));
+                pieces.verses.append(verseSpan(own, own, {}));
             else
                 pieces.verses.append(std::to_string(own.verse));
             pieces.verses.append(" ");
