@@ -121,6 +121,13 @@ def walk(title, root):
         if reachable and state.contains(pyatspi.STATE_SHOWING) and not node.name.strip():
             failures.setdefault(path(node, root), "%s: unnamed %s (%s; %r)" % (
                 title, node.getRoleName(), path(node, root), node.description))
+        # Qt on Linux names a combo box by its current item: what it chooses is told by its label
+        # (a relation) or its description, or a reader hears "Все цвета" and not what they colour.
+        if reachable and state.contains(pyatspi.STATE_SHOWING) and node.getRoleName() == "combo box" and \
+                not node.description.strip() and not any(
+                    relation.getRelationType() == pyatspi.RELATION_LABELLED_BY for relation in node.getRelationSet()):
+            failures.setdefault(path(node, root), "%s: combo box %r says not what it chooses (%s)" % (
+                title, node.name, path(node, root)))
     print("walked %s: %d objects" % (title, count))
     return count
 
