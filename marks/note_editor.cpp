@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -92,6 +93,14 @@ NoteEditor::NoteEditor(QWidget* parent) : QDockWidget(QStringLiteral("Замет
         if (loading_) return;
         state_->setText(QStringLiteral("Изменено"));
         pause_->start();
+    });
+    // The dock's own close button takes no focus: Esc is the keyboard's way out.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setObjectName(QStringLiteral("CloseNoteEditor"));
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, [this] {
+        close();  // saves what waits for the pause
+        emit leftByKey();
     });
     connect(delete_, &QPushButton::clicked, this, [this] {
         pause_->stop();

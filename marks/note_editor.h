@@ -2,7 +2,7 @@
 // The note editor "Заметка", docked beside the text: a note's plain text with simple formatting
 // kept as Markdown (**жирный**, *курсив*, "- " lists), saved as the reader types. The text goes
 // out a short pause after the last key (and at once when the editor closes or another note
-// opens), so a crash or a kill loses at most the last pause's keys.
+// opens), so a crash or a kill loses at most the last pause's keys. Esc closes it from the keyboard.
 
 #include <QDockWidget>
 #include <QStringList>
@@ -42,6 +42,8 @@ signals:
     void textSaved(const QString& text);
     void labelsChosen(const QStringList& labels);
     void deleteRequested();
+    // Closed with Esc while it had the focus: the window gives the focus back to the text.
+    void leftByKey();
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -577,6 +577,7 @@ void MainForm::attachStudy() {
     noteEditor_ = new marks::NoteEditor(this);
     addDockWidget(Qt::RightDockWidgetArea, noteEditor_);
     noteEditor_->hide();
+    connect(noteEditor_, &marks::NoteEditor::leftByKey, r_, [this] { r_->setFocus(); });
     noteKeeper_ = new marks::NoteKeeper(*study_, noteEditor_);
     studyPanel_ = new marks::StudyPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, studyPanel_);

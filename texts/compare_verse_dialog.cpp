@@ -14,6 +14,7 @@
 #include "texts/script_fonts.h"
 #include "texts/text_shelf.h"
 #include "ui/accessibility.h"
+#include "ui/theme.h"
 
 namespace lexaro::texts {
 namespace {
@@ -65,7 +66,7 @@ CompareVerseDialog::CompareVerseDialog(const QString& title, std::vector<Compare
     heading.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans")});
     QTextCharFormat quiet;
     quiet.setFontItalic(true);
-    quiet.setForeground(palette().color(QPalette::PlaceholderText));
+    quiet.setForeground(ui::quietInk(view_->palette().color(QPalette::Text), view_->palette().color(QPalette::Base)));
     bool first = true;
     for (const ComparedVerse& verse : verses_) {
         QTextBlockFormat top;

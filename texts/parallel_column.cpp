@@ -125,7 +125,7 @@ void ParallelColumn::showChapter(int book, int chapter) {
     QTextCharFormat words;
     words.setForeground(palette().color(QPalette::Text));
     QTextCharFormat quiet;
-    quiet.setForeground(palette().color(QPalette::PlaceholderText));
+    quiet.setForeground(ui::quietInk(palette().color(QPalette::Text), palette().color(QPalette::Base)));
     quiet.setFontItalic(true);
     quiet.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans")});
     quiet.setFontPointSize(number.fontPointSize());

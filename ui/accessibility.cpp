@@ -74,6 +74,9 @@ void nameForReaders(QWidget* widget, const QString& name, const QString& descrip
     widget->setAccessibleName(name);
     if (!description.isEmpty()) widget->setAccessibleDescription(description);
     if (auto* box = qobject_cast<QComboBox*>(widget)) {  // its drop-down list and, where typed in, its field
+        // Qt on Linux tells a combo box's current item as its name: without a label beside it,
+        // what it chooses is heard from the description.
+        if (description.isEmpty()) box->setAccessibleDescription(name);
         box->view()->setAccessibleName(name);
         if (QLineEdit* field = box->lineEdit()) field->setAccessibleName(name);
     }

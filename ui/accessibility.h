@@ -16,7 +16,8 @@ void nameStandardParts(QApplication& application);
 // A widget that only spaces or adorns: no name, no role a reader stops at.
 void markDecorative(QWidget* widget);
 
-// A name and, where the name alone does not say what the control does, a description.
+// A name and, where the name alone does not say what the control does, a description (a combo
+// box's name also, as Qt on Linux tells its current item for its name).
 void nameForReaders(QWidget* widget, const QString& name, const QString& description = {});
 
 }  // namespace lexaro::ui

@@ -277,4 +277,15 @@ double contrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QColor quietInk(const QColor& ink, const QColor& paper) {
+    // From halfway to the paper back toward the ink, the first shade that still reads.
+    for (int share = 50; share > 0; share -= 5) {
+        const auto mixed = [share](int from, int to) { return (from * (100 - share) + to * share) / 100; };
+        const QColor shade(mixed(ink.red(), paper.red()), mixed(ink.green(), paper.green()),
+                           mixed(ink.blue(), paper.blue()));
+        if (contrastRatio(shade, paper) >= kLegibleContrast) return shade;
+    }
+    return QColor(ink.rgb());  // ink that barely reads on this paper has no quieter shade
+}
+
 }  // namespace lexaro::ui

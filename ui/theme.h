@@ -69,5 +69,10 @@ void followThemeColour(QWidget* widget, QPalette::ColorRole role, QPalette::Colo
 
 // The WCAG contrast ratio of two colours, 1 (alike) to 21 (black on white).
 double contrastRatio(const QColor& first, const QColor& second);
+// The least contrast that body text needs (WCAG AA).
+inline constexpr double kLegibleContrast = 4.5;
+// A quieter shade of ink (between it and the paper) for a note beside the text, that still reads
+// at kLegibleContrast on the paper; the ink itself where no shade between does.
+QColor quietInk(const QColor& ink, const QColor& paper);
 
 }  // namespace lexaro::ui

@@ -3,7 +3,9 @@
 # and this script, a client of the same accessibility bus (AT-SPI), opens every window through its
 # keys, walks its accessible tree, and fails on any object a reader can focus or act on that has
 # no name. After a jump with the reference box it reads the status bar's panels as a screen
-# reader does: by name, with their text as description. Every wait polls for a condition.
+# reader does: by name, with their text as description. The parallel texts (one shipped text added),
+# a text's credits, the verse compared, the note editor, "Мои заметки" and "Метки" are opened and
+# closed with the keys too. Every wait polls for a condition.
 #   accessibility_test.py PROGRAM   (under run_under_xvfb.sh and dbus-run-session)
 import os
 import subprocess
@@ -42,8 +44,20 @@ def wait_for(condition, what, timeout=TIMEOUT):
         if reader.poll() is not None:
             fail("the reader ended (status %d) while waiting for %s" % (reader.returncode, what))
         if time.monotonic() > deadline:
-            fail("no %s within %d s" % (what, timeout))
+            fail("no %s within %d s (focus on %s)" % (what, timeout, focus_hint()))
         time.sleep(0.1)
+
+
+def focus_hint():
+    """What has the focus now, for a failure's message."""
+    try:
+        for shown in windows():
+            focused = focused_in(shown)
+            if focused is not None:
+                return "%s %r in %r" % (focused.getRoleName(), focused.name, shown.name)
+    except Exception:
+        pass
+    return "nothing"
 
 
 def keys(*names):
@@ -107,6 +121,13 @@ def walk(title, root):
         if reachable and state.contains(pyatspi.STATE_SHOWING) and not node.name.strip():
             failures.setdefault(path(node, root), "%s: unnamed %s (%s; %r)" % (
                 title, node.getRoleName(), path(node, root), node.description))
+        # Qt on Linux names a combo box by its current item: what it chooses is told by its label
+        # (a relation) or its description, or a reader hears "Все цвета" and not what they colour.
+        if reachable and state.contains(pyatspi.STATE_SHOWING) and node.getRoleName() == "combo box" and \
+                not node.description.strip() and not any(
+                    relation.getRelationType() == pyatspi.RELATION_LABELLED_BY for relation in node.getRelationSet()):
+            failures.setdefault(path(node, root), "%s: combo box %r says not what it chooses (%s)" % (
+                title, node.name, path(node, root)))
     print("walked %s: %d objects" % (title, count))
     return count
 
@@ -135,6 +156,52 @@ def activate(title):
         shown = window(title)
         return shown is not None and shown.getState().contains(pyatspi.STATE_ACTIVE)
     wait_for(attempt, "window '%s' active" % title)
+
+
+def focused_named(root, name, role=None):
+    """The object of that name if it has the focus (another, left behind, may still say it has)."""
+    for node in descendants(root):
+        if node.name == name and (role is None or node.getRoleName() == role) and \
+                node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def focus_by_tab(root, name):
+    """Tab, as a reader does, until the control of that name has the focus."""
+    def reached():
+        if focused_named(root, name) is not None:
+            return True
+        keys("Tab")
+        return False
+    wait_for(reached, "focus on '%s' with Tab" % name)
+
+
+def shown_window_starting(title):
+    return next((w for w in windows() if w.name.startswith(title) and w.getState().contains(pyatspi.STATE_SHOWING)),
+                None)
+
+
+def menu_item(name):
+    """Down in the menu just opened until its item of that name is current, then Enter. Qt keeps
+    popups out of the application's windows: the items are known by the focus they are told to take."""
+    current = []
+
+    def on_focused(event):
+        if event.detail1 == 1 and event.source.getRoleName() == "menu item":
+            current.append(event.source.name)
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+
+    def reached():
+        if current and current[-1] == name:
+            return True
+        keys("Down")
+        return False
+    try:
+        wait_for(reached, "menu item '%s' reached with Down (items told: %s)" % (name, current))
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+    keys("Return")
 
 
 def main_window():
@@ -322,6 +389,85 @@ try:
     activate("Поиск")
     keys("Escape")
     wait_for(lambda: window("Поиск") is None, "close of the find dialog")
+
+    # The reader's texts beside the Synodal, from their key: the panel asks for a text, Tab goes to
+    # "Добавить", Space adds the one offered first (the shipped library is found in the build tree).
+    # On a verse again (the tree left the caret at the book's start) for the verse's windows.
+    activate(main.name)
+    keys("ctrl+l")
+    wait_for(lambda: focused_in(main) != text and focused_in(main).getRoleName() == "text", "the reference box")
+    typed("Ин 3:16")
+    keys("Return")
+    wait_for(lambda: text.description == "Евангелие от Иоанна, глава 3, стих 16", "the caret on Ин. 3:16")
+    main = window("Евангелие от Иоанна")
+    activate(main.name)
+    keys("ctrl+shift+e")
+    # (On Linux Qt names a combo box by its current item; its label is told by a relation.)
+    wait_for(lambda: any(n.getRoleName() == "combo box" and n.getState().contains(pyatspi.STATE_FOCUSED)
+                         for n in descendants(main)), "focus in the choice of a text after Ctrl+Shift+E")
+    keys("Tab")
+    wait_for(lambda: focused_named(main, "Добавить текст"), "focus on 'Добавить текст'")
+    keys("space")
+    about = wait_for(lambda: next((n for n in descendants(main) if n.name.startswith("О тексте ") and
+                                   n.getState().contains(pyatspi.STATE_SHOWING)), None), "a column added")
+    texts = about.parent  # the panel that holds the column
+    while texts is not None and texts.name != "Параллельные тексты":
+        texts = texts.parent
+    if texts is None:
+        fail("the column's '%s' is not in a panel named 'Параллельные тексты'" % about.name)
+    walk("Параллельные тексты", texts)
+    # The column's "?" reached with Tab, Space opens the text's credits.
+    focus_by_tab(main, about.name)
+    keys("space")
+    credits = wait_for(lambda: window(about.name), "window '%s'" % about.name)
+    walk(about.name, credits)
+    activate(about.name)
+    keys("Escape")
+    wait_for(lambda: window(about.name) is None, "close of '%s'" % about.name)
+    activate(main.name)
+    keys("ctrl+shift+e")
+    wait_for(lambda: not texts.getState().contains(pyatspi.STATE_SHOWING), "the parallel texts panel closed")
+
+    # The caret's verse in every text, from its key.
+    activate(main.name)
+    keys("ctrl+shift+k")
+    compared = wait_for(lambda: shown_window_starting("Сравнить стих"), "'Сравнить стих' after Ctrl+Shift+K")
+    title = compared.name
+    walk(title, compared)
+    activate(title)
+    keys("Escape")
+    wait_for(lambda: window(title) is None, "close of '%s'" % title)
+
+    # The note editor beside the text, on the caret's verse; Esc leaves it.
+    activate(main.name)
+    keys("ctrl+shift+n")
+    note = wait_for(lambda: focused_named(main, "Текст заметки", "text"), "focus in the note editor after Ctrl+Shift+N")
+    editor = note.parent
+    while editor is not None and editor.getRoleName() != "frame":
+        editor = editor.parent
+    walk("Заметка", editor or main)
+    keys("Escape")
+    wait_for(lambda: not note.getState().contains(pyatspi.STATE_SHOWING), "close of the note editor after Esc")
+
+    # The panel of the reader's marks, and from its actions' menu the labels' window.
+    activate(main.name)
+    keys("ctrl+shift+m")
+    search = wait_for(lambda: focused_named(main, "Искать в заметках"), "focus in 'Мои заметки' after Ctrl+Shift+M")
+    marks_panel = search.parent
+    while marks_panel is not None and marks_panel.getRoleName() != "frame":
+        marks_panel = marks_panel.parent
+    walk("Мои заметки", marks_panel or main)
+    focus_by_tab(main, "Действия с заметками")
+    keys("space")
+    menu_item("Метки…")
+    labels = wait_for(lambda: window("Метки"), "window 'Метки' from the actions' menu")
+    walk("Метки", labels)
+    activate("Метки")
+    keys("Escape")
+    wait_for(lambda: window("Метки") is None, "close of 'Метки'")
+    activate(main.name)
+    keys("ctrl+shift+m")
+    wait_for(lambda: not search.getState().contains(pyatspi.STATE_SHOWING), "'Мои заметки' closed")
 finally:
     if failures:
         print("\n".join(failures.values()), file=sys.stderr)

@@ -213,6 +213,35 @@ private slots:
         QVERIFY(std::abs(verseTop(reader.column("FixGreek"), verse) - reader.caretTop()) <= 1);
     }
 
+    // Quiet, yet legible on the column's paper in every theme.
+    void theLackingVersesNoteIsLegibleInEveryTheme_data() {
+        QTest::addColumn<QString>("theme");
+        for (const lexaro::ui::Theme& theme : lexaro::ui::themes()) QTest::newRow(qPrintable(theme.title)) << theme.key;
+    }
+    void theLackingVersesNoteIsLegibleInEveryTheme() {
+        QFETCH(QString, theme);
+        lexaro::ui::applyTheme(theme);
+        Reader reader({"FixGreek"});
+        parts(reader.form).navigator()->GoToChapterVerse({kFixtureJohn, 3, 16});
+        const ParallelColumn* column = reader.column("FixGreek");
+        const auto& verses = column->versesShown();
+        const auto at = std::find_if(verses.begin(), verses.end(), [](const auto& verse) {
+            return verse.address == VerseAddress{kFixtureJohn, 3, 16};
+        });
+        QVERIFY(at != verses.end());
+        const QTextBlock block = column->document()->findBlockByNumber(int(at - verses.begin()));
+        QCOMPARE(block.text(), QString::fromUtf16(ParallelColumn::kLackingVerse));
+        const QColor ink = block.begin().fragment().charFormat().foreground().color();
+        const QPalette& paper = column->palette();
+        const double ratio = lexaro::ui::contrastRatio(ink, paper.color(QPalette::Base));
+        lexaro::ui::applyTheme(lexaro::ui::kClassicTheme);
+        QVERIFY2(ratio >= lexaro::ui::kLegibleContrast,
+                 qPrintable(QStringLiteral("%1 on %2: %3")
+                                .arg(ink.name(QColor::HexArgb), paper.color(QPalette::Base).name())
+                                .arg(ratio, 0, 'f', 2)));
+        QVERIFY2(ink.rgb() != paper.color(QPalette::Text).rgb(), "the note is as loud as the verses");
+    }
+
     void eachVerseShowsTheTextsOwnNumbers() {
         Reader reader({"FixSlavonic", "FixHebrew"});
         parts(reader.form).navigator()->GoToChapterVerse({kFixturePsalms, 50, 3});
