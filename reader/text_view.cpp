@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,6 +19,7 @@
 #include "reader/text_view_accessible.h"
 #include "text/view_position.h"
 #include "ui/accessibility.h"
+#include "ui/text_fit.h"
 #include "ui/theme.h"
 
 namespace lexaro::reader {
@@ -168,6 +170,16 @@ void TextView::scrollToTopPosition(int position) {
 int TextView::topLine() const { return scripture_.lineOf(offsetAt(topPosition())); }
 
 int TextView::landingLine() const { return landing_ ? scripture_.lineOf(offsetAt(landing_->cursor.position())) : -1; }
+
+QSize TextView::minimumSizeHint() const {
+    constexpr int kReadableLetters = 22;
+    const int margins = 2 * (frameWidth() + int(document()->documentMargin()));
+    int readable = ui::lettersWidth(font(), kReadableLetters) + margins + verticalScrollBar()->sizeHint().width();
+    if (const QScreen* shown = screen()) readable = std::min(readable, shown->availableGeometry().width() / 3);
+    QSize hint = QPlainTextEdit::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), readable));
+    return hint;
+}
 
 void TextView::setPointSize(int points) {
     keepPlaceWhile([this, points] {

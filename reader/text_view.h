@@ -77,6 +77,10 @@ public:
     // Where the note marker of a verse is drawn in the view; empty when it is not on the screen.
     QRect noteMarkerRect(const text::VerseAddress& address) const;
 
+    // Wide enough for lines of words in the view's font, whatever takes the room beside it; never
+    // more than a third of the screen, so that the window still fits on it.
+    QSize minimumSizeHint() const override;
+
 signals:
     // A click on a verse's note marker.
     void noteMarkerClicked(const lexaro::text::VerseAddress& address);

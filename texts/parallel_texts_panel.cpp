@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "texts/text_shelf.h"
 #include "ui/accessibility.h"
 #include "ui/preferences.h"
+#include "ui/text_fit.h"
 
 namespace lexaro::texts {
 namespace {
@@ -86,12 +88,20 @@ ParallelTextsPanel::ParallelTextsPanel(TextShelf& shelf, const text::BookTable& 
 
     // The columns' pages start where the main view's does, so that every verse of its page can
     // stand level there; the names and the controls go under them.
-    row_ = new QSplitter(Qt::Horizontal, this);
+    rowArea_ = new QScrollArea(this);
+    rowArea_->setObjectName(QStringLiteral("ParallelTextsScroll"));
+    rowArea_->setWidgetResizable(true);
+    rowArea_->setFrameShape(QFrame::NoFrame);
+    rowArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the columns scroll on their own
+    rowArea_->setFocusPolicy(Qt::NoFocus);  // Tab goes through the columns, which the area keeps in sight
+    ui::nameForReaders(rowArea_, QStringLiteral("Столбцы параллельных текстов"));
+    row_ = new QSplitter(Qt::Horizontal, rowArea_);
     row_->setObjectName(QStringLiteral("ParallelTextsRow"));
     row_->setChildrenCollapsible(false);
     row_->setHandleWidth(3);
     connect(row_, &QSplitter::splitterMoved, this, &ParallelTextsPanel::alignSoon);
-    layout->addWidget(row_, 1);
+    rowArea_->setWidget(row_);
+    layout->addWidget(rowArea_, 1);
     layout->addLayout(choosing);
 }
 
@@ -184,6 +194,7 @@ bool ParallelTextsPanel::addText(const QString& name) {
     auto* layout = new QVBoxLayout(column.box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    column.box->setMinimumWidth(columnWidth());
     column.view = new ParallelColumn(*text, books_, column.box);
     column.view->setReaderFont(readerFont_);
     if (shade_) column.view->setShade(shade_);
@@ -253,7 +264,7 @@ void ParallelTextsPanel::refreshOffer() {
                            : QStringLiteral("Выберите текст и нажмите «Добавить»: он встанет "
                                             "рядом с основным, стих к стиху."));
     hint_->setVisible(columns_.empty());
-    row_->setVisible(!columns_.empty());
+    rowArea_->setVisible(!columns_.empty());
 }
 
 void ParallelTextsPanel::follow(const text::VerseAddress& anchor, int globalY,
@@ -273,6 +284,11 @@ void ParallelTextsPanel::alignColumns() {
     }
 }
 
+int ParallelTextsPanel::columnWidth() const {
+    constexpr int kReadableLetters = 14;
+    return ui::lettersWidth(readerFont_, kReadableLetters);
+}
+
 void ParallelTextsPanel::focusChoice() { offer_->setFocus(Qt::ShortcutFocusReason); }
 
 int ParallelTextsPanel::columnsTop() const {
@@ -282,7 +298,10 @@ int ParallelTextsPanel::columnsTop() const {
 
 void ParallelTextsPanel::setReaderFont(const QFont& font) {
     readerFont_ = font;
-    for (const Column& column : columns_) column.view->setReaderFont(font);
+    for (const Column& column : columns_) {
+        column.view->setReaderFont(font);
+        column.box->setMinimumWidth(columnWidth());
+    }
     alignColumns();
 }
 

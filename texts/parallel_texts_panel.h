@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 
 namespace lexaro::texts {
@@ -76,6 +77,7 @@ private:
     void rebuildOrder();
     void refreshOffer();
     void alignColumns();
+    int columnWidth() const;
     QWidget* columnHeader(const QString& name, const text::TextInfo& info, QWidget* parent);
 
     TextShelf& shelf_;
@@ -85,6 +87,9 @@ private:
     QComboBox* offer_ = nullptr;
     QPushButton* add_ = nullptr;
     QLabel* hint_ = nullptr;
+    // The columns scroll sideways where the room is short: each keeps a readable width, and
+    // the panel gives way to the main view instead of squeezing it.
+    QScrollArea* rowArea_ = nullptr;
     QSplitter* row_ = nullptr;
     std::optional<text::VerseAddress> anchor_;
     int anchorY_ = 0;

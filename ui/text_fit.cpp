@@ -1,5 +1,6 @@
 #include "ui/text_fit.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
@@ -50,5 +51,7 @@ int listWidthFor(const QListWidget& list, const QString& text) {
     const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(list.font()).horizontalAdvance(text)));
     return 2 * list.frameWidth() + scrollBar + 2 * list.spacing() + 2 * textMargin + textWidth;
 }
+
+int lettersWidth(const QFont& font, int letters) { return QFontMetrics(font).averageCharWidth() * letters; }
 
 }  // namespace lexaro::ui

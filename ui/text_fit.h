@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QFontMetricsF;
 class QLabel;
 class QListWidget;
@@ -19,6 +20,9 @@ QStringList numberTexts(int last);
 
 // The width at which a label, with its frame and indent, shows text whole.
 int labelWidthFor(const QLabel& label, const QString& text);
+
+// The width of letters average letters of font: what a text needs to stay readable in lines of words.
+int lettersWidth(const QFont& font, int letters);
 
 // The width at which a list box shows an item with text whole beside its vertical scroll bar.
 int listWidthFor(const QListWidget& list, const QString& text);

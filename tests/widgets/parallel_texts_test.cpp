@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -174,6 +175,33 @@ private slots:
             QTRY_COMPARE(column->chapterShown(), std::pair(first->book, first->chapter));
             QTRY_VERIFY(std::abs(verseTop(column, *first) - view->viewport()->mapToGlobal(top).y()) <= 1);
         }
+    }
+
+    // A window no wider than the screen, three texts and both docks: the main view keeps lines
+    // of words, the columns scroll sideways, and the window still fits on the screen.
+    void theMainViewKeepsAReadableWidthBesideManyTexts() {
+        Reader reader({"FixSlavonic", "FixHebrew", "FixGreek"});
+        parts(reader.form).navigator()->GoToChapterVerse({kFixtureJohn, 3, 16});
+        parts(reader.form).action("ShowStudyPanel")->trigger();
+        parts(reader.form).action("NoteToVerse")->trigger();
+        const int screenWidth = reader.form.screen()->availableGeometry().width();
+        QVERIFY2(reader.form.minimumSizeHint().width() <= screenWidth,
+                 qPrintable(QStringLiteral("%1 > %2").arg(reader.form.minimumSizeHint().width()).arg(screenWidth)));
+        reader.form.resize(std::min(screenWidth, 850), reader.form.height());
+        auto* view = parts(reader.form).r();
+        const int readable = 20 * QFontMetrics(view->font()).averageCharWidth();
+        QTRY_VERIFY2(view->width() >= readable, qPrintable(QStringLiteral("%1 < %2").arg(view->width()).arg(readable)));
+        for (const ParallelColumn* column : reader.panel()->columns())
+            QVERIFY(column->width() >= 8 * QFontMetrics(column->font()).averageCharWidth());
+        // The room follows the text's size.
+        view->setPointSize(8);
+        const int small = view->minimumSizeHint().width();
+        view->setPointSize(14);
+        QVERIFY2(view->minimumSizeHint().width() > small, qPrintable(QString::number(small)));
+        // The columns stand level with the caret still.
+        parts(reader.form).navigator()->GoToChapterVerse({kFixtureJohn, 3, 5});
+        QTRY_VERIFY(std::abs(verseTop(reader.column("FixSlavonic"), {kFixtureJohn, 3, 5}) - reader.caretTop()) <= 1);
+        QVERIFY(reader.panel()->columnsTop() == reader.column("FixSlavonic")->viewport()->mapToGlobal(QPoint()).y());
     }
 
     void theWheelOverAColumnScrollsEveryText() {
