@@ -95,9 +95,21 @@ ABSOLUTE = [
 ]
 
 
+def own_home(folder, env=None):
+    """The environment with a home and XDG folders inside folder: the reading window keeps its
+    preferences and the reader's marks there, never in the home of whoever runs the report."""
+    env = dict(os.environ if env is None else env)
+    env["HOME"] = folder
+    for variable, name in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
+                           ("XDG_STATE_HOME", "state")):
+        env[variable] = os.path.join(folder, name)
+    return env
+
+
 def run_benchmark(binary, output, env=None):
     # In a folder of its own: the reading window keeps its files and its lock in the current folder.
     with tempfile.TemporaryDirectory() as folder:
+        env = own_home(folder, env)
         subprocess.run([os.path.abspath(binary), f"--benchmark_repetitions={REPETITIONS}",
                         "--benchmark_report_aggregates_only=true", f"--benchmark_out={os.path.abspath(output)}",
                         "--benchmark_out_format=json"],
@@ -136,7 +148,7 @@ def peak_memory_kib(program, preferences=None):
     to finish start-up, closed by SIGTERM (which closes its window the normal way). With
     preferences, the reader starts with that preferences file of its own."""
     with tempfile.TemporaryDirectory() as folder:
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        env = own_home(folder, dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         if preferences is not None:
             config = pathlib.Path(folder) / "config"
             (config / "Lexaro").mkdir(parents=True)
