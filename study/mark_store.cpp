@@ -411,6 +411,20 @@ int writeLabels(sqlite::Database& db, MarkId id, const std::vector<LabelId>& lab
     return code;
 }
 
+// The columns from kind to note_key, in the order both the insert and the update name them, from
+// the parameter first on.
+sqlite::Statement& bindContent(sqlite::Statement& statement, int first, const Mark& mark) {
+    return statement.bind(first, static_cast<int>(mark.kind))
+        .bind(first + 1, static_cast<int>(mark.colour))
+        .bind(first + 2, mark.first.book)
+        .bind(first + 3, mark.first.chapter)
+        .bind(first + 4, mark.first.verse)
+        .bind(first + 5, mark.last.chapter)
+        .bind(first + 6, mark.last.verse)
+        .bind(first + 7, mark.note)
+        .bind(first + 8, searchKey(mark.note));
+}
+
 int insertMark(sqlite::Database& db, const Mark& mark) {
     auto insert = db.prepare(
         "INSERT INTO marks(id, uid, kind, colour, book, first_chapter, first_verse, last_chapter, last_verse, note, "
@@ -419,18 +433,8 @@ int insertMark(sqlite::Database& db, const Mark& mark) {
         insert.bind(1, mark.id);
     else
         insert.bindNull(1);
-    insert.bind(2, mark.uid)
-        .bind(3, static_cast<int>(mark.kind))
-        .bind(4, static_cast<int>(mark.colour))
-        .bind(5, mark.first.book)
-        .bind(6, mark.first.chapter)
-        .bind(7, mark.first.verse)
-        .bind(8, mark.last.chapter)
-        .bind(9, mark.last.verse)
-        .bind(10, mark.note)
-        .bind(11, searchKey(mark.note))
-        .bind(12, mark.created)
-        .bind(13, mark.changed);
+    insert.bind(2, mark.uid);
+    bindContent(insert, 3, mark).bind(12, mark.created).bind(13, mark.changed);
     return insert.run();
 }
 
@@ -476,17 +480,8 @@ Saved MarkStore::update(const Mark& mark) {
         auto write = db_->prepare(
             "UPDATE marks SET kind = ?2, colour = ?3, book = ?4, first_chapter = ?5, first_verse = ?6, "
             "last_chapter = ?7, last_verse = ?8, note = ?9, note_key = ?10, changed = ?11 WHERE id = ?1");
-        write.bind(1, mark.id)
-            .bind(2, static_cast<int>(mark.kind))
-            .bind(3, static_cast<int>(mark.colour))
-            .bind(4, mark.first.book)
-            .bind(5, mark.first.chapter)
-            .bind(6, mark.first.verse)
-            .bind(7, mark.last.chapter)
-            .bind(8, mark.last.verse)
-            .bind(9, mark.note)
-            .bind(10, searchKey(mark.note))
-            .bind(11, std::max(now(), mark.changed));
+        write.bind(1, mark.id);
+        bindContent(write, 2, mark).bind(11, std::max(now(), mark.changed));
         if (change.check(write.run()) && db_->changes() == 0) change.refuse("ее уже нет в базе");
     }
     if (change.ok()) change.check(writeLabels(*db_, mark.id, mark.labels));
